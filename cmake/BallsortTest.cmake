@@ -1,0 +1,25 @@
+# ballsort_test(NAME SOURCES ... LIBS ... [THREADS]): one GoogleTest executable registered with CTest.
+# THREADS marks tests that hand work between threads: only they are built and run in the
+# ThreadSanitizer build (target "tsan_tests"), the rest run plain and under ASan/UBSan.
+if(NOT TARGET tsan_tests)
+  add_custom_target(tsan_tests)
+endif()
+
+function(ballsort_test name)
+  cmake_parse_arguments(T "THREADS" "" "SOURCES;LIBS" ${ARGN})
+  if(BALLSORT_SANITIZE STREQUAL "thread" AND NOT T_THREADS)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE BALLSORT_RESOURCES_DIR="${BALLSORT_RESOURCES_DIR}")
+  include(GoogleTest)
+  set(labels unit)
+  if(T_THREADS)
+    list(APPEND labels threads)
+    add_dependencies(tsan_tests ${name})
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds and runs every test: plain, under AddressSanitizer with UndefinedBehaviorSanitizer,
+# and the tests that hand work between threads under ThreadSanitizer. One build per sanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+jobs=$(nproc)
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+
+build() { # build DIR SANITIZER TARGET
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBALLSORT_SANITIZE="$2" >/dev/null
+  cmake --build "$1" --target "$3" -j "$jobs"
+}
+
+build build/plain "" all
+ctest --test-dir build/plain --output-on-failure -j "$jobs" --timeout 600
+
+build build/asan address all
+ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 900
+
+build build/tsan thread tsan_tests
+ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads --timeout 900
