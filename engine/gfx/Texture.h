@@ -1,0 +1,31 @@
+// A picture the drawing backend can draw from or into; its pixels live in the backend.
+#pragma once
+
+namespace engine::gfx {
+
+// How a texture is used: loaded from a file, drawn into as a render target, or written from
+// memory (writable textures).
+enum class TextureKind { Static, RenderTarget, Streaming };
+
+// Made only by a RenderBackend, which subclasses it; shared by whoever draws it. A texture must
+// not outlive the backend that made it (Graphics drops its caches when the backend changes).
+class Texture {
+public:
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TextureKind Kind() const { return kind_; }
+
+protected:
+    Texture(int width, int height, TextureKind kind) : width_(width), height_(height), kind_(kind) {}
+
+private:
+    int width_;
+    int height_;
+    TextureKind kind_;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,55 @@
+// The SDL2 drawing backend: one renderer that draws to a window or to an offscreen surface.
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/RenderBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace engine::sdl {
+
+// Textures and fonts made here hold a token of the renderer's life: released after the renderer
+// they stay harmless. Nearest filtering everywhere, so pixel art stays crisp when scaled.
+class SdlRenderBackend final : public gfx::RenderBackend {
+public:
+    // SDL's software renderer on a surface of that size: no display needed. Nothing, with a log
+    // line, when SDL cannot make it.
+    static std::shared_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
+    // A renderer for the window (accelerated if possible, else software); the window must
+    // outlive the backend's drawing.
+    static std::shared_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window);
+
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+    ~SdlRenderBackend() override;
+
+    std::shared_ptr<gfx::Texture> LoadTexture(const std::filesystem::path& png) override;
+    std::shared_ptr<gfx::Texture> CreateTexture(int width, int height, gfx::TextureKind kind) override;
+    void UploadPixels(gfx::Texture& texture, std::span<const gfx::Color32> pixels) override;
+    std::shared_ptr<gfx::Font> LoadFont(const std::filesystem::path& file, int pixelSize) override;
+
+    gfx::Size ScreenSize() const override;
+    void SetTarget(gfx::Texture* target) override;
+    gfx::Size TargetSize() const override;
+    void SetClip(const gfx::RectI* clip) override;
+    void Fill(const gfx::RectI& rect, const gfx::Color& color) override;
+    void FillBlended(const gfx::RectF& rect, const gfx::Color& color) override;
+    void DrawGeometry(const gfx::Texture* texture, std::span<const gfx::Vertex> vertices,
+                      std::span<const int> indices) override;
+    void Present() override;
+    std::vector<gfx::Color32> ReadPixels() override;
+    bool SaveScreenPng(const std::filesystem::path& file) override;
+
+    // Destroys the renderer early (before its window goes); later calls draw nothing.
+    void Shutdown();
+
+private:
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // the offscreen screen, or null for a window
+    gfx::Texture* target_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,35 @@
+// The game's window: resizable, portrait by default, with a full-screen toggle and its renderer.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/SdlRenderBackend.h"
+
+struct SDL_Window;
+
+namespace engine::sdl {
+
+class SdlWindow final {
+public:
+    // Nothing, with a log line, when there is no display or SDL cannot open a window.
+    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    const std::shared_ptr<SdlRenderBackend>& Backend() const { return backend_; }
+
+    bool IsFullScreen() const;
+    // Full screen at the largest mode the display lists; back to a window of the given size.
+    void SetFullScreen(bool fullScreen);
+    void SetWindowed(int width, int height);
+
+private:
+    SdlWindow(SDL_Window* window, std::shared_ptr<SdlRenderBackend> backend);
+
+    SDL_Window* window_;
+    std::shared_ptr<SdlRenderBackend> backend_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,46 @@
+// The current sound backend and its clip cache.
+#include "engine/sound/Audio.h"
+
+#include <map>
+#include <string>
+
+#include "core/Resources.h"
+#include "engine/sound/RecorderSoundBackend.h"
+
+namespace engine::sound {
+namespace {
+
+struct State {
+    std::shared_ptr<SoundBackend> backend = std::make_shared<RecorderSoundBackend>();
+    std::map<std::string, std::shared_ptr<SoundClip>, std::less<>> clips;
+};
+
+State& Get() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+SoundBackend& Audio::Backend() { return *Get().backend; }
+
+void Audio::SetBackend(std::shared_ptr<SoundBackend> backend) {
+    State& s = Get();
+    s.clips.clear();
+    s.backend = backend ? std::move(backend) : std::make_shared<RecorderSoundBackend>();
+}
+
+std::shared_ptr<SoundClip> Audio::LoadClip(std::string_view name) {
+    State& s = Get();
+    if (const auto it = s.clips.find(name); it != s.clips.end()) {
+        return it->second;
+    }
+    const auto file = Resources::Find(name, {".wav", ".ogg"});
+    auto clip = file ? s.backend->LoadClip(*file, std::string(name)) : nullptr;
+    if (clip) {
+        s.clips.emplace(std::string(name), clip);
+    }
+    return clip;
+}
+
+}  // namespace engine::sound

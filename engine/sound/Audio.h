@@ -1,0 +1,22 @@
+// The sound backend in use and the clips loaded through it, by resource name.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/sound/SoundBackend.h"
+
+namespace engine::sound {
+
+// Main thread only. Until a backend is set a silent recorder serves. Setting a backend drops
+// the cached clips, which belonged to the old one.
+class Audio final {
+public:
+    static SoundBackend& Backend();
+    static void SetBackend(std::shared_ptr<SoundBackend> backend);
+
+    // "Sfx/click" is "<resources>/Sfx/click.wav" (or .ogg). Loaded once; nothing when missing.
+    static std::shared_ptr<SoundClip> LoadClip(std::string_view name);
+};
+
+}  // namespace engine::sound

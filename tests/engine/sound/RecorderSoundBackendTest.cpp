@@ -1,0 +1,80 @@
+// The silent recorder: what played where, how long it plays, and clips found by name.
+#include "engine/sound/RecorderSoundBackend.h"
+
+#include <gtest/gtest.h>
+
+#include "WavFile.h"
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "engine/sound/Audio.h"
+#include "engine/sound/ClipLength.h"
+
+namespace engine::sound {
+namespace {
+
+class RecorderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(root_ / "Sfx");
+        testing::WriteSilentWav(root_ / "Sfx" / "click.wav", 0.5f);
+        std::ofstream(root_ / "Sfx" / "broken.wav") << "not a sound";
+        previous_ = Resources::Root();
+        Resources::SetRoot(root_);
+        Audio::SetBackend(recorder_);
+    }
+    void TearDown() override {
+        Audio::SetBackend(nullptr);
+        Resources::SetRoot(previous_);
+        std::filesystem::remove_all(root_);
+    }
+
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "ballsort_sound_test";
+    std::filesystem::path previous_;
+    std::shared_ptr<RecorderSoundBackend> recorder_ = std::make_shared<RecorderSoundBackend>();
+};
+
+TEST_F(RecorderTest, AClipPlaysForItsLengthUnlessItLoops) {
+    const auto click = Audio::LoadClip("Sfx/click");
+    ASSERT_NE(click, nullptr);
+    EXPECT_FLOAT_EQ(click->Length(), 0.5f);
+    const int once = recorder_->OpenVoice();
+    const int looped = recorder_->OpenVoice();
+    recorder_->Play(once, click, false, 0.8f, 0.0f);
+    recorder_->Play(looped, click, true, 1.0f, 0.25f);
+    recorder_->Update(0.375f);
+    EXPECT_TRUE(recorder_->IsPlaying(once));
+    EXPECT_FLOAT_EQ(recorder_->Position(once), 0.375f);
+    EXPECT_FLOAT_EQ(recorder_->Position(looped), 0.125f);  // 0.25 + 0.375 wraps past 0.5
+    recorder_->Update(0.25f);
+    EXPECT_FALSE(recorder_->IsPlaying(once));
+    EXPECT_TRUE(recorder_->IsPlaying(looped));
+    recorder_->Stop(looped);
+    EXPECT_FALSE(recorder_->IsPlaying(looped));
+    ASSERT_EQ(recorder_->History().size(), 2u);
+    EXPECT_EQ(recorder_->History()[0].clip, "Sfx/click");
+    EXPECT_FLOAT_EQ(recorder_->History()[0].volume, 0.8f);
+    EXPECT_TRUE(recorder_->History()[1].loop);
+}
+
+TEST_F(RecorderTest, ANewPlayOnAVoiceCutsOffTheOldOneAndANullClipIsSilent) {
+    const auto click = Audio::LoadClip("Sfx/click");
+    const int voice = recorder_->OpenVoice();
+    recorder_->Play(voice, click, false, 1.0f, 0.0f);
+    recorder_->Update(0.25f);
+    recorder_->Play(voice, click, false, 1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(recorder_->Position(voice), 0.0f);
+    recorder_->Play(voice, nullptr, false, 1.0f, 0.0f);
+    EXPECT_FALSE(recorder_->IsPlaying(voice));
+    EXPECT_EQ(recorder_->History().back().clip, "");
+}
+
+TEST_F(RecorderTest, MissingOrUnreadableClipsGiveNothing) {
+    LogCapture log;
+    EXPECT_EQ(Audio::LoadClip("Sfx/none"), nullptr);
+    EXPECT_EQ(Audio::LoadClip("Sfx/broken"), nullptr);
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Cannot read sound"));
+    EXPECT_FALSE(ClipLength(root_ / "Sfx" / "broken.wav").has_value());
+}
+
+}  // namespace
+}  // namespace engine::sound
