@@ -1,0 +1,172 @@
+"""Stars, coins, padlocks and the light glyph icons that sit on the round buttons."""
+import math
+
+from canvas import Canvas, mix, with_alpha, WHITE
+from palette import INK, CREAM, CREAM_SHADE, GOLD, GOLD_LIGHT, GOLD_DARK, GREY, GREY_DARK, RED
+
+# 12 x 12 glyphs; "X" is the glyph, "o" a darker detail. Drawn light with a dark outline so they
+# read on every button colour.
+GLYPHS = {
+    "menu": ["............", "............", ".XXXXXXXXXX.", ".XXXXXXXXXX.", "............",
+             ".XXXXXXXXXX.", ".XXXXXXXXXX.", "............", ".XXXXXXXXXX.", ".XXXXXXXXXX.",
+             "............", "............"],
+    "undo": ["............", "...X........", "..XX........", ".XXXXXXXX...", "XXXXXXXXXX..",
+             ".XXX.....XX.", "..XX......XX", "...X......XX", "..........XX", ".........XX.",
+             "....XXXXXXX.", "....XXXXXX.."],
+    "restart": ["....XXXX....", "..XXXXXXXX..", ".XXX....XXX.", ".XX......XX.", "XX........X.",
+                "XX......XXXX", "XX.......XX.", "XX........X.", ".XX.........", ".XXX....XX..",
+                "..XXXXXXXX..", "....XXXX...."],
+    "back": ["............", ".....X......", "....XX......", "...XXX......", "..XXXXXXXXXX",
+             ".XXXXXXXXXXX", ".XXXXXXXXXXX", "..XXXXXXXXXX", "...XXX......", "....XX......",
+             ".....X......", "............"],
+    "close": ["............", ".XX......XX.", ".XXX....XXX.", "..XXX..XXX..", "...XXXXXX...",
+              "....XXXX....", "....XXXX....", "...XXXXXX...", "..XXX..XXX..", ".XXX....XXX.",
+              ".XX......XX.", "............"],
+    "settings": ["....XXXX....", ".XX.XXXX.XX.", ".XXXXXXXXXX.", "..XXXXXXXX..", "XXXXX..XXXXX",
+                 "XXXX....XXXX", "XXXX....XXXX", "XXXXX..XXXXX", "..XXXXXXXX..", ".XXXXXXXXXX.",
+                 ".XX.XXXX.XX.", "....XXXX...."],
+    "shop": ["............", "...XXXXXX...", "..XX....XX..", "..X......X..", "XXXXXXXXXXXX",
+             "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX",
+             ".XXXXXXXXXX.", "............"],
+    "skins": ["....XXXX....", "..XXXXXXXX..", ".XXoXXXXXXX.", ".XooXXXXXXX.", "XXoXXXXXXXXX",
+              "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX", ".XXXXXXXXXX.", ".XXXXXXXXXX.",
+              "..XXXXXXXX..", "....XXXX...."],
+    "pets": ["..XX....XX..", ".XXXX..XXXX.", ".XXXX..XXXX.", "..XX....XX..", "XX........XX",
+             "XXX..XX..XXX", ".X..XXXX..X.", "...XXXXXX...", "..XXXXXXXX..", "..XXXXXXXX..",
+             "..XXX..XXX..", "............"],
+    "levels": ["XXX.XXX.XXX.", "XXX.XXX.XXX.", "XXX.XXX.XXX.", "............", "XXX.XXX.XXX.",
+               "XXX.XXX.XXX.", "XXX.XXX.XXX.", "............", "XXX.XXX.XXX.", "XXX.XXX.XXX.",
+               "XXX.XXX.XXX.", "............"],
+    "share": [".........XX.", "........XXXX", "......XXXXXX", "....XX..XXX.", "..XX.....X..",
+              ".XXX........", "XXXX........", ".XXX........", "..XX.....X..", "....XX..XXX.",
+              "......XXXXXX", "........XXXX"],
+    "rate": [".....XX.....", ".....XX.....", "....XXXX....", "XXXXXXXXXXXX", ".XXXXXXXXXX.",
+             "..XXXXXXXX..", "...XXXXXX...", "...XXXXXX...", "..XXXXXXXX..", "..XXX..XXX..",
+             ".XXX....XXX.", ".XX......XX."],
+    "video": ["............", "............", "XXXXXXXX....", "XXXXXXXX..X.", "XXXXXXXX.XX.",
+              "XXXXXXXXXXX.", "XXXXXXXXXXX.", "XXXXXXXX.XX.", "XXXXXXXX..X.", "XXXXXXXX....",
+              "............", "............"],
+    "sound": ["............", ".....X..X...", "....XX...X..", "XXXXXX.X..X.", "XXXXXX..X.X.",
+              "XXXXXX..X.X.", "XXXXXX..X.X.", "XXXXXX..X.X.", "XXXXXX.X..X.", "....XX...X..",
+              ".....X..X...", "............"],
+    "sound_off": ["............", ".....X......", "....XX......", "XXXXXX.X...X", "XXXXXX..X.X.",
+                  "XXXXXX...X..", "XXXXXX..X.X.", "XXXXXX.X...X", "XXXXXX......", "....XX......",
+                  ".....X......", "............"],
+    "home": [".....XX.....", "....XXXX....", "...XXXXXX...", "..XXXXXXXX..", ".XXXXXXXXXX.",
+             "XXXXXXXXXXXX", "..XXXXXXXX..", "..XXX..XXX..", "..XXX..XXX..", "..XXX..XXX..",
+             "..XXX..XXX..", "............"],
+    "left": ["............", "......XX....", ".....XXX....", "....XXX.....", "...XXX......",
+             "..XXX.......", "..XXX.......", "...XXX......", "....XXX.....", ".....XXX....",
+             "......XX....", "............"],
+    "right": ["............", "....XX......", "....XXX.....", ".....XXX....", "......XXX...",
+              ".......XXX..", ".......XXX..", "......XXX...", ".....XXX....", "....XXX.....",
+              "....XX......", "............"],
+    "next": ["............", "..XX........", "..XXXX......", "..XXXXXX....", "..XXXXXXXX..",
+             "..XXXXXXXXXX", "..XXXXXXXXXX", "..XXXXXXXX..", "..XXXXXX....", "..XXXX......",
+             "..XX........", "............"],
+    "hint": ["....XXXX....", "..XXXXXXXX..", ".XXXXXXXXXX.", ".XXXXXXXXXX.", ".XXXXXXXXXX.",
+             "..XXXXXXXX..", "...XXXXXX...", "....XXXX....", "....oooo....", "....XXXX....",
+             "....oooo....", ".....XX....."],
+}
+GLYPH_USE = {
+    "menu": "top bar: opens the pause menu", "undo": "top bar: undo", "restart": "top bar: restart; retry",
+    "back": "back button of every submenu", "close": "closes a screen (buy moves, rate us)",
+    "settings": "main menu: settings", "shop": "main menu: shops", "skins": "main menu: ball skin shop",
+    "pets": "main menu: pet shop", "levels": "main menu: level select", "share": "share button",
+    "rate": "main menu: rate the game (store page)", "video": "pay or double by rewarded video",
+    "sound": "sound on", "sound_off": "sound off", "home": "level select: page of the next level",
+    "left": "previous page; language back", "right": "next page; language forward",
+    "next": "level complete: next level", "hint": "help by the pet",
+}
+
+
+def glyph(name, colour=CREAM, detail=None):
+    c = Canvas(16, 16)
+    c.pattern(2, 2, GLYPHS[name], {"X": colour, "o": detail or mix(colour, INK, 0.4)})
+    c.outline(INK)
+    return c
+
+
+def star_points(cx, cy, r_out, r_in):
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        r = r_out if k % 2 == 0 else r_in
+        pts.append((round(cx + r * math.cos(a), 2), round(cy + r * math.sin(a), 2)))
+    return pts
+
+
+def star(size, filled):
+    c = Canvas(size, size)
+    cx, cy, r = size / 2.0, size / 2.0 + size * 0.04, size / 2.0 - 0.6
+    outer = star_points(cx, cy, r, r * 0.48)
+    if filled:
+        c.polygon(outer, GOLD_DARK)
+        c.polygon(star_points(cx, cy - size * 0.05, r * 0.8, r * 0.39), GOLD)
+        if size >= 12:
+            c.polygon(star_points(cx - size * 0.08, cy - size * 0.12, r * 0.35, r * 0.17), GOLD_LIGHT)
+    else:
+        c.polygon(outer, with_alpha(GREY_DARK, 255))
+        c.polygon(star_points(cx, cy - size * 0.03, r * 0.72, r * 0.35), with_alpha(mix(GREY_DARK, INK, 0.45), 255))
+    c.outline(INK)
+    return c
+
+
+def coin(size):
+    c = Canvas(size, size)
+    r = size / 2.0
+    c.circle(r, r, r - 0.5, GOLD_DARK)
+    c.circle(r - 0.4, r - 0.6, r - 1.3, GOLD)
+    if size >= 10:
+        c.ring(r, r, r - 2.2, r - 3.2, mix(GOLD, GOLD_DARK, 0.6))
+        c.rect(int(r) - 1, int(r) - (size // 5), 2, 2 * (size // 5), GOLD_LIGHT)
+    c.set(int(r * 0.6), int(r * 0.5), WHITE)
+    c.outline(INK)
+    return c
+
+
+def padlock(w, h):
+    c = Canvas(w, h)
+    body_top = h // 2 - 1
+    shackle = max(2, w // 4)
+    c.ring(w / 2.0, body_top + 0.5, w / 2.0 - 1.5, w / 2.0 - 1.5 - max(1.6, w / 6.0), GREY)
+    c.rect(1, body_top, w - 2, h - body_top - 1, GOLD)
+    c.rect(1, h - 3, w - 2, 2, GOLD_DARK)
+    c.rect(w // 2 - 1, body_top + (h - body_top) // 3, 2, max(2, (h - body_top) // 3), INK)
+    c.hline(2, w - 3, body_top, GOLD_LIGHT)
+    del shackle
+    c.outline(INK)
+    return c
+
+
+def video_small():
+    """Inline video icon of the height of a text line."""
+    c = Canvas(10, 8)
+    c.rect(1, 1, 6, 6, RED)
+    c.pattern(7, 2, ["..X", ".XX", ".XX", "..X"], {"X": RED})
+    c.pattern(3, 3, ["X.", "XX", "X."], {"X": WHITE})
+    c.outline(INK)
+    return c
+
+
+def add_to(sheet):
+    sheet.add("star_full", star(24, True), "big lit star (level complete)")
+    sheet.add("star_empty", star(24, False), "big unlit star (level complete)")
+    sheet.add("star_small_full", star(12, True), "small lit star (HUD)")
+    sheet.add("star_small_empty", star(12, False), "small unlit star (HUD)")
+    sheet.add("star_tiny_full", star(8, True), "tiny lit star (level-select cell)")
+    sheet.add("star_tiny_empty", star(8, False), "tiny unlit star (level-select cell)")
+    sheet.add("coin", coin(12), "coin: top bar counter, flying coins of the level complete screen")
+    sheet.add("coin_big", coin(20), "big coin (level complete award, buy button)")
+    sheet.add("padlock", padlock(12, 14), "padlock over locked shop items")
+    sheet.add("padlock_small", padlock(10, 12), "padlock over locked level-select cells")
+    for name in GLYPHS:
+        sheet.add("icon_" + name, glyph(name), "icon, " + GLYPH_USE[name])
+
+
+def add_font_icons(sheet):
+    """The inline sprite set of rich-text labels: each the height of a line of text."""
+    sheet.add("coin", coin(8), "inline coin of prices and awards (<sprite=\"font_icos\" name=\"coin\">)")
+    sheet.add("video", video_small(), "inline video icon (\"watch a video\" offers)")
+    sheet.add("star", star(8, True), "inline star")
+    sheet.add("lock", padlock(7, 8), "inline padlock")
