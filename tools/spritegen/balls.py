@@ -1,6 +1,6 @@
 """Ball pictures: one plain ball and one decorative skin per colour, each with its colour's symbol."""
 from canvas import Canvas, mix, rgb, WHITE
-from palette import BALLS, INK, GOLD_DARK as GOLD_ORANGE, lightness, shade
+from palette import BALLS, INK, GOLD_DARK, lightness, shade
 
 SIZE = 14  # four balls stack in 56 pixels, inside the tube's 60-pixel well
 
@@ -75,20 +75,25 @@ def skin_gem(c, base):
     c.set(4, 2, WHITE)
 
 
+def _ring(x, y):
+    """The planet's ring: a flat ellipse band round the body, its front passing under the symbol."""
+    outer = ((x - CENTRE) / 7.0) ** 2 + ((y - 9.5) / 2.6) ** 2 <= 1.0
+    inner = ((x - CENTRE) / 5.6) ** 2 + ((y - 9.2) / 1.3) ** 2 <= 1.0
+    return outer and not inner
+
+
 def skin_planet(c, base):
-    body(c, base, 5.0)
-    ring, ring_dark = shade(base, -0.65), mix(base, INK, 0.65)
-    # The ring passes behind the planet at the top and in front of it at the bottom.
-    for x in range(14):
-        y = 10 - (x * 5) // 13
-        if x <= 2 or x >= 11 or y >= 8:
-            c.set(x, y, ring)
-            c.set(x, y + 1, ring_dark)
-    c.set(0, 9, ring_dark)
+    c.shape(lambda x, y: _ring(x, y) and y < 9.5, shade(base, 0.35))
+    body(c, base, 5.5)
+
+
+def planet_front(c, base):
+    c.shape(lambda x, y: _ring(x, y) and y >= 9.5, shade(base, -0.2))
+    c.shape(lambda x, y: _ring(x, y) and y >= 11.2, mix(base, INK, 0.45))
 
 
 def skin_sun(c, base):
-    rays = mix(base, GOLD_ORANGE, 0.6)
+    rays = mix(base, GOLD_DARK, 0.6)
     for x, y, w, h in [(6, 0, 2, 2), (6, 12, 2, 2), (0, 6, 2, 2), (12, 6, 2, 2)]:
         c.rect(x, y, w, h, rays)
     for x, y in [(2, 2), (11, 2), (2, 11), (11, 11), (3, 2), (2, 3), (10, 2), (11, 3),
@@ -98,13 +103,13 @@ def skin_sun(c, base):
 
 
 def skin_shell(c, base):
+    # A shell of plates: a dark seam ring round the centre plate and seams out to the rim.
     body(c, base)
     seam = mix(base, INK, 0.6)
-    plate = shade(base, -0.3)
-    c.polygon([(5, 3), (9, 3), (10.5, 5), (9, 7), (5, 7), (3.5, 5)], plate)
-    for x, y in [(5, 3), (6, 2), (7, 2), (8, 2), (9, 3), (10, 4), (11, 5), (12, 6), (3, 4),
-                 (2, 5), (1, 6), (2, 10), (3, 11), (11, 10), (12, 9), (6, 12), (7, 12)]:
-        c.set(x, y, seam)
+    c.ring(CENTRE + 0.5, CENTRE + 0.5, 5.0, 4.0, seam)
+    for x0, y0, x1, y1 in [(7, 2, 7, 0), (3, 4, 1, 3), (11, 4, 13, 3), (3, 10, 1, 11), (11, 10, 13, 11),
+                           (7, 12, 7, 13)]:
+        c.line(x0, y0, x1, y1, seam)
     highlight(c, base)
 
 
@@ -120,13 +125,15 @@ def skin_stripes(c, base):
 
 
 def skin_orb(c, base):
-    body(c, base)
-    spark, glow = WHITE, shade(base, -0.55)
-    for x, y in [(10, 2), (10, 4), (9, 3), (11, 3), (3, 11)]:
-        c.set(x, y, glow)
-    c.set(10, 3, spark)
-    c.set(12, 8, spark)
-    c.set(2, 8, glow)
+    # A glowing crystal orb: bright rim light instead of a shadow, sparkles inside.
+    c.circle(CENTRE, CENTRE, 7, mix(base, INK, 0.6))
+    c.circle(CENTRE, CENTRE, 6, shade(base, -0.35))
+    c.circle(CENTRE - 0.4, CENTRE - 0.4, 5.2, shade(base, 0.3))
+    c.circle(CENTRE - 0.8, CENTRE - 0.8, 4.4, base)
+    for x, y in [(10, 3), (3, 10)]:
+        c.set(x, y, WHITE)
+    for x, y in [(10, 2), (9, 3), (11, 3), (10, 4)]:
+        c.set(x, y, shade(base, -0.5))
 
 
 def skin_bubble(c, base):
@@ -157,10 +164,10 @@ def skin_cookie(c, base):
 
 def skin_moon(c, base):
     body(c, base)
-    crater, rim = shade(base, 0.2), shade(base, 0.38)
-    for x, y, r in [(10.5, 3.5, 1.6), (3, 9.5, 1.6), (9.5, 11.5, 1.1), (12, 8, 0.8)]:
+    crater, rim = shade(base, 0.3), shade(base, 0.5)
+    for x, y, r in [(10.5, 3.5, 1.8), (3, 9.5, 1.8), (9.5, 11.5, 1.3), (12, 7.5, 1.0)]:
         c.circle(x, y, r, crater)
-        c.set(int(x), int(y + r - 0.5), rim)
+        c.set(int(x - 0.5), int(y - r + 0.5), rim)
 
 
 def skin_eye(c, base):
@@ -174,29 +181,30 @@ def skin_eye(c, base):
 
 
 def skin_galaxy(c, base):
+    # Night sky: a pale band of stars sweeps across behind the symbol.
     body(c, base)
-    band = shade(base, -0.25)
-    for x in range(1, 13):
-        y = 11 - (x * 8) // 12
-        if not 3 <= x <= 10:
-            c.set(x, y, band)
-    for x, y in [(10, 3), (3, 10), (11, 10), (2, 7)]:
+    band = shade(base, -0.45)
+    c.shape(lambda x, y: abs((x - CENTRE) + (y - CENTRE)) < 1.6 and (x - CENTRE) ** 2 + (y - CENTRE) ** 2 < 36,
+            band)
+    for x, y in [(10, 3), (3, 10), (11, 9), (2, 6), (6, 12), (8, 1)]:
         c.set(x, y, WHITE)
-    c.set(10, 2, shade(base, -0.5))
-    c.set(9, 3, shade(base, -0.5))
 
 
-SKINS = [("gem", skin_gem), ("planet", skin_planet), ("sun", skin_sun), ("shell", skin_shell),
-         ("stripes", skin_stripes), ("orb", skin_orb), ("bubble", skin_bubble),
-         ("sprinkles", skin_sprinkles), ("cookie", skin_cookie), ("moon", skin_moon),
-         ("eye", skin_eye), ("galaxy", skin_galaxy)]
+# (name, decoration, decoration drawn after the symbol's backing disc or None), by colour index.
+SKINS = [("gem", skin_gem, None), ("planet", skin_planet, planet_front), ("sun", skin_sun, None),
+         ("shell", skin_shell, None), ("stripes", skin_stripes, None), ("orb", skin_orb, None),
+         ("bubble", skin_bubble, None), ("sprinkles", skin_sprinkles, None), ("cookie", skin_cookie, None),
+         ("moon", skin_moon, None), ("eye", skin_eye, None), ("galaxy", skin_galaxy, None)]
 
 
 def skin(index):
     name, base, symbol = BALLS[index]
     c = Canvas(SIZE, SIZE)
-    SKINS[index][1](c, base)
+    _, decoration, front = SKINS[index]
+    decoration(c, base)
     badge(c, base)
+    if front:
+        front(c, base)
     draw_symbol(c, base, symbol)
     return c
 

@@ -1,10 +1,10 @@
 """Stars, coins, padlocks and the light glyph icons that sit on the round buttons."""
 import math
 
-from canvas import Canvas, mix, with_alpha, WHITE
-from palette import INK, CREAM, CREAM_SHADE, GOLD, GOLD_LIGHT, GOLD_DARK, GREY, GREY_DARK, RED
+from canvas import Canvas, mix, WHITE
+from palette import INK, CREAM, GOLD, GOLD_LIGHT, GOLD_DARK, GREY, GREY_DARK, RED
 
-# 12 x 12 glyphs; "X" is the glyph, "o" a darker detail. Drawn light with a dark outline so they
+# 12 x 12 glyphs; "X" is the glyph, "o" a darker detail, "w" a white glint. Drawn light with a dark outline so they
 # read on every button colour.
 GLYPHS = {
     "menu": ["............", "............", ".XXXXXXXXXX.", ".XXXXXXXXXX.", "............",
@@ -13,9 +13,6 @@ GLYPHS = {
     "undo": ["............", "...X........", "..XX........", ".XXXXXXXX...", "XXXXXXXXXX..",
              ".XXX.....XX.", "..XX......XX", "...X......XX", "..........XX", ".........XX.",
              "....XXXXXXX.", "....XXXXXX.."],
-    "restart": ["....XXXX....", "..XXXXXXXX..", ".XXX....XXX.", ".XX......XX.", "XX........X.",
-                "XX......XXXX", "XX.......XX.", "XX........X.", ".XX.........", ".XXX....XX..",
-                "..XXXXXXXX..", "....XXXX...."],
     "back": ["............", ".....X......", "....XX......", "...XXX......", "..XXXXXXXXXX",
              ".XXXXXXXXXXX", ".XXXXXXXXXXX", "..XXXXXXXXXX", "...XXX......", "....XX......",
              ".....X......", "............"],
@@ -25,11 +22,11 @@ GLYPHS = {
     "settings": ["....XXXX....", ".XX.XXXX.XX.", ".XXXXXXXXXX.", "..XXXXXXXX..", "XXXXX..XXXXX",
                  "XXXX....XXXX", "XXXX....XXXX", "XXXXX..XXXXX", "..XXXXXXXX..", ".XXXXXXXXXX.",
                  ".XX.XXXX.XX.", "....XXXX...."],
-    "shop": ["............", "...XXXXXX...", "..XX....XX..", "..X......X..", "XXXXXXXXXXXX",
+    "shop": ["..XXXXXXXX..", "..XX....XX..", "..XX....XX..", "XXXXXXXXXXXX", "XXXXXXXXXXXX",
              "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX",
              ".XXXXXXXXXX.", "............"],
-    "skins": ["....XXXX....", "..XXXXXXXX..", ".XXoXXXXXXX.", ".XooXXXXXXX.", "XXoXXXXXXXXX",
-              "XXXXXXXXXXXX", "XXXXXXXXXXXX", "XXXXXXXXXXXX", ".XXXXXXXXXX.", ".XXXXXXXXXX.",
+    "skins": ["....XXXX....", "..XXXXXXXX..", ".XwwXXXXXXX.", ".XwXXXXXXXX.", "XXXXXooXXXXX",
+              "XXXXooooXXXX", "XXXXooooXXXX", "XXXXXooXXXXX", ".XXXXXXXXXX.", ".XXXXXXXXXX.",
               "..XXXXXXXX..", "....XXXX...."],
     "pets": ["..XX....XX..", ".XXXX..XXXX.", ".XXXX..XXXX.", "..XX....XX..", "XX........XX",
              "XXX..XX..XXX", ".X..XXXX..X.", "...XXXXXX...", "..XXXXXXXX..", "..XXXXXXXX..",
@@ -37,9 +34,6 @@ GLYPHS = {
     "levels": ["XXX.XXX.XXX.", "XXX.XXX.XXX.", "XXX.XXX.XXX.", "............", "XXX.XXX.XXX.",
                "XXX.XXX.XXX.", "XXX.XXX.XXX.", "............", "XXX.XXX.XXX.", "XXX.XXX.XXX.",
                "XXX.XXX.XXX.", "............"],
-    "share": [".........XX.", "........XXXX", "......XXXXXX", "....XX..XXX.", "..XX.....X..",
-              ".XXX........", "XXXX........", ".XXX........", "..XX.....X..", "....XX..XXX.",
-              "......XXXXXX", "........XXXX"],
     "rate": [".....XX.....", ".....XX.....", "....XXXX....", "XXXXXXXXXXXX", ".XXXXXXXXXX.",
              "..XXXXXXXX..", "...XXXXXX...", "...XXXXXX...", "..XXXXXXXX..", "..XXX..XXX..",
              ".XXX....XXX.", ".XX......XX."],
@@ -80,9 +74,30 @@ GLYPH_USE = {
 }
 
 
+def _share(c, colour):
+    """Three linked dots: easier drawn than stamped."""
+    for x0, y0, x1, y1 in [(4, 8, 12, 4), (4, 8, 12, 12), (4, 7, 12, 3), (4, 9, 12, 13)]:
+        c.line(x0, y0, x1, y1, colour)
+    for x, y in [(12, 4), (4, 8), (12, 12)]:
+        c.circle(x + 0.5, y + 0.5, 2.6, colour)
+
+
+def _restart(c, colour):
+    """A circular arrow: three quarters of a ring with its head at the top."""
+    cx, cy = 8.0, 8.5
+    c.shape(lambda x, y: 3.4 ** 2 < (x - cx) ** 2 + (y - cy) ** 2 <= 5.6 ** 2 and not (x > cx and y < cy), colour)
+    c.polygon([(8, 0.5), (12.5, 4.4), (8, 8.2)], colour)
+
+
+DRAWN = {"share": _share, "restart": _restart}
+
+
 def glyph(name, colour=CREAM, detail=None):
     c = Canvas(16, 16)
-    c.pattern(2, 2, GLYPHS[name], {"X": colour, "o": detail or mix(colour, INK, 0.4)})
+    if name in DRAWN:
+        DRAWN[name](c, colour)
+    else:
+        c.pattern(2, 2, GLYPHS[name], {"X": colour, "o": detail or mix(colour, INK, 0.4), "w": WHITE})
     c.outline(INK)
     return c
 
@@ -105,9 +120,11 @@ def star(size, filled):
         c.polygon(star_points(cx, cy - size * 0.05, r * 0.8, r * 0.39), GOLD)
         if size >= 12:
             c.polygon(star_points(cx - size * 0.08, cy - size * 0.12, r * 0.35, r * 0.17), GOLD_LIGHT)
-    else:
-        c.polygon(outer, with_alpha(GREY_DARK, 255))
-        c.polygon(star_points(cx, cy - size * 0.03, r * 0.72, r * 0.35), with_alpha(mix(GREY_DARK, INK, 0.45), 255))
+    elif size >= 16:
+        c.polygon(outer, GREY_DARK)
+        c.polygon(star_points(cx, cy - size * 0.03, r * 0.72, r * 0.35), mix(GREY_DARK, INK, 0.45))
+    else:  # too small for a hollow: a flat dim star
+        c.polygon(outer, GREY_DARK)
     c.outline(INK)
     return c
 
@@ -128,13 +145,11 @@ def coin(size):
 def padlock(w, h):
     c = Canvas(w, h)
     body_top = h // 2 - 1
-    shackle = max(2, w // 4)
     c.ring(w / 2.0, body_top + 0.5, w / 2.0 - 1.5, w / 2.0 - 1.5 - max(1.6, w / 6.0), GREY)
     c.rect(1, body_top, w - 2, h - body_top - 1, GOLD)
     c.rect(1, h - 3, w - 2, 2, GOLD_DARK)
     c.rect(w // 2 - 1, body_top + (h - body_top) // 3, 2, max(2, (h - body_top) // 3), INK)
     c.hline(2, w - 3, body_top, GOLD_LIGHT)
-    del shackle
     c.outline(INK)
     return c
 
@@ -160,7 +175,7 @@ def add_to(sheet):
     sheet.add("coin_big", coin(20), "big coin (level complete award, buy button)")
     sheet.add("padlock", padlock(12, 14), "padlock over locked shop items")
     sheet.add("padlock_small", padlock(10, 12), "padlock over locked level-select cells")
-    for name in GLYPHS:
+    for name in GLYPH_USE:
         sheet.add("icon_" + name, glyph(name), "icon, " + GLYPH_USE[name])
 
 

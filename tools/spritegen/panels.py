@@ -3,10 +3,8 @@ from canvas import Canvas, mix, with_alpha, WHITE
 from palette import (INK, PANEL, PANEL_LIGHT, PANEL_DARK, CREAM, CREAM_SHADE, GOLD, GOLD_DARK,
                      GREEN, GREEN_DARK, RED, RED_DARK, BLUE, BLUE_DARK, GREY, GREY_DARK,
                      BACKDROP, BACKDROP_LIGHT, BALLS)
-import balls
 import icons
 import pets
-import tube
 
 
 def button(w, h, fill, dark, radius=5):
@@ -167,7 +165,7 @@ def add_to(sheet):
     sheet.add("shop_cell", cell(36), "shop grid cell (tinted green when chosen)")
     sheet.add("switch_off", switch(False), "double-coins toggle, off")
     sheet.add("switch_on", switch(True), "double-coins toggle, on")
-    sheet.add("switch_knob", knob(), "knob sliding on the toggle (9 pixels between off and on)")
+    sheet.add("switch_knob", knob(), "knob of the toggle: its centre 7 pixels left (off) or right (on) of the toggle's centre")
     sheet.add("top_bar", top_bar(), "top bar strip behind the level buttons and coin counter", pivot=(0.5, 1.0))
     sheet.add("notice", notice(), "strip behind the no-more-moves notice")
     sheet.add("banner_house", banner(), "our own banner advert (180 x 28) for the bottom slot", pivot=(0.5, 0.0))

@@ -102,18 +102,45 @@ def levels_screen(sp):
         sp.draw(v, "panels", "level_cell", x, y)
         if i < 6:
             for k in range(3):
-                sp.draw(v, "ui", "star_tiny_full" if k <= i % 3 else "star_tiny_empty", x - 8 + k * 8, y + 8)
+                sp.draw(v, "ui", "star_tiny_full" if k <= i % 3 else "star_tiny_empty", x - 8 + k * 8, y + 7)
         elif i > 6:
             sp.draw(v, "ui", "padlock_small", x, y)
     for k, name in enumerate(["icon_left", "icon_home", "icon_right", "icon_back"]):
-        sp.draw(v, "panels", "button_round", 40 + k * 33, 232)
-        sp.draw(v, "ui", name, 40 + k * 33, 231)
-    sp.draw(v, "panels", "panel_small", 90, 300 - 20)
+        sp.draw(v, "panels", "button_round", 40 + k * 33, 236)
+        sp.draw(v, "ui", name, 40 + k * 33, 235)
+    return v
+
+
+def dialogs_screen(sp):
+    v = Canvas(VIEW_W, VIEW_H)
+    sp.draw(v, "backdrop", "backdrop", 90, 160)
+    sp.draw(v, "panels", "notice", 90, 18)
+    # level complete
+    sp.draw(v, "panels", "panel_small", 90, 90)
     for k in range(3):
-        sp.draw(v, "ui", "star_full" if k < 2 else "star_empty", 62 + k * 28, 262)
-    sp.draw(v, "ui", "coin_big", 70, 292)
-    sp.draw(v, "font_icos", "coin", 100, 292)
-    sp.draw(v, "font_icos", "video", 112, 292)
+        sp.draw(v, "ui", "star_full" if k < 2 else "star_empty", 62 + k * 28, 58 - (4 if k == 1 else 0))
+    sp.draw(v, "ui", "coin_big", 70, 88)
+    sp.draw(v, "panels", "switch_on", 120, 88)
+    sp.draw(v, "panels", "switch_knob", 127, 87)
+    sp.draw(v, "panels", "button_round", 60, 122)
+    sp.draw(v, "ui", "icon_restart", 60, 121)
+    sp.draw(v, "panels", "button_round_green", 120, 122)
+    sp.draw(v, "ui", "icon_next", 120, 121)
+    # buy moves
+    sp.draw(v, "panels", "panel_small", 90, 200)
+    sp.draw(v, "panels", "button_round_red", 152, 160)
+    sp.draw(v, "ui", "icon_close", 152, 159)
+    sp.draw(v, "pets", "pet_3_happy", 90, 210)
+    sp.draw(v, "panels", "button_wide_gold", 90, 222)
+    sp.draw(v, "font_icos", "coin", 80, 222)
+    sp.draw(v, "panels", "button_wide_green", 90, 244)
+    sp.draw(v, "font_icos", "video", 80, 244)
+    # rate us
+    sp.draw(v, "panels", "button_small", 40, 290)
+    sp.draw(v, "panels", "button_wide_red", 120, 290)
+    sp.draw(v, "ui", "icon_rate", 40, 289)
+    sp.draw(v, "hand", "ripple", 150, 270)
+    sp.draw(v, "hand", "hand_2", 150, 270)
     return v
 
 
@@ -138,10 +165,10 @@ def main(argv):
     parser.add_argument("--sheets", default=DEFAULT_OUT)
     parser.add_argument("--out", default="/tmp/sprites_preview.png")
     parser.add_argument("--zoom", type=int, default=2)
-    parser.add_argument("--screen", type=int, default=-1, help="only this screen (0 board, 1 menu, 2 levels, 3 shops)")
+    parser.add_argument("--screen", type=int, default=-1, help="only this screen (0 board, 1 menu, 2 levels, 3 dialogs, 4 shops)")
     args = parser.parse_args(argv)
     sp = Sheets(args.sheets)
-    screens = [board_screen, menu_screen, levels_screen, shop_screen]
+    screens = [board_screen, menu_screen, levels_screen, dialogs_screen, shop_screen]
     if args.screen >= 0:
         screens = screens[args.screen:args.screen + 1]
     screens = [draw(sp) for draw in screens]
