@@ -1,0 +1,72 @@
+// Tube codes, packing of sorted codes into key words, and the way back to text.
+#include "core/PositionCodec.h"
+
+#include <algorithm>
+
+std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board) {
+    PositionCodec codec;
+    for (const auto& tube : board.Tubes())
+        for (const auto& ball : tube.Balls()) codec.alphabet_.push_back(ball.colorIndex);
+    std::sort(codec.alphabet_.begin(), codec.alphabet_.end());
+    codec.alphabet_.erase(std::unique(codec.alphabet_.begin(), codec.alphabet_.end()), codec.alphabet_.end());
+    if (codec.alphabet_.size() > 255) return std::nullopt;
+    while ((std::size_t{1} << codec.bits_) < codec.alphabet_.size() + 1) ++codec.bits_;
+    codec.tubeCount_ = static_cast<int>(board.Tubes().size());
+    codec.codesPerWord_ = 64 / (TubeModel::MAX_ITEMS * codec.bits_);
+    codec.words_ = std::max(1, (codec.tubeCount_ + codec.codesPerWord_ - 1) / codec.codesPerWord_);
+    return codec;
+}
+
+int PositionCodec::Rank(std::int32_t colorIndex) const {
+    const auto it = std::lower_bound(alphabet_.begin(), alphabet_.end(), colorIndex);
+    if (it == alphabet_.end() || *it != colorIndex) return -1;
+    return static_cast<int>(it - alphabet_.begin());
+}
+
+bool PositionCodec::Fits(const SortBallModel& board) const {
+    if (static_cast<int>(board.Tubes().size()) != tubeCount_) return false;
+    for (const auto& tube : board.Tubes())
+        for (const auto& ball : tube.Balls())
+            if (Rank(ball.colorIndex) < 0) return false;
+    return true;
+}
+
+std::uint32_t PositionCodec::TubeCode(const TubeModel& tube) const {
+    std::uint32_t code = 0;
+    int slot = TubeModel::MAX_ITEMS - 1;
+    for (const auto& ball : tube.Balls()) {
+        code |= static_cast<std::uint32_t>(Rank(ball.colorIndex) + 1) << (slot * bits_);
+        --slot;
+    }
+    return code;
+}
+
+std::string PositionCodec::TubeString(std::uint32_t code) const {
+    std::string out;
+    const std::uint32_t mask = (1u << bits_) - 1;
+    for (int slot = TubeModel::MAX_ITEMS - 1; slot >= 0; --slot) {
+        const std::uint32_t value = (code >> (slot * bits_)) & mask;
+        if (value == 0) break;
+        out.push_back(static_cast<char>(97 + alphabet_[value - 1]));
+    }
+    return out;
+}
+
+void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
+    const int codeBits = TubeModel::MAX_ITEMS * bits_;
+    for (int w = 0; w < words_; ++w) key[w] = 0;
+    for (int i = 0; i < tubeCount_; ++i)
+        key[i / codesPerWord_] |= static_cast<std::uint64_t>(sortedCodes[static_cast<std::size_t>(i)])
+                                  << ((i % codesPerWord_) * codeBits);
+}
+
+std::string PositionCodec::CanonicalString(const std::uint64_t* key) const {
+    const int codeBits = TubeModel::MAX_ITEMS * bits_;
+    const std::uint64_t mask = (std::uint64_t{1} << codeBits) - 1;
+    std::string out;
+    for (int i = 0; i < tubeCount_; ++i) {
+        if (i > 0) out.push_back(',');
+        out += TubeString(static_cast<std::uint32_t>((key[i / codesPerWord_] >> ((i % codesPerWord_) * codeBits)) & mask));
+    }
+    return out;
+}

@@ -1,0 +1,39 @@
+// Packs a board position into a fixed-width key that is the same for every order of the tubes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/SortBallModel.h"
+
+// A tube is a code of four slots of BitsPerBall() bits, bottom ball in the highest slot, each slot
+// holding the colour's rank in the alphabet plus one (0 for no ball). Numeric order of codes is
+// then the order of the tube strings, so sorting the codes gives the canonical order.
+class PositionCodec final {
+public:
+    // The alphabet is the set of colours on the board; nothing when there are too many colours.
+    static std::optional<PositionCodec> ForBoard(const SortBallModel& board);
+
+    bool Fits(const SortBallModel& board) const;  // same tube count, colours within the alphabet
+    int TubeCount() const { return tubeCount_; }
+    int BitsPerBall() const { return bits_; }
+    int WordsPerKey() const { return words_; }
+
+    std::uint32_t TubeCode(const TubeModel& tube) const;  // the board must fit
+    std::string TubeString(std::uint32_t code) const;
+    // Packs tube codes already sorted in ascending order.
+    void Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const;
+    std::string CanonicalString(const std::uint64_t* key) const;
+
+private:
+    int Rank(std::int32_t colorIndex) const;  // -1 when not in the alphabet
+
+    std::vector<std::int32_t> alphabet_;  // ascending colour indexes
+    int tubeCount_ = 0;
+    int bits_ = 1;
+    int codesPerWord_ = 1;
+    int words_ = 1;
+};

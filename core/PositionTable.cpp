@@ -1,0 +1,87 @@
+// Linear probing over tagged slots, growing at three quarters full.
+#include "core/PositionTable.h"
+
+#include <stdexcept>
+
+namespace {
+constexpr int kInitialBits = 10;
+}
+
+PositionTable::PositionTable(int wordsPerKey)
+    : words_(wordsPerKey),
+      shift_(64 - kInitialBits),
+      slots_(std::size_t{1} << kInitialBits, 0),
+      keys_(static_cast<std::size_t>(wordsPerKey)),
+      values_(1) {}
+
+std::uint64_t PositionTable::Hash(const std::uint64_t* key, int words) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (int w = 0; w < words; ++w) {
+        h ^= key[w];
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    h *= 0x94D049BB133111EBull;
+    h ^= h >> 29;
+    return h;
+}
+
+bool PositionTable::KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
+    const std::uint64_t* stored = keys_.At(entry);
+    for (int w = 0; w < words_; ++w)
+        if (stored[w] != key[w]) return false;
+    return true;
+}
+
+std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) const {
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) return kNotFound;
+        if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+            const auto entry = static_cast<std::uint32_t>(slot) - 1;
+            if (KeyEquals(entry, key)) return entry;
+        }
+    }
+}
+
+std::uint32_t PositionTable::FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
+    const std::size_t mask = slots_.size() - 1;
+    const auto tag = static_cast<std::uint32_t>(hash);
+    std::size_t i = Home(hash);
+    for (;; i = (i + 1) & mask) {
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) break;
+        if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+            const auto entry = static_cast<std::uint32_t>(slot) - 1;
+            if (KeyEquals(entry, key)) return entry;
+        }
+    }
+    if (values_.Size() >= kNotFound - 1) throw std::length_error("Too many positions for the solver");
+    const auto entry = static_cast<std::uint32_t>(keys_.Append());
+    values_.Append();
+    std::uint64_t* stored = keys_.At(entry);
+    for (int w = 0; w < words_; ++w) stored[w] = key[w];
+    slots_[i] = (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
+    if (static_cast<std::size_t>(values_.Size()) * 4 > slots_.size() * 3) Grow();
+    return entry;
+}
+
+void PositionTable::Grow() {
+    std::vector<std::uint64_t>().swap(slots_);  // release first: the new array is rebuilt from the keys
+    --shift_;
+    slots_.assign(std::size_t{1} << (64 - shift_), 0);
+    const std::size_t mask = slots_.size() - 1;
+    const std::size_t count = values_.Size();
+    for (std::size_t entry = 0; entry < count; ++entry) {
+        const std::uint64_t hash = Hash(keys_.At(entry), words_);
+        std::size_t i = Home(hash);
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hash)) << 32) | (entry + 1);
+    }
+}
+
+std::size_t PositionTable::MemoryBytes() const {
+    return slots_.size() * sizeof(std::uint64_t) + keys_.MemoryBytes() + values_.MemoryBytes();
+}

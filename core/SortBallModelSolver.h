@@ -1,0 +1,52 @@
+// Finds a short solution of a board by an exhaustive search with memoisation over positions.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "core/CancellationSource.h"
+#include "core/CanonicalMove.h"
+#include "core/Node.h"
+#include "core/SolutionCache.h"
+#include "core/SortBallModel.h"
+
+// A short-lived object around one board and one cache; the cache outlives it. The board is read
+// when a search starts and must not change during it. Solutions are canonical moves, valid for
+// every order of the tubes; SortBallModel::CanonicalToMove turns them into board positions.
+class SortBallModelSolver final {
+public:
+    using Cache = SolutionCache;
+    using NodePtr = SolutionCache::NodePtr;
+
+    explicit SortBallModelSolver(const SortBallModel& s, std::shared_ptr<SolutionCache> cache = nullptr);
+    SortBallModelSolver(SortBallModel&&, std::shared_ptr<SolutionCache> = nullptr) = delete;  // keeps a reference
+
+    // One lock for the whole class: guards every cache that more than one thread can reach.
+    static std::mutex& Mutex();
+
+    // The best solution this search finds from the board, or none (also for a solved board).
+    std::optional<std::vector<CanonicalMove>> Solve();
+    // Explores every position reachable from the board into a new cache, which it keeps and
+    // returns. Cancelling makes it return promptly with what it has cached so far.
+    std::shared_ptr<SolutionCache> BuildCache();
+    std::shared_ptr<SolutionCache> BuildCache(const CancellationSource& cts);
+    const std::shared_ptr<SolutionCache>& GetCache() const { return cache; }
+    // The same search split over worker threads by the source tube of the first move.
+    std::optional<std::vector<CanonicalMove>> SolveMultCore();
+
+    // The top-level search from the board into solutionCache (a private cache when none is
+    // given); with numberOfCores > 0 only the first moves from chunk number core of the tubes.
+    NodePtr SolveInternal(const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores, int core,
+                          const CancellationSource* cts) const;
+    static std::vector<CanonicalMove> NodeToList(const NodePtr& node);
+
+private:
+    std::shared_ptr<SolutionCache> BuildCacheWith(const CancellationSource* cts);
+
+    const SortBallModel& s;
+    std::shared_ptr<SolutionCache> cache;
+    std::int32_t tubesCount;
+};
