@@ -3,21 +3,9 @@
 
 #include <cstdint>
 
+#include "engine/Color.h"
+
 namespace engine::gfx {
-
-// A colour of four floats from 0 to 1, straight (not premultiplied) alpha.
-struct Color {
-    float r = 1.0f;
-    float g = 1.0f;
-    float b = 1.0f;
-    float a = 1.0f;
-
-    static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
-    static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
-    static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
-    constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
-    constexpr bool operator==(const Color&) const = default;
-};
 
 // A colour of four bytes, the layout of pixels read back from a target or written to a texture.
 struct Color32 {

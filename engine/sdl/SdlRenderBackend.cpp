@@ -12,7 +12,7 @@
 namespace engine::sdl {
 namespace {
 
-SDL_Color ToSdl(const gfx::Color& c) {
+SDL_Color ToSdl(const Color& c) {
     const gfx::Color32 b = gfx::ToColor32(c);
     return {b.r, b.g, b.b, b.a};
 }
@@ -174,7 +174,7 @@ void SdlRenderBackend::SetClip(const gfx::RectI* clip) {
     }
 }
 
-void SdlRenderBackend::Fill(const gfx::RectI& rect, const gfx::Color& color) {
+void SdlRenderBackend::Fill(const gfx::RectI& rect, const Color& color) {
     if (!renderer_) {
         return;
     }
@@ -185,7 +185,7 @@ void SdlRenderBackend::Fill(const gfx::RectI& rect, const gfx::Color& color) {
     SDL_RenderFillRect(renderer_, &r);
 }
 
-void SdlRenderBackend::FillBlended(const gfx::RectF& rect, const gfx::Color& color) {
+void SdlRenderBackend::FillBlended(const gfx::RectF& rect, const Color& color) {
     if (!renderer_) {
         return;
     }

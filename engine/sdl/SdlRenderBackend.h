@@ -34,8 +34,8 @@ public:
     void SetTarget(gfx::Texture* target) override;
     gfx::Size TargetSize() const override;
     void SetClip(const gfx::RectI* clip) override;
-    void Fill(const gfx::RectI& rect, const gfx::Color& color) override;
-    void FillBlended(const gfx::RectF& rect, const gfx::Color& color) override;
+    void Fill(const gfx::RectI& rect, const Color& color) override;
+    void FillBlended(const gfx::RectF& rect, const Color& color) override;
     void DrawGeometry(const gfx::Texture* texture, std::span<const gfx::Vertex> vertices,
                       std::span<const int> indices) override;
     void Present() override;

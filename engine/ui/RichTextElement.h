@@ -13,7 +13,7 @@ struct RichTextElement {
     std::string spriteSheet;  // set for an inline sprite
     std::string spriteName;
     // The colour of the innermost open colour tag; nothing outside every tag (the label's colour).
-    std::optional<gfx::Color> color;
+    std::optional<Color> color;
 
     bool IsSprite() const { return !spriteName.empty(); }
 };

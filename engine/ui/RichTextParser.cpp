@@ -9,10 +9,10 @@ namespace {
 
 struct NamedColor {
     std::string_view name;
-    gfx::Color color;
+    Color color;
 };
 
-constexpr gfx::Color FromHex(unsigned rgb) {
+constexpr Color FromHex(unsigned rgb) {
     return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1.0f};
 }
 
@@ -95,7 +95,7 @@ std::optional<std::string_view> Attribute(std::string_view body, std::string_vie
 
 }  // namespace
 
-std::optional<gfx::Color> RichTextParser::ParseColor(std::string_view value) {
+std::optional<Color> RichTextParser::ParseColor(std::string_view value) {
     value = Unquote(value);
     if (!value.empty() && value.front() == '#') {
         const std::string_view hex = value.substr(1);
@@ -111,7 +111,7 @@ std::optional<gfx::Color> RichTextParser::ParseColor(std::string_view value) {
             }
             channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
         }
-        return gfx::Color{channels[0], channels[1], channels[2], channels[3]};
+        return engine::Color{channels[0], channels[1], channels[2], channels[3]};
     }
     for (const NamedColor& named : kNamedColors) {
         if (named.name == value) {
@@ -123,9 +123,9 @@ std::optional<gfx::Color> RichTextParser::ParseColor(std::string_view value) {
 
 std::vector<RichTextElement> RichTextParser::Parse(std::string_view text) {
     std::vector<RichTextElement> out;
-    std::vector<gfx::Color> colors;
-    const auto current = [&]() -> std::optional<gfx::Color> {
-        return colors.empty() ? std::nullopt : std::optional<gfx::Color>(colors.back());
+    std::vector<Color> colors;
+    const auto current = [&]() -> std::optional<Color> {
+        return colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
     };
     // Whether the tag at text[at] (which is '<') was understood; `end` is just past its '>'.
     const auto readTag = [&](std::size_t at, std::size_t end) {

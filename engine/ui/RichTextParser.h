@@ -20,7 +20,7 @@ public:
 
     static std::vector<RichTextElement> Parse(std::string_view text);
     // "red", "#ff000080", "\"purple\"": the colour a colour tag names, if any.
-    static std::optional<gfx::Color> ParseColor(std::string_view value);
+    static std::optional<Color> ParseColor(std::string_view value);
 };
 
 }  // namespace engine::ui

@@ -10,7 +10,6 @@
 namespace engine::sdl {
 namespace {
 
-using gfx::Color;
 using gfx::Color32;
 
 class OffscreenTest : public ::testing::Test {

@@ -16,9 +16,9 @@ TEST(RichTextParser, ColourTagsAcceptANameAQuotedNameOrHexAndNest) {
     const auto parsed = RichTextParser::Parse("a<color=red>b<color=\"purple\">c</color>d</color>e<color=#1e1e1e80>f");
     ASSERT_EQ(Characters(parsed), U"abcdef");
     EXPECT_FALSE(parsed[0].color.has_value());
-    EXPECT_EQ(parsed[1].color, (gfx::Color{1, 0, 0, 1}));
+    EXPECT_EQ(parsed[1].color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(parsed[2].color, RichTextParser::ParseColor("purple"));
-    EXPECT_EQ(parsed[3].color, (gfx::Color{1, 0, 0, 1}));
+    EXPECT_EQ(parsed[3].color, (Color{1, 0, 0, 1}));
     EXPECT_FALSE(parsed[4].color.has_value());
     EXPECT_NEAR(parsed[5].color->r, 0x1e / 255.0f, 1e-6);
     EXPECT_NEAR(parsed[5].color->a, 0x80 / 255.0f, 1e-6);

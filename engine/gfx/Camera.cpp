@@ -1,0 +1,129 @@
+// Rendering one camera: clearing its viewport and drawing the renderers it sees, in order.
+#include "engine/gfx/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> all;
+    return all;
+}
+}  // namespace
+
+// Keeps the camera in the registry for exactly as long as the component lives.
+struct Camera::Registration {
+    explicit Registration(Camera* c) : camera(c) { Registry().push_back(c); }
+    ~Registration() { std::erase(Registry(), camera); }
+    Registration(const Registration&) = delete;
+    Registration& operator=(const Registration&) = delete;
+    Camera* camera;
+};
+
+Event<Camera&>& Camera::OnPreRenderAny() {
+    static Event<Camera&> event;
+    return event;
+}
+
+Event<Camera&>& Camera::OnPostRenderAny() {
+    static Event<Camera&> event;
+    return event;
+}
+
+const std::vector<Camera*>& Camera::All() { return Registry(); }
+
+void Camera::Awake() {
+    registration_ = std::make_shared<Registration>(this);
+    systemId_ = Engine::Current().AddSystem(
+        FramePhase::Render,
+        [this] {
+            if (IsActiveAndEnabled()) Render();
+        },
+        depth_);
+}
+
+void Camera::OnDestroy() {
+    if (systemId_ != 0 && Engine::Exists()) {
+        Engine::Current().RemoveSystem(systemId_);
+    }
+    systemId_ = 0;
+    registration_.reset();
+}
+
+RenderView Camera::View() const {
+    gfx::RenderBackend& backend = gfx::Graphics::Backend();
+    gfx::Size size = backend.ScreenSize();
+    if (target_) {
+        size = {target_->Width(), target_->Height()};
+    }
+    const auto w = static_cast<float>(size.width);
+    const auto h = static_cast<float>(size.height);
+    RenderView view;
+    view.backend = &backend;
+    view.camera = this;
+    view.viewport = {viewport_.x * w, h - (viewport_.y + viewport_.height) * h, viewport_.width * w,
+                     viewport_.height * h};
+    const Vector3 p = GetGameObject().Position();
+    view.center = {p.x, p.y};
+    view.pixelsPerUnit = orthographicSize_ > 0.0f ? view.viewport.height / (2.0f * orthographicSize_) : 1.0f;
+    return view;
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector2 screenPixel) const { return View().PixelToWorld(screenPixel); }
+
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const { return View().WorldToPixel(world); }
+
+bool Camera::ViewportContainsScreenPoint(Vector2 p) const {
+    const gfx::RectF v = View().viewport;
+    return p.x >= v.x && p.y >= v.y && p.x < v.x + v.width && p.y < v.y + v.height;
+}
+
+void Camera::Render() {
+    if (rendering_) {
+        return;  // a hook asked this camera to render again while it renders
+    }
+    rendering_ = true;
+    gfx::RenderBackend& backend = gfx::Graphics::Backend();
+    onPreRender.Invoke(*this);
+    OnPreRenderAny().Invoke(*this);
+
+    if (target_) {
+        target_->Create();
+    }
+    backend.SetTarget(target_ ? target_->Native() : nullptr);
+    const RenderView view = View();  // after the hooks: they may move the camera
+    const gfx::RectI clip{static_cast<int>(std::lround(view.viewport.x)), static_cast<int>(std::lround(view.viewport.y)),
+                          static_cast<int>(std::lround(view.viewport.width)),
+                          static_cast<int>(std::lround(view.viewport.height))};
+    backend.SetClip(&clip);
+    if (clearFlags_ == ClearFlags::SolidColor) {
+        backend.Fill(clip, background_);
+    }
+
+    std::vector<Renderer*> visible;
+    for (Renderer* r : Renderer::All()) {
+        if (r->IsActiveAndEnabled() && (cullingMask_ & Layers::Mask(r->GetGameObject().Layer())) != 0) {
+            visible.push_back(r);
+        }
+    }
+    std::stable_sort(visible.begin(), visible.end(), [](const Renderer* a, const Renderer* b) {
+        if (a->IsOverlay() != b->IsOverlay()) return b->IsOverlay();
+        return a->SortingOrder() < b->SortingOrder();
+    });
+    for (Renderer* r : visible) {
+        r->Draw(view);
+    }
+    backend.SetClip(nullptr);
+
+    onPostRender.Invoke(*this);
+    OnPostRenderAny().Invoke(*this);
+    rendering_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// The first and last render systems of a frame.
+#include "engine/gfx/FramePresenter.h"
+
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/gfx/Graphics.h"
+
+namespace engine {
+
+void FramePresenter::Install(Engine& engine) {
+    engine.AddSystem(
+        FramePhase::Render,
+        [] {
+            gfx::RenderBackend& backend = gfx::Graphics::Backend();
+            backend.SetTarget(nullptr);
+            const gfx::Size size = backend.ScreenSize();
+            backend.Fill({0, 0, size.width, size.height}, Color::Black());
+        },
+        std::numeric_limits<int>::min());
+    engine.AddSystem(
+        FramePhase::Render,
+        [] {
+            gfx::RenderBackend& backend = gfx::Graphics::Backend();
+            backend.SetTarget(nullptr);
+            backend.Present();
+        },
+        std::numeric_limits<int>::max());
+}
+
+}  // namespace engine
