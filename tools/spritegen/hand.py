@@ -68,7 +68,7 @@ def call_loading(step, steps=8):
 
 
 def add_to(sheet):
-    pivot = ((FINGER_X + 2.5) / W, 1.0 - 1 / H)
+    pivot = ((FINGER_X + 2) / W, 1.0 - 1 / H)  # on the pixel grid: the tip's middle pixel
     sheet.add("hand_0", hand(0), "pointing hand at rest; pivot is the fingertip", pivot)
     sheet.add("hand_1", hand(1), "pointing hand starting to press", pivot)
     sheet.add("hand_2", hand(3), "pointing hand pressed", pivot)

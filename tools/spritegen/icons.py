@@ -142,6 +142,20 @@ def coin(size):
     return c
 
 
+def coin_turn(step):
+    """Frame of a turning coin, for coins in flight: full face, narrower, edge-on, narrower."""
+    c = Canvas(12, 12)
+    rx = [5.5, 3.8, 1.4, 3.8][step]
+    c.ellipse(6, 6, rx, 5.5, GOLD_DARK)
+    if rx > 2:
+        c.ellipse(6 - 0.3, 5.6, rx - 0.9, 4.7, GOLD)
+        c.vline(6 if step == 0 else 5, 4, 7, GOLD_LIGHT)
+    else:
+        c.vline(6, 1, 10, GOLD)
+    c.outline(INK)
+    return c
+
+
 def padlock(w, h):
     c = Canvas(w, h)
     body_top = h // 2 - 1
@@ -173,6 +187,8 @@ def add_to(sheet):
     sheet.add("star_tiny_empty", star(8, False), "tiny unlit star (level-select cell)")
     sheet.add("coin", coin(12), "coin: top bar counter, flying coins of the level complete screen")
     sheet.add("coin_big", coin(20), "big coin (level complete award, buy button)")
+    for k in range(4):
+        sheet.add("coin_turn_%d" % k, coin_turn(k), "turning coin frame %d of 4, for flying coins (optional)" % k)
     sheet.add("padlock", padlock(12, 14), "padlock over locked shop items")
     sheet.add("padlock_small", padlock(10, 12), "padlock over locked level-select cells")
     for name in GLYPH_USE:
@@ -184,4 +200,4 @@ def add_font_icons(sheet):
     sheet.add("coin", coin(8), "inline coin of prices and awards (<sprite=\"font_icos\" name=\"coin\">)")
     sheet.add("video", video_small(), "inline video icon (\"watch a video\" offers)")
     sheet.add("star", star(8, True), "inline star")
-    sheet.add("lock", padlock(7, 8), "inline padlock")
+    sheet.add("lock", padlock(8, 8), "inline padlock")

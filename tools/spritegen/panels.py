@@ -128,6 +128,38 @@ def banner():
     return c
 
 
+def progress(fill):
+    """Loading bar: the empty track, and the fill to be cut or scaled to the progress."""
+    c = Canvas(120, 10)
+    if fill:
+        c.round_rect(0, 0, 120, 10, 4, GREEN_DARK)
+        c.round_rect(0, 0, 120, 8, 4, GREEN)
+        c.hline(3, 116, 1, mix(GREEN, WHITE, 0.5))
+    else:
+        c.round_rect(0, 0, 120, 10, 4, INK)
+        c.round_rect(1, 1, 118, 8, 3, PANEL_DARK)
+    return c
+
+
+def logo():
+    """Game emblem for the loading screen: a tube of sorted balls and the star pet on a tile."""
+    c = Canvas(64, 64)
+    c.round_rect(0, 0, 64, 64, 12, INK)
+    c.round_rect(1, 1, 62, 62, 11, PANEL_LIGHT)
+    c.round_rect(3, 3, 58, 58, 9, PANEL)
+    for t, colour in enumerate([0, 2]):
+        x = 8 + t * 13
+        c.round_rect(x, 12, 11, 44, 5, with_alpha(WHITE, 110))
+        c.round_rect(x + 1, 13, 9, 42, 4, PANEL_DARK)
+        base = BALLS[colour][1]
+        for k in range(4):
+            c.circle(x + 5.5, 49.5 - k * 9, 4.3, mix(base, INK, 0.45))
+            c.circle(x + 5.2, 49.2 - k * 9, 3.5, base)
+            c.set(x + 4, 47 - k * 9, mix(base, WHITE, 0.7))
+    c.blit(pets.frame(0, "happy"), 31, 28)
+    return c
+
+
 def backdrop():
     """Full-view backdrop: a soft vertical gradient with faint bubbles, darker at the bottom."""
     c = Canvas(180, 320)
@@ -169,6 +201,9 @@ def add_to(sheet):
     sheet.add("top_bar", top_bar(), "top bar strip behind the level buttons and coin counter", pivot=(0.5, 1.0))
     sheet.add("notice", notice(), "strip behind the no-more-moves notice")
     sheet.add("banner_house", banner(), "our own banner advert (180 x 28) for the bottom slot", pivot=(0.5, 0.0))
+    sheet.add("progress_back", progress(False), "loading bar track (loading scene)")
+    sheet.add("progress_fill", progress(True), "loading bar fill, cut or scaled to the progress from its left")
+    sheet.add("logo", logo(), "game emblem (loading scene, window icon)")
 
 
 def add_backdrop(sheet):
