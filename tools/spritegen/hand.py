@@ -13,23 +13,25 @@ FINGER_X = 10  # finger is pixels 10..14; its tip is the pivot
 def hand(bend):
     """Hand pointing up; bend pixels of the finger fold away and the fist rises, the tip stays put."""
     c = Canvas(W, H)
-    top = 1
-    fist = 11 - bend
+    top, fist = 1, 11 - bend
     c.round_rect(FINGER_X, top, 5, fist - top + 4, 2.5, SKIN)
     c.vline(FINGER_X + 4, top + 2, fist + 1, SKIN_SHADE)
-    c.vline(FINGER_X + 1, top + 2, fist, SKIN_LIGHT)
-    c.round_rect(6, fist, 15, 12, 4, SKIN)
-    for k in range(3):  # the curled fingers
-        c.hline(FINGER_X + 5, 19, fist + 3 + 3 * k, SKIN_SHADE)
-    c.ellipse(6.5, fist + 6.5, 3, 4.5, SKIN)
-    c.vline(8, fist + 4, fist + 8, SKIN_SHADE)
-    c.hline(7, 18, fist + 11, SKIN_SHADE)
-    c.round_rect(7, fist + 12, 12, H - (fist + 12) - 1, 1, CUFF)
-    c.hline(7, 18, fist + 12, mix(CUFF, WHITE, 0.4))
-    c.hline(7, 18, H - 3, CUFF_DARK)
-    if bend >= 2:  # pressed: the tip flattens a little
-        c.set(FINGER_X - 1, top + 1, SKIN)
-        c.set(FINGER_X + 4, top + 1, SKIN_SHADE)
+    c.rect(FINGER_X + 1, top + 1, 3, 2, SKIN_LIGHT)           # nail
+    c.vline(FINGER_X + 1, top + 3, fist, SKIN_LIGHT)
+    c.round_rect(7, fist, 12, 11, 4, SKIN)
+    for k, y in enumerate((2.5, 5.5, 8.5)):                    # the curled fingers' knuckles
+        c.circle(18.5 - (k % 2) * 0.5, fist + y, 2.2, SKIN)
+    for y in (4, 7):
+        c.hline(FINGER_X + 5, 19, fist + y, SKIN_SHADE)
+    c.hline(FINGER_X + 5, 18, fist, SKIN_SHADE)
+    c.ellipse(9.5, fist + 5.5, 3.4, 2.3, mix(SKIN, SKIN_LIGHT, 0.35))  # thumb across the palm
+    c.set(12, fist + 6, SKIN_SHADE)
+    c.hline(7, 12, fist + 8, SKIN_SHADE)
+    c.hline(8, 18, fist + 10, SKIN_SHADE)
+    cuff = fist + 11
+    c.round_rect(8, cuff, 11, H - cuff - 1, 1.5, CUFF)
+    c.hline(9, 17, cuff, mix(CUFF, WHITE, 0.45))
+    c.hline(8, 18, H - 3, CUFF_DARK)
     c.outline(INK)
     return c
 

@@ -55,6 +55,20 @@ GREY_DARK = rgb("#555b7c")
 GLASS = rgb("#bfe6ff")
 
 
+# For the screens' texts and tints, listed in SPRITES.md.
+INTERFACE = [
+    ("ink", INK, "outlines; text on cream, white and gold surfaces"),
+    ("panel", PANEL, "menu panels"),
+    ("panel light", PANEL_LIGHT, "panel frames"),
+    ("cream", CREAM, "speech bubble; text on panels and blue buttons"),
+    ("gold", GOLD, "coins, stars, coin counter text; highlighted words in the bubble"),
+    ("green", GREEN, "confirm buttons, completed mark"),
+    ("red", RED, "refusal mark, close buttons, no-more-moves notice"),
+    ("blue", BLUE, "neutral buttons"),
+    ("grey", GREY, "locked and unlit things"),
+]
+
+
 def shade(c, t):
     """Darker (t > 0) or lighter (t < 0) variant of a colour."""
     return mix(c, BLACK, t) if t >= 0 else mix(c, WHITE, -t)

@@ -10,7 +10,7 @@ import icons
 import panels
 import pets
 import tube
-from palette import BACKDROP, BALLS, lightness
+from palette import BACKDROP, BALLS, INTERFACE, lightness
 from sheet import Sheet, PIXELS_PER_UNIT
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -70,6 +70,7 @@ def guide():
     out_x, out_y = tube.BALL_OUT_CENTRE_PX
     rows = ["| %d | %s | `%s` | %.0f | %s |" % (i, name, hex_of(c), lightness(c), symbol)
             for i, (name, c, symbol) in enumerate(BALLS)]
+    ui_rows = ["| %s | `%s` | %s |" % (name, hex_of(c), use) for name, c, use in INTERFACE]
     return """# Sprite sheets
 
 Made by `tools/spritegen/spritegen.py` (Python 3, standard library only); run it again after a
@@ -86,6 +87,12 @@ that no two are told apart by hue alone:
 
 | index | colour | sRGB | L* | symbol |
 |---|---|---|---|---|
+%s
+
+Interface colours:
+
+| name | sRGB | use |
+|---|---|---|
 %s
 
 ## Board geometry
@@ -112,8 +119,23 @@ that no two are told apart by hue alone:
   at it. `ripple` is the circle under the fingertip.
 - `CallButton.loadSprites` = `call_load_0` to `call_load_7`.
 
+## Screens
+
+- Level-select cell (`level_cell`, 28 x 28): the level number in its upper half, the three
+  `star_tiny_*` along its bottom (centres 8 pixels apart, 7 pixels below the cell's centre), the
+  `padlock_small` at its centre. Tinting the cell green (0, 1, 0) marks the next level.
+- Shop cell (`shop_cell`, 36 x 36): a skin picture at its centre, or a pet with its bottom pivot
+  2 pixels above the cell's bottom edge; `padlock` at the lower right. Code tints the picture
+  black for a locked item and the cell green for a chosen one, so both cells are light and
+  neutral.
+- Speech bubble (`bubble`, 116 x 40): keep text 6 pixels inside its edge; `bubble_tail` hangs
+  under its bottom edge near the pet, its top 2 pixels inside the bubble.
+- Toggle (`switch_off`, `switch_on`, 30 x 16): `OnOffButton.pad` slides `switch_knob` between
+  7 pixels left (off) and 7 pixels right (on) of the toggle's centre.
+- Icons (16 x 16) sit on the round buttons (22 x 22), one pixel above their centre.
+
 ## Sheets
-""" % (PIXELS_PER_UNIT, PIXELS_PER_UNIT, hex_of(BACKDROP), "\n".join(rows), slots, units(out_x - cx),
+""" % (PIXELS_PER_UNIT, PIXELS_PER_UNIT, hex_of(BACKDROP), "\n".join(rows), "\n".join(ui_rows), slots, units(out_x - cx),
        units(cy - out_y), units(cy - 1.5), ", ".join("%d %s" % (i, l.name) for i, l in enumerate(pets.LOOKS)))
 
 
