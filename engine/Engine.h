@@ -1,0 +1,107 @@
+// The engine: owns the scenes, the clock, input, scheduler and physics, and runs the frame loop.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/FramePhase.h"
+#include "engine/Handle.h"
+#include "engine/Input.h"
+#include "engine/Scheduler.h"
+#include "engine/SceneManager.h"
+#include "engine/TaskScope.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Physics;
+class WorkerThreads;
+
+using SystemId = std::uint64_t;
+
+// One engine exists at a time (the game's, or a test's HeadlessRunner); Current() reaches it.
+// Everything runs on the thread that made it, except Input::Push and the worker threads.
+// The frame order is documented in FramePhase.h.
+class Engine final {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    // Runs one frame that lasted `seconds` of real time (game time advances by it times the scale).
+    void Step(float seconds);
+    bool InFrame() const { return inFrame_; }
+
+    Time& GetTime() { return time_; }
+    Input& GetInput() { return input_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    SceneManager& GetScenes() { return scenes_; }
+    Physics& GetPhysics() { return *physics_; }
+    WorkerThreads& GetWorkers() { return *workers_; }
+    // Tasks without an owner component; dropped when the engine goes.
+    TaskScope& GlobalTasks() { return globalTasks_; }
+
+    // Runs `system` every frame in `phase`, lower order first, then in the order added. A system
+    // may add or remove systems; changes apply from the next run of that phase.
+    SystemId AddSystem(FramePhase phase, std::function<void()> system, int order = 0);
+    void RemoveSystem(SystemId id);
+
+    // The game loop asks this after each frame; nothing else stops.
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+
+    // --- used by the object model
+    void RegisterComponent(Component* component);
+    void WakeAndEnable(Component* component);
+    void DisableAndStop(Component* component);
+    void RequestDestroy(GameObject* object);
+    void RequestDestroy(Component* component);
+    // Destroys at once: only from the end of the frame or outside frames (scene unloads).
+    void DestroyNow(GameObject* object);
+    void DestroyNow(Component* component);
+
+private:
+    struct System {
+        SystemId id;
+        FramePhase phase;
+        int order;
+        std::function<void()> run;
+        bool removed = false;
+    };
+
+    void NextPhase();
+    void RunSystems(FramePhase phase);
+    void FlushStarts();
+    void ForEachStarted(void (*call)(Component&));
+    void FixedStep();
+    void ProcessDestroyQueue();
+    void Unregister(Component* component);
+
+    Time time_;
+    FrameClock clock_;
+    Input input_;
+    Scheduler scheduler_;
+    TaskScope globalTasks_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<WorkerThreads> workers_;
+    SceneManager scenes_;
+    std::vector<Component*> components_;  // creation order; null where one was freed
+    std::vector<Component*> startQueue_;
+    std::vector<Handle<GameObject>> destroyObjects_;
+    std::vector<Handle<Component>> destroyComponents_;
+    std::vector<System> systems_;
+    SystemId lastSystemId_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool compactComponents_ = false;
+};
+
+}  // namespace engine

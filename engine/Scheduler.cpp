@@ -1,0 +1,258 @@
+// Routine roots, their drive loop, the phase walks and the resume queue.
+#include "engine/Scheduler.h"
+
+#include <string>
+
+#include "core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of floats; do not miss a deadline by rounding
+
+std::string Describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+}  // namespace
+
+namespace detail {
+
+void RoutineSuspend(RoutineRoot* root, WaitSpec spec, std::coroutine_handle<> frame) {
+    root->scheduler->Stamp(spec);
+    root->wait = std::move(spec);
+    root->current = frame;
+}
+
+void RoutineEnterChild(RoutineRoot* root, std::coroutine_handle<> child) {
+    root->current = child;
+    root->ready = true;
+}
+
+void RoutineFrameEnded(RoutineRoot* root, std::coroutine_handle<> continuation) {
+    if (root->error) return;  // the drive loop ends the whole chain
+    if (continuation) {
+        root->current = continuation;
+        root->ready = true;
+    } else {
+        root->topEnded = true;
+    }
+}
+
+void RoutineFailed(RoutineRoot* root, std::exception_ptr error) { root->error = error; }
+
+void RoutineAwaitStatus(RoutineRoot* root, std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> frame) {
+    RoutineSuspend(root,
+                   WaitSpec(WaitKind::Condition, 0,
+                            [s = std::move(status)] { return s->state != RoutineStatus::State::Running; }),
+                   frame);
+}
+
+std::string KindFromLocation(const std::source_location& where) {
+    return std::string(where.function_name()) + " @" + where.file_name() + ":" + std::to_string(where.line()) + ":" +
+           std::to_string(where.column());
+}
+
+}  // namespace detail
+
+const std::string& RoutineHandle::Kind() const {
+    static const std::string kNone;
+    return status_ ? status_->kind : kNone;
+}
+
+void RoutineHandle::OnEnd(std::function<void(bool)> listener) const {
+    if (!status_) return;
+    if (status_->state == RoutineStatus::State::Running)
+        status_->endListeners.push_back(std::move(listener));
+    else
+        listener(status_->state == RoutineStatus::State::Finished);
+}
+
+const std::string& Routine::Kind() const {
+    static const std::string kNone;
+    return frame_ ? frame_.promise().kind_ : kNone;
+}
+
+Scheduler::~Scheduler() { StopEverything(); }
+
+RoutineHandle Scheduler::Start(const Component* owner, Routine routine) {
+    if (!routine.IsValid()) return {};
+    auto root = std::make_unique<RoutineRoot>();
+    root->scheduler = this;
+    root->owner = owner;
+    root->status = std::make_shared<RoutineStatus>();
+    root->status->kind = routine.Kind();
+    root->status->root = root.get();
+    routine.frame_.promise().root_ = root.get();
+    root->current = routine.frame_;
+    root->top = std::move(routine);
+    root->ready = true;
+    RoutineRoot& r = *root;
+    RoutineHandle handle(r.status);
+    roots_.push_back(std::move(root));
+    ++depth_;
+    Drive(r);
+    --depth_;
+    Sweep();
+    return handle;
+}
+
+void Scheduler::Drive(RoutineRoot& r) {
+    r.running = true;
+    while (r.ready && !r.stopRequested && !r.error) {
+        r.ready = false;
+        r.current.resume();
+    }
+    r.running = false;
+    if (r.error) {
+        Log::Error("Routine " + r.status->kind + " failed: " + Describe(r.error));
+        End(r, RoutineStatus::State::Stopped);
+    } else if (r.stopRequested) {
+        End(r, RoutineStatus::State::Stopped);
+    } else if (r.topEnded) {
+        End(r, RoutineStatus::State::Finished);
+    }
+}
+
+void Scheduler::End(RoutineRoot& r, RoutineStatus::State state) {
+    if (r.dead) return;
+    r.dead = true;
+    r.current = {};
+    r.wait.reset();
+    {
+        // Destroying the frames runs the locals' destructors, which may call back into the scheduler.
+        Routine frames = std::move(r.top);
+    }
+    auto status = r.status;
+    status->state = state;
+    status->root = nullptr;
+    auto listeners = std::move(status->endListeners);
+    status->endListeners.clear();
+    for (auto& listener : listeners) listener(state == RoutineStatus::State::Finished);
+}
+
+void Scheduler::Stop(const RoutineHandle& handle) {
+    if (!handle.IsRunning()) return;
+    // The handle's status points at a live root while it runs.
+    for (auto& root : roots_) {
+        if (root->dead || root->status.get() == nullptr) continue;
+        if (RoutineHandle(root->status) == handle) {
+            if (root->running)
+                root->stopRequested = true;
+            else
+                End(*root, RoutineStatus::State::Stopped);
+            return;
+        }
+    }
+}
+
+void Scheduler::StopAll(const Component* owner) {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        RoutineRoot& r = *roots_[i];
+        if (r.dead || r.owner != owner) continue;
+        if (r.running)
+            r.stopRequested = true;
+        else
+            End(r, RoutineStatus::State::Stopped);
+    }
+    Sweep();
+}
+
+void Scheduler::StopEverything() {
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        if (!roots_[i]->dead) End(*roots_[i], RoutineStatus::State::Stopped);
+    taskWaits_.clear();
+    posted_.clear();
+    Sweep();
+}
+
+bool Scheduler::HasRoutines(const Component* owner) const {
+    for (const auto& r : roots_)
+        if (!r->dead && r->owner == owner) return true;
+    return false;
+}
+
+void Scheduler::Stamp(WaitSpec& spec) const {
+    spec.frame = clock_.frame;
+    spec.serial = clock_.serial;
+    if (spec.kind == WaitKind::GameSeconds) spec.deadline = clock_.gameTime + spec.seconds;
+    if (spec.kind == WaitKind::RealSeconds) spec.deadline = clock_.realTime + spec.seconds;
+}
+
+bool Scheduler::IsDue(const WaitSpec& spec, WaitPhase phase) const {
+    switch (spec.kind) {
+        case WaitKind::FixedStep:
+            return phase == WaitPhase::AfterFixedStep && spec.serial < clock_.serial;
+        case WaitKind::EndOfFrame:
+            return phase == WaitPhase::EndOfFrame && spec.serial < clock_.serial;
+        default:
+            break;
+    }
+    if (phase != WaitPhase::AfterUpdate || spec.frame >= clock_.frame) return false;
+    switch (spec.kind) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::GameSeconds:
+            return clock_.gameTime + kTimeEpsilon >= spec.deadline;
+        case WaitKind::RealSeconds:
+            return clock_.realTime + kTimeEpsilon >= spec.deadline;
+        case WaitKind::Condition:
+            return spec.condition();
+        default:
+            return false;
+    }
+}
+
+void Scheduler::ResumeDue(WaitPhase phase) {
+    ++depth_;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        RoutineRoot& r = *roots_[i];
+        if (r.dead || r.running || !r.wait || !IsDue(*r.wait, phase)) continue;
+        r.wait.reset();
+        r.ready = true;
+        Drive(r);
+    }
+    for (std::size_t i = 0; i < taskWaits_.size(); ++i) {
+        if (taskWaits_[i].done) continue;
+        if (taskWaits_[i].continuation.life.expired()) {
+            taskWaits_[i].done = true;
+            continue;
+        }
+        if (!IsDue(taskWaits_[i].spec, phase)) continue;
+        taskWaits_[i].done = true;
+        const Continuation c = taskWaits_[i].continuation;
+        c.handle.resume();
+    }
+    std::erase_if(taskWaits_, [](const TaskWait& w) { return w.done; });
+    --depth_;
+    Sweep();
+}
+
+void Scheduler::AddTaskWait(WaitSpec spec, Continuation continuation) {
+    Stamp(spec);
+    taskWaits_.push_back({std::move(spec), std::move(continuation)});
+}
+
+void Scheduler::Post(Continuation continuation) { posted_.push_back(std::move(continuation)); }
+
+void Scheduler::DrainPosted() {
+    while (!posted_.empty()) {
+        const Continuation c = std::move(posted_.front());
+        posted_.pop_front();
+        if (!c.life.expired()) c.handle.resume();
+    }
+}
+
+void Scheduler::Sweep() {
+    if (depth_ > 0) return;
+    std::erase_if(roots_, [](const std::unique_ptr<RoutineRoot>& r) { return r->dead && !r->running; });
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+// The engine's waits, awaitable in routines and in tasks alike; all resume on the main thread.
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <utility>
+
+#include "engine/Wait.h"
+
+namespace engine {
+
+namespace detail {
+
+// Hands the wait to the awaiting coroutine's promise (routine or task), which files it.
+class EngineWait {
+public:
+    explicit EngineWait(WaitSpec spec) : spec_(std::move(spec)) {}
+    bool await_ready() const noexcept { return false; }
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) {
+        h.promise().SuspendOn(std::move(spec_), h);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    WaitSpec spec_;
+};
+
+}  // namespace detail
+
+// One frame: resumes after the update of the next frame.
+class WaitForNextFrame final : public detail::EngineWait {
+public:
+    WaitForNextFrame() : EngineWait(WaitSpec(WaitKind::NextFrame)) {}
+};
+
+// Resumes after the physics of the next fixed step.
+class WaitForFixedStep final : public detail::EngineWait {
+public:
+    WaitForFixedStep() : EngineWait(WaitSpec(WaitKind::FixedStep)) {}
+};
+
+// Resumes at the end of this frame, after rendering; begun at the end of a frame, at the next one's.
+class WaitForEndOfFrame final : public detail::EngineWait {
+public:
+    WaitForEndOfFrame() : EngineWait(WaitSpec(WaitKind::EndOfFrame)) {}
+};
+
+// Scaled game time. Resumes after the update of the first later frame whose game time has passed
+// the frame's game time plus the seconds; zero or less still waits one frame.
+class WaitForSeconds final : public detail::EngineWait {
+public:
+    explicit WaitForSeconds(double seconds) : EngineWait(WaitSpec(WaitKind::GameSeconds, seconds)) {}
+};
+
+// The same on unscaled time, which a time scale of 0 does not stop.
+class WaitForSecondsRealtime final : public detail::EngineWait {
+public:
+    explicit WaitForSecondsRealtime(double seconds) : EngineWait(WaitSpec(WaitKind::RealSeconds, seconds)) {}
+};
+
+// Does not suspend when the condition already holds; otherwise tests it after every later update.
+// The condition must capture only what outlives the wait (this, references); see COROUTINES traps.
+class WaitUntil final {
+public:
+    explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    bool await_ready() const { return condition_(); }
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) {
+        h.promise().SuspendOn(WaitSpec(WaitKind::Condition, 0, std::move(condition_)), h);
+    }
+    void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> condition_;
+};
+
+// Waits as long as the condition holds.
+class WaitWhile final {
+public:
+    explicit WaitWhile(std::function<bool()> condition) : until_(Negate(std::move(condition))) {}
+    bool await_ready() const { return until_.await_ready(); }
+    template <typename Promise>
+    void await_suspend(std::coroutine_handle<Promise> h) { until_.await_suspend(h); }
+    void await_resume() const noexcept {}
+
+private:
+    static std::function<bool()> Negate(std::function<bool()> c) {
+        return [c = std::move(c)] { return !c(); };
+    }
+    WaitUntil until_;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Starting, draining and joining worker threads.
+#include "engine/WorkerThreads.h"
+
+#include <atomic>
+
+namespace engine {
+
+WorkerThreads::~WorkerThreads() { Shutdown(); }
+
+void WorkerThreads::Run(CancellationSource cancel, std::function<void()> work) {
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([work = std::move(work), finished] {
+        work();
+        finished->store(true, std::memory_order_release);
+    });
+    workers_.push_back({std::move(thread), std::move(cancel), std::move(finished)});
+}
+
+void WorkerThreads::Deliver(std::function<void()> onMainThread) {
+    std::lock_guard lock(mutex_);
+    inbox_.push_back(std::move(onMainThread));
+}
+
+void WorkerThreads::Drain() {
+    std::vector<std::function<void()>> calls;
+    {
+        std::lock_guard lock(mutex_);
+        calls.swap(inbox_);
+    }
+    for (auto& call : calls) call();
+    std::erase_if(workers_, [](Worker& w) {
+        if (!w.finished->load(std::memory_order_acquire)) return false;
+        w.thread.join();
+        return true;
+    });
+}
+
+void WorkerThreads::Shutdown() {
+    for (Worker& w : workers_) w.cancel.Cancel();
+    for (Worker& w : workers_) w.thread.join();
+    workers_.clear();
+    std::lock_guard lock(mutex_);
+    inbox_.clear();
+}
+
+}  // namespace engine
