@@ -8,6 +8,9 @@
 #include "core/Resources.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/ClipLength.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/sound/AudioSource.h"
 
 namespace engine::sound {
 namespace {
@@ -74,6 +77,21 @@ TEST_F(RecorderTest, MissingOrUnreadableClipsGiveNothing) {
     EXPECT_EQ(Audio::LoadClip("Sfx/broken"), nullptr);
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Cannot read sound"));
     EXPECT_FALSE(ClipLength(root_ / "Sfx" / "broken.wav").has_value());
+}
+
+TEST_F(RecorderTest, ASourcePlaysFromItsPositionAndStopsWhenItsObjectIsDeactivated) {
+    HeadlessRunner runner;
+    GameObject* o = GameObject::Create("Speaker");
+    auto* source = o->AddComponent<AudioSource>();
+    source->clip = Audio::LoadClip("Sfx/click");
+    source->SetTime(0.25f);
+    source->Play();
+    EXPECT_TRUE(source->IsPlaying());
+    EXPECT_FLOAT_EQ(recorder_->History().back().start, 0.25f);
+    recorder_->Update(0.125f);
+    EXPECT_FLOAT_EQ(source->Time(), 0.375f);
+    o->SetActive(false);
+    EXPECT_FALSE(source->IsPlaying());
 }
 
 }  // namespace
