@@ -1,6 +1,7 @@
 """Checks of the sprite generator: reproducible output, sound sheet files, and readable balls in the tube."""
 import json
 import os
+import shutil
 import sys
 import tempfile
 import unittest
@@ -41,19 +42,24 @@ class GeneratorOutput(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.first, cls.second = generate(), generate()
-        cls.sheets = read_sheets(cls.first)
+        # The shipped sheets are checked, not only fresh output: an artist may replace them by hand.
+        cls.sheets = read_sheets(COMMITTED)
 
-    def test_two_runs_write_the_same_bytes_as_the_committed_sheets(self):
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.first)
+        shutil.rmtree(cls.second)
+
+    def test_two_runs_write_the_same_bytes(self):
         names = sorted(os.listdir(self.first))
         self.assertEqual(names, sorted(os.listdir(self.second)))
-        self.assertEqual(names, sorted(n for n in os.listdir(COMMITTED) if not n.startswith(".")),
-                         "resources/sprites is out of date: run tools/spritegen/spritegen.py")
         for name in names:
-            with open(os.path.join(self.first, name), "rb") as a, open(os.path.join(self.second, name), "rb") as b, \
-                    open(os.path.join(COMMITTED, name), "rb") as c:
-                data = a.read()
-                self.assertEqual(data, b.read(), name + " differs between two runs")
-                self.assertEqual(data, c.read(), name + " differs from the committed file: regenerate it")
+            with open(os.path.join(self.first, name), "rb") as a, open(os.path.join(self.second, name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), name + " differs between two runs")
+
+    def test_the_shipped_folder_holds_every_sheet_the_generator_writes(self):
+        shipped = set(os.listdir(COMMITTED))
+        self.assertEqual([n for n in sorted(os.listdir(self.first)) if n not in shipped], [])
 
     def test_every_rectangle_lies_inside_its_sheet_and_none_overlap(self):
         for sheet, (w, h, doc) in self.sheets.items():
