@@ -1,0 +1,20 @@
+// Turns SDL's window, key, mouse and touch events into the engine's input and screen state.
+#pragma once
+
+namespace engine {
+class Input;
+class Screen;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlWindow;
+
+class SdlEventPump final {
+public:
+    // Handles every pending event; false once the window was asked to close. Left Alt + Return
+    // toggles full screen; the screen size follows the window.
+    static bool Poll(SdlWindow& window, Input& input, Screen& screen);
+};
+
+}  // namespace engine::sdl
