@@ -76,6 +76,22 @@ def board_screen(sp):
     return v
 
 
+def full_board_screen(sp):
+    """The largest board: twelve colours and two empty tubes in two rows of seven."""
+    v = Canvas(VIEW_W, VIEW_H)
+    sp.draw(v, "backdrop", "backdrop", 90, 160)
+    deal = [[(t * 5 + k * 7) % 12 for k in range(4)] for t in range(12)] + [[], []]
+    for t, stack in enumerate(deal):
+        x = round((t % 7 + 0.5) * VIEW_W / 7)
+        y = 144 + 96 * (t // 7)
+        sp.draw(v, "tube", "tube_back", x, y)
+        for k, colour in enumerate(stack):
+            cx, cy = tube.SLOT_CENTRES_PX[k]
+            sp.draw(v, "balls", "ball_%d" % colour, x + cx - tube.W // 2, y + cy - tube.H // 2)
+        sp.draw(v, "tube", "tube_front", x, y)
+    return v
+
+
 def menu_screen(sp):
     v = Canvas(VIEW_W, VIEW_H)
     sp.draw(v, "backdrop", "backdrop", 90, 160)
@@ -165,10 +181,10 @@ def main(argv):
     parser.add_argument("--sheets", default=DEFAULT_OUT)
     parser.add_argument("--out", default="/tmp/sprites_preview.png")
     parser.add_argument("--zoom", type=int, default=2)
-    parser.add_argument("--screen", type=int, default=-1, help="only this screen (0 board, 1 menu, 2 levels, 3 dialogs, 4 shops)")
+    parser.add_argument("--screen", type=int, default=-1, help="only this screen (0 board, 1 full board, 2 menu, 3 levels, 4 dialogs, 5 shops)")
     args = parser.parse_args(argv)
     sp = Sheets(args.sheets)
-    screens = [board_screen, menu_screen, levels_screen, dialogs_screen, shop_screen]
+    screens = [board_screen, full_board_screen, menu_screen, levels_screen, dialogs_screen, shop_screen]
     if args.screen >= 0:
         screens = screens[args.screen:args.screen + 1]
     screens = [draw(sp) for draw in screens]
