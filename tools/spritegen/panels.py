@@ -99,6 +99,13 @@ def notice():
     return c
 
 
+def mini_ball(c, cx, cy, r, base):
+    """A ball too small for its symbol, for emblems and adverts."""
+    c.circle(cx, cy, r, mix(base, INK, 0.45))
+    c.circle(cx - 0.3, cy - 0.3, r * 0.8, base)
+    c.set(int(cx - r * 0.35), int(cy - r * 0.45), mix(base, WHITE, 0.7))
+
+
 def banner():
     """Our own advert for the banner slot: a tiny board, the star pet and a play button; no text."""
     c = Canvas(180, 28)
@@ -113,9 +120,7 @@ def banner():
         c.round_rect(x + 1, 5, 9, 19, 3, with_alpha(BACKDROP, 200))
         for k, colour in enumerate(stack):
             base = BALLS[colour][1]
-            c.circle(x + 5.5, 19.5 - k * 6, 3, mix(base, INK, 0.4))
-            c.circle(x + 5.3, 19.3 - k * 6, 2.3, base)
-            c.set(x + 4, 18 - k * 6, mix(base, WHITE, 0.7))
+            mini_ball(c, x + 5.5, 19.5 - k * 6, 3.0, base)
     face = icons.star(24, True)
     pets.eye(face, 8, 9, "happy", pets.EYE_INK)
     pets.eye(face, 14, 9, "happy", pets.EYE_INK)
@@ -153,9 +158,7 @@ def logo():
         c.round_rect(x + 1, 13, 9, 42, 4, PANEL_DARK)
         base = BALLS[colour][1]
         for k in range(4):
-            c.circle(x + 5.5, 49.5 - k * 9, 4.3, mix(base, INK, 0.45))
-            c.circle(x + 5.2, 49.2 - k * 9, 3.5, base)
-            c.set(x + 4, 47 - k * 9, mix(base, WHITE, 0.7))
+            mini_ball(c, x + 5.5, 49.5 - k * 9, 4.3, base)
     c.blit(pets.frame(0, "happy"), 31, 28)
     return c
 

@@ -1,7 +1,6 @@
-"""The helper pet in each look the pet shop sells, each with its idle, blink, talk and happy frames."""
-import math
-
+"""The helper pet in each look the pet shop sells, each with its idle, blink, half-open, talk and happy frames."""
 from canvas import Canvas, rgb, mix, WHITE
+from icons import star_points
 from palette import INK
 
 SIZE = 32
@@ -76,11 +75,7 @@ def shaded_ellipse(c, cx, cy, rx, ry, colour, light=None, dark=None):
 
 def draw_star(c):
     gold, light, dark = rgb("#ffd23f"), rgb("#fff09a"), rgb("#e39a1c")
-    pts = []
-    for k in range(10):
-        a = -math.pi / 2 + k * math.pi / 5
-        r = 15.5 if k % 2 == 0 else 7.6
-        pts.append((round(16 + r * math.cos(a), 2), round(17.5 + r * math.sin(a), 2)))
+    pts = star_points(16, 17.5, 15.5, 7.6)
     c.polygon(pts, dark)
     inner = [(round(16 + (x - 16) * 0.86, 2), round(16.6 + (y - 17.5) * 0.86, 2)) for x, y in pts]
     c.polygon(inner, gold)

@@ -31,19 +31,18 @@ def back():
     # Light walls read as glass against the dark backdrop; the inside is only faintly tinted.
     c.shape(lambda x, y: _inside_body(x, y), with_alpha(GLASS, 150))
     c.shape(lambda x, y: _inside_body(x, y, 1.0), CLEAR_GLASS, replace=True)
-    # A darker band down the right wall gives the glass its roundness.
+    # A fainter band inside the right wall gives the glass its roundness.
     for y in range(LIP_ROWS + 1, H - 5):
         c.set(INNER_RIGHT, y, with_alpha(GLASS, 70))
-    lip()(c)
+    draw_lip(c)
     return c
 
 
-def lip():
-    def draw(c):
-        c.rect(0, 0, W, LIP_ROWS + 1, INK)
-        c.rect(1, 1, W - 2, LIP_ROWS - 1, with_alpha(mix(GLASS, WHITE, 0.3), 230))
-        c.hline(2, W - 3, 1, with_alpha(WHITE, 255))
-    return draw
+def draw_lip(c):
+    """The rim, in both layers so that a ball dropping in passes behind it."""
+    c.rect(0, 0, W, LIP_ROWS + 1, INK)
+    c.rect(1, 1, W - 2, LIP_ROWS - 1, with_alpha(mix(GLASS, WHITE, 0.3), 230))
+    c.hline(2, W - 3, 1, WHITE)
 
 
 def front():
@@ -56,7 +55,7 @@ def front():
         c.set(5, y, with_alpha(WHITE, 70))
     for y in range(H - 18, H - 10):
         c.set(15, y, with_alpha(WHITE, 80))
-    lip()(c)
+    draw_lip(c)
     return c
 
 
@@ -71,7 +70,7 @@ def badge(fill, dark, pattern):
     c.circle(6, 6, 6, INK)
     c.circle(6, 6, 5, dark)
     c.circle(6, 5.5, 4.5, fill)
-    c.pattern(2, 2, pattern, {"X": WHITE, "s": dark})
+    c.pattern(2, 2, pattern, {"X": WHITE})
     return c
 
 
