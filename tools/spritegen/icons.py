@@ -111,20 +111,31 @@ def star_points(cx, cy, r_out, r_in):
     return pts
 
 
+# Small stars are drawn by hand: a rasterised outline loses its points at these sizes.
+SMALL_STARS = {
+    12: ["....ll....", "...lXXd...", "...XXXd...", "lllXXXXddd", ".XXXXXXdd.", "..XXXXXd..",
+         "..XXXXXd..", ".XXXddXXd.", ".XXd..dXd.", ".Xd....dd."],
+    8: ["..lX..", "..Xd..", "lXXXdd", ".XXXd.", ".XddX.", "Xd..dd"],
+}
+
+
 def star(size, filled):
     c = Canvas(size, size)
+    if size in SMALL_STARS:
+        colours = ({"X": GOLD, "l": GOLD_LIGHT, "d": GOLD_DARK} if filled else
+                   {"X": GREY_DARK, "l": mix(GREY_DARK, GREY, 0.5), "d": mix(GREY_DARK, INK, 0.35)})
+        c.pattern(1, 1, SMALL_STARS[size], colours)
+        c.outline(INK)
+        return c
     cx, cy, r = size / 2.0, size / 2.0 + size * 0.04, size / 2.0 - 0.6
     outer = star_points(cx, cy, r, r * 0.48)
     if filled:
         c.polygon(outer, GOLD_DARK)
         c.polygon(star_points(cx, cy - size * 0.05, r * 0.8, r * 0.39), GOLD)
-        if size >= 12:
-            c.polygon(star_points(cx - size * 0.08, cy - size * 0.12, r * 0.35, r * 0.17), GOLD_LIGHT)
-    elif size >= 16:
+        c.polygon(star_points(cx - size * 0.08, cy - size * 0.12, r * 0.35, r * 0.17), GOLD_LIGHT)
+    else:
         c.polygon(outer, GREY_DARK)
         c.polygon(star_points(cx, cy - size * 0.03, r * 0.72, r * 0.35), mix(GREY_DARK, INK, 0.45))
-    else:  # too small for a hollow: a flat dim star
-        c.polygon(outer, GREY_DARK)
     c.outline(INK)
     return c
 

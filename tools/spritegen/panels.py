@@ -90,6 +90,24 @@ def top_bar():
     return c
 
 
+def counter_back():
+    """Dark pill behind the coin counter of the top bar; the coin sits at its left end."""
+    c = Canvas(52, 16)
+    c.round_rect(0, 0, 52, 16, 8, INK)
+    c.round_rect(1, 1, 50, 14, 7, with_alpha(PANEL_DARK, 255))
+    c.hline(7, 44, 13, PANEL)
+    return c
+
+
+def count_badge():
+    """Small round badge for a number on a button (the undos left)."""
+    c = Canvas(11, 11)
+    c.circle(5.5, 5.5, 5.5, INK)
+    c.circle(5.5, 5.5, 4.5, RED_DARK)
+    c.circle(5.5, 5.0, 4.0, RED)
+    return c
+
+
 def notice():
     """Strip behind the "no more moves" notice."""
     c = Canvas(150, 22)
@@ -203,6 +221,8 @@ def add_to(sheet):
     sheet.add("switch_knob", knob(), "knob of the toggle: its centre 7 pixels left (off) or right (on) of the toggle's centre")
     sheet.add("top_bar", top_bar(), "top bar strip behind the level buttons and coin counter", pivot=(0.5, 1.0))
     sheet.add("notice", notice(), "strip behind the no-more-moves notice")
+    sheet.add("counter_back", counter_back(), "pill behind the top bar's coin counter")
+    sheet.add("count_badge", count_badge(), "badge for the number of undos left, on the undo button's corner")
     sheet.add("banner_house", banner(), "our own banner advert (180 x 28) for the bottom slot", pivot=(0.5, 0.0))
     sheet.add("progress_back", progress(False), "loading bar track (loading scene)")
     sheet.add("progress_fill", progress(True), "loading bar fill, cut or scaled to the progress from its left")
