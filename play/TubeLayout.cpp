@@ -2,14 +2,12 @@
 #include "play/TubeLayout.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "pixel/PixelMath.h"
 
 namespace {
 
 constexpr float PIXEL = 0.0625f;
-
-// Halves go to the even multiple, as the pixel helpers do.
-float Snap(float value, float grid) { return std::nearbyint(value / grid) * grid; }
 
 }  // namespace
 
@@ -27,5 +25,5 @@ TubeLayout::Position TubeLayout::TubePosition(int index, int count) {
     const float left = -VIEW_WIDTH * 0.5f;
     const float x = left + (gap + TUBE_WIDTH) * static_cast<float>(column) + PIXEL + gap * 0.5f;
     const float y = count > perRow ? 1.0f - 6.0f * static_cast<float>(row) : -2.0f;
-    return {Snap(x, PIXEL), y};
+    return {PixelMath::Snap(x, PIXEL), y};
 }
