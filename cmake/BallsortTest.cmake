@@ -19,7 +19,9 @@ function(ballsort_test name)
     list(APPEND labels threads)
     add_dependencies(tsan_tests ${name})
   endif()
+  # One variable per property: gtest_discover_tests flattens a list value to its first item.
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+      ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()
