@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
+#include "engine/Services.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ std::string TimeStamp() {
 }
 
 }  // namespace
+
+GameSave::GameSave() : GameSave(engine::Services::App().DataFolder()) {}
 
 GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") {
     Load();

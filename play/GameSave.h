@@ -34,7 +34,7 @@ public:
     };
 
     // The file is dataFolder immediately followed by "save.json", with no separator added: the
-    // platform's data folder ends with one.
+    // platform's data folder ends with one. Instance() uses the platform's data folder.
     explicit GameSave(std::string dataFolder);
 
     // Replaces `data` with the file's content when the file exists. A file that cannot be read or
@@ -50,7 +50,11 @@ public:
     Data data;
 
 private:
-    friend class GameSaveTestAccess;  // lets a test stop a save between its two steps
+    friend class SingletonBase<GameSave>;
+    friend class GameSaveTestAccess;
+
+    GameSave();
+  // lets a test stop a save between its two steps
 
     void Repair();
     bool WriteTemporary(const std::string& text) const;

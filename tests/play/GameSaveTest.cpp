@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/Services.h"
 
 namespace fs = std::filesystem;
 
@@ -99,6 +100,16 @@ TEST_F(GameSaveTest, WithoutAFileANewGameStartsFromTheDefaultsAndWritesNothing) 
 TEST_F(GameSaveTest, TheFileNameIsAppendedToTheFolderWithoutASeparator) {
     GameSave save(dir_.string());
     EXPECT_EQ(save.Path(), dir_.string() + "save.json");
+}
+
+// The only test here that reaches the process-wide instance, which is made once.
+TEST_F(GameSaveTest, TheInstanceKeepsItsFileInThePlatformsDataFolder) {
+    WriteFile(kAfterSomePlay);
+    engine::Services::App().SetDataFolder(dir_);
+    EXPECT_EQ(GameSave::Instance().Path(), File().string());
+    EXPECT_EQ(GameSave::Instance().data.coins, 45);
+    EXPECT_EQ(&GameSave::Instance(), &GameSave::Instance());
+    engine::Services::ResetToDefaults();
 }
 
 TEST_F(GameSaveTest, SavingWritesTheIndentedLayoutWithKeysInOrder) {
