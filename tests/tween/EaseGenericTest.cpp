@@ -24,6 +24,20 @@ TEST(EaseGeneric, InterpolatesFloatsByTheEasedFactorWithoutClamping)
     EXPECT_FLOAT_EQ(ease.Add(1.5f, -4), -2.5f);
 }
 
+TEST(EaseGeneric, InterpolatesVectorsPerComponentAndColoursPerChannelIncludingAlpha)
+{
+    const EaseGeneric& ease = EaseGeneric::P();
+    EXPECT_EQ(ease.Ease(F::Linear, engine::Vector3(0, 2, -4), engine::Vector3(4, 2, 4), 0.25f),
+              engine::Vector3(1, 2, -2));
+    const engine::Color half = ease.Ease(F::Linear, engine::Color(1, 0, 0, 0.5f), engine::Color(0, 1, 0, 1), 0.5f);
+    EXPECT_EQ(half, engine::Color(0.5f, 0.5f, 0, 0.75f));
+    // Back overshoots past the end colour: no channel is clamped to 1.
+    EXPECT_GT(ease.Ease(F::BackEaseOut, engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 0.5f).a, 1);
+    EXPECT_EQ(ease.Add(engine::Color(0.75f, 0.5f, 0, 1), engine::Color(0.5f, 0, 0, 0.5f)),
+              engine::Color(1.25f, 0.5f, 0, 1.5f));
+    EXPECT_EQ(ease.Add(engine::Vector3(1, 2, 0), engine::Vector3(5, 0, 0)), engine::Vector3(6, 2, 0));
+}
+
 TEST(EaseGeneric, EasesAlongACustomCurveIncludingItsOvershoot)
 {
     const EaseCurve flat({{0, 0}, {1, 1}});  // zero tangents: the smooth step 3s^2 - 2s^3
@@ -46,7 +60,10 @@ TEST(EaseCurve, HoldsItsEndValuesOutsideItsKeysAndFollowsItsTangents)
 
 TEST(EaseGenericOf, ServesTheSupportedTypesFromTheSharedProvider)
 {
-    EXPECT_EQ(&EaseGenericOf<float>::P(), &EaseGeneric::P());
+    const EaseGeneric& shared = EaseGeneric::P();
+    EXPECT_EQ(&EaseGenericOf<float>::P(), static_cast<const vesk::IEaseGeneric<float>*>(&shared));
+    EXPECT_EQ(&EaseGenericOf<engine::Vector3>::P(), static_cast<const vesk::IEaseGeneric<engine::Vector3>*>(&shared));
+    EXPECT_EQ(&EaseGenericOf<engine::Color>::P(), static_cast<const vesk::IEaseGeneric<engine::Color>*>(&shared));
 }
 
 TEST(EaseGenericOf, RefusesAnyOtherTypeAtItsFirstEaseOrAdd)
