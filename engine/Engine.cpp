@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 Engine* gCurrent = nullptr;
+unsigned long gGeneration = 0;
 constexpr double kFixedEpsilon = 1e-6;  // frame times arrive as floats
 
 }  // namespace
@@ -46,6 +47,7 @@ Engine::Engine()
       scenes_(*this) {
     if (gCurrent) throw std::logic_error("only one engine at a time");
     gCurrent = this;
+    ++gGeneration;
 }
 
 Engine::~Engine() {
@@ -62,6 +64,8 @@ Engine& Engine::Current() {
 }
 
 bool Engine::Exists() { return gCurrent != nullptr; }
+
+unsigned long Engine::Generation() { return gCurrent ? gGeneration : 0; }
 
 SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system, int order) {
     const SystemId id = ++lastSystemId_;

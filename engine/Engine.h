@@ -35,6 +35,9 @@ public:
 
     static Engine& Current();
     static bool Exists();
+    // Counts the engines made in this process; the current one's number, 0 when there is none.
+    // Process-wide flags that belong to one engine's life compare against it.
+    static unsigned long Generation();
 
     // Runs one frame that lasted `seconds` of real time (game time advances by it times the scale).
     void Step(float seconds);

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"  // what every test then builds
 #include "engine/InputEvent.h"
 
 namespace engine {
