@@ -4,8 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "core/LargeBuffer.h"
 
 template <typename T>
 class ChunkedArray final {
@@ -18,7 +19,7 @@ public:
 
     // Appends one group and returns its index; the group is zero-filled.
     std::size_t Append() {
-        if ((size_ & kChunkMask) == 0) chunks_.push_back(std::make_unique<T[]>(kChunkSize * width_));
+        if ((size_ & kChunkMask) == 0) chunks_.push_back(MakeLargeBuffer<T>(kChunkSize * width_));
         return size_++;
     }
 
@@ -28,11 +29,11 @@ public:
     std::size_t MemoryBytes() const { return chunks_.size() * kChunkSize * width_ * sizeof(T); }
 
 private:
-    static constexpr std::size_t kChunkBits = 16;
+    static constexpr std::size_t kChunkBits = 18;  // whole huge pages for any width
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
     static constexpr std::size_t kChunkMask = kChunkSize - 1;
 
     std::size_t width_;
     std::size_t size_ = 0;
-    std::vector<std::unique_ptr<T[]>> chunks_;
+    std::vector<LargeBuffer<T>> chunks_;
 };

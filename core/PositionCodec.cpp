@@ -12,7 +12,8 @@ std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board)
     if (codec.alphabet_.size() > 255) return std::nullopt;
     while ((std::size_t{1} << codec.bits_) < codec.alphabet_.size() + 1) ++codec.bits_;
     codec.tubeCount_ = static_cast<int>(board.Tubes().size());
-    codec.codesPerWord_ = 64 / (TubeModel::MAX_ITEMS * codec.bits_);
+    codec.codeBits_ = codec.bits_ <= 4 ? 16 : 32;
+    codec.codesPerWord_ = 64 / codec.codeBits_;
     codec.words_ = std::max(1, (codec.tubeCount_ + codec.codesPerWord_ - 1) / codec.codesPerWord_);
     return codec;
 }
@@ -53,20 +54,29 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
 }
 
 void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
-    const int codeBits = TubeModel::MAX_ITEMS * bits_;
+    // Codes per word is 4 or 2, so word and shift come from shifts rather than divisions.
+    const int perWordBits = codeBits_ == 16 ? 2 : 1;
+    const int lowMask = (1 << perWordBits) - 1;
     for (int w = 0; w < words_; ++w) key[w] = 0;
     for (int i = 0; i < tubeCount_; ++i)
-        key[i / codesPerWord_] |= static_cast<std::uint64_t>(sortedCodes[static_cast<std::size_t>(i)])
-                                  << ((i % codesPerWord_) * codeBits);
+        key[i >> perWordBits] |= static_cast<std::uint64_t>(sortedCodes[static_cast<std::size_t>(i)])
+                                 << ((i & lowMask) * codeBits_);
+}
+
+void PositionCodec::Unpack(const std::uint64_t* key, std::span<std::uint32_t> sortedCodes) const {
+    const std::uint64_t mask = (std::uint64_t{1} << codeBits_) - 1;
+    for (int i = 0; i < tubeCount_; ++i)
+        sortedCodes[static_cast<std::size_t>(i)] =
+            static_cast<std::uint32_t>((key[i / codesPerWord_] >> ((i % codesPerWord_) * codeBits_)) & mask);
 }
 
 std::string PositionCodec::CanonicalString(const std::uint64_t* key) const {
-    const int codeBits = TubeModel::MAX_ITEMS * bits_;
-    const std::uint64_t mask = (std::uint64_t{1} << codeBits) - 1;
+    std::vector<std::uint32_t> codes(static_cast<std::size_t>(tubeCount_));
+    Unpack(key, codes);
     std::string out;
     for (int i = 0; i < tubeCount_; ++i) {
         if (i > 0) out.push_back(',');
-        out += TubeString(static_cast<std::uint32_t>((key[i / codesPerWord_] >> ((i % codesPerWord_) * codeBits)) & mask));
+        out += TubeString(codes[static_cast<std::size_t>(i)]);
     }
     return out;
 }

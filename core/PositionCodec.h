@@ -11,7 +11,8 @@
 
 // A tube is a code of four slots of BitsPerBall() bits, bottom ball in the highest slot, each slot
 // holding the colour's rank in the alphabet plus one (0 for no ball). Numeric order of codes is
-// then the order of the tube strings, so sorting the codes gives the canonical order.
+// then the order of the tube strings, so sorting the codes gives the canonical order. A key is the
+// sorted codes in fields of CodeBits() (16 or 32) bits, the first code in the lowest bits.
 class PositionCodec final {
 public:
     // The alphabet is the set of colours on the board; nothing when there are too many colours.
@@ -20,12 +21,14 @@ public:
     bool Fits(const SortBallModel& board) const;  // same tube count, colours within the alphabet
     int TubeCount() const { return tubeCount_; }
     int BitsPerBall() const { return bits_; }
+    int CodeBits() const { return codeBits_; }
     int WordsPerKey() const { return words_; }
 
     std::uint32_t TubeCode(const TubeModel& tube) const;  // the board must fit
     std::string TubeString(std::uint32_t code) const;
     // Packs tube codes already sorted in ascending order.
     void Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const;
+    void Unpack(const std::uint64_t* key, std::span<std::uint32_t> sortedCodes) const;
     std::string CanonicalString(const std::uint64_t* key) const;
 
 private:
@@ -34,6 +37,7 @@ private:
     std::vector<std::int32_t> alphabet_;  // ascending colour indexes
     int tubeCount_ = 0;
     int bits_ = 1;
+    int codeBits_ = 16;
     int codesPerWord_ = 1;
     int words_ = 1;
 };

@@ -10,9 +10,9 @@ constexpr int kInitialBits = 10;
 PositionTable::PositionTable(int wordsPerKey)
     : words_(wordsPerKey),
       shift_(64 - kInitialBits),
-      slots_(std::size_t{1} << kInitialBits, 0),
-      keys_(static_cast<std::size_t>(wordsPerKey)),
-      values_(1) {}
+      slots_(MakeLargeBuffer<std::uint64_t>(std::size_t{1} << kInitialBits)),
+      slotCount_(std::size_t{1} << kInitialBits),
+      entries_(static_cast<std::size_t>(wordsPerKey) + 1) {}
 
 std::uint64_t PositionTable::Hash(const std::uint64_t* key, int words) {
     std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -27,14 +27,14 @@ std::uint64_t PositionTable::Hash(const std::uint64_t* key, int words) {
 }
 
 bool PositionTable::KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
-    const std::uint64_t* stored = keys_.At(entry);
+    const std::uint64_t* stored = entries_.At(entry);
     for (int w = 0; w < words_; ++w)
         if (stored[w] != key[w]) return false;
     return true;
 }
 
 std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) const {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slotCount_ - 1;
     const auto tag = static_cast<std::uint32_t>(hash);
     for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
         const std::uint64_t slot = slots_[i];
@@ -47,7 +47,7 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
 }
 
 std::uint32_t PositionTable::FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = slotCount_ - 1;
     const auto tag = static_cast<std::uint32_t>(hash);
     std::size_t i = Home(hash);
     for (;; i = (i + 1) & mask) {
@@ -58,24 +58,24 @@ std::uint32_t PositionTable::FindOrInsert(const std::uint64_t* key, std::uint64_
             if (KeyEquals(entry, key)) return entry;
         }
     }
-    if (values_.Size() >= kNotFound - 1) throw std::length_error("Too many positions for the solver");
-    const auto entry = static_cast<std::uint32_t>(keys_.Append());
-    values_.Append();
-    std::uint64_t* stored = keys_.At(entry);
+    if (entries_.Size() >= kNotFound - 1) throw std::length_error("Too many positions for the solver");
+    const auto entry = static_cast<std::uint32_t>(entries_.Append());
+    std::uint64_t* stored = entries_.At(entry);
     for (int w = 0; w < words_; ++w) stored[w] = key[w];
     slots_[i] = (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
-    if (static_cast<std::size_t>(values_.Size()) * 4 > slots_.size() * 3) Grow();
+    if (entries_.Size() * 4 > slotCount_ * 3) Grow();
     return entry;
 }
 
 void PositionTable::Grow() {
-    std::vector<std::uint64_t>().swap(slots_);  // release first: the new array is rebuilt from the keys
+    slots_.reset();  // released first: the new array is rebuilt from the keys
     --shift_;
-    slots_.assign(std::size_t{1} << (64 - shift_), 0);
-    const std::size_t mask = slots_.size() - 1;
-    const std::size_t count = values_.Size();
+    slotCount_ = std::size_t{1} << (64 - shift_);
+    slots_ = MakeLargeBuffer<std::uint64_t>(slotCount_);
+    const std::size_t mask = slotCount_ - 1;
+    const std::size_t count = entries_.Size();
     for (std::size_t entry = 0; entry < count; ++entry) {
-        const std::uint64_t hash = Hash(keys_.At(entry), words_);
+        const std::uint64_t hash = Hash(entries_.At(entry), words_);
         std::size_t i = Home(hash);
         while (slots_[i] != 0) i = (i + 1) & mask;
         slots_[i] = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hash)) << 32) | (entry + 1);
@@ -83,5 +83,20 @@ void PositionTable::Grow() {
 }
 
 std::size_t PositionTable::MemoryBytes() const {
-    return slots_.size() * sizeof(std::uint64_t) + keys_.MemoryBytes() + values_.MemoryBytes();
+    return slotCount_ * sizeof(std::uint64_t) + entries_.MemoryBytes();
+}
+
+void PositionTable::PrefetchEntry(std::uint64_t hash) const {
+    const std::size_t mask = slotCount_ - 1;
+    const auto tag = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = Home(hash), probes = 0; probes < 4; i = (i + 1) & mask, ++probes) {
+        const std::uint64_t slot = slots_[i];
+        if (slot == 0) return;
+        if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+            const std::uint64_t* entry = entries_.At(static_cast<std::uint32_t>(slot) - 1);
+            __builtin_prefetch(entry);
+            __builtin_prefetch(entry + words_);  // an entry may straddle two cache lines
+            return;
+        }
+    }
 }

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/ChunkedArray.h"
+#include "core/LargeBuffer.h"
 
-// Keys and values live in chunked arrays, addressed by entry number; the slot array holds only the
-// entry number and a hash tag, so a probe rarely touches a key it does not want and growing the
-// table never copies keys. Entries are never removed (a value can be reset instead).
+// Each entry is its key words followed by a payload word (a value and a counter), in one chunked
+// array addressed by entry number, so a hit reads one place; the slot array holds only the entry
+// number and a hash tag, so a probe rarely touches a key it does not want and growing the table
+// never copies keys. Entries are never removed (a value can be reset instead).
 // Not thread-safe: the caller locks when the table is shared.
 class PositionTable final {
 public:
@@ -19,25 +21,35 @@ public:
     static std::uint64_t Hash(const std::uint64_t* key, int words);
 
     int WordsPerKey() const { return words_; }
-    std::uint32_t Size() const { return static_cast<std::uint32_t>(values_.Size()); }
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
     std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash) const;
-    // The entry of key, appended with value 0 when new.
+    // The entry of key, appended with value and counter 0 when new.
     std::uint32_t FindOrInsert(const std::uint64_t* key, std::uint64_t hash);
 
-    const std::uint64_t* Key(std::uint32_t entry) const { return keys_.At(entry); }
-    std::uint32_t& Value(std::uint32_t entry) { return *values_.At(entry); }
-    std::uint32_t Value(std::uint32_t entry) const { return *values_.At(entry); }
+    const std::uint64_t* Key(std::uint32_t entry) const { return entries_.At(entry); }
+    std::uint32_t Value(std::uint32_t entry) const { return static_cast<std::uint32_t>(Payload(entry)); }
+    std::int32_t Counter(std::uint32_t entry) const { return static_cast<std::int32_t>(Payload(entry) >> 32); }
+    void Set(std::uint32_t entry, std::uint32_t value, std::int32_t counter = 0) {
+        entries_.At(entry)[words_] = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(counter)) << 32) | value;
+    }
+
+    // Brings the slot a lookup of this hash starts at towards the cache; then, once that slot has
+    // had time to arrive, the entry it is likely to find. Issued for a batch of lookups before
+    // any of them, so their memory accesses overlap.
+    void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
+    void PrefetchEntry(std::uint64_t hash) const;
 
     std::size_t MemoryBytes() const;
 
 private:
+    std::uint64_t Payload(std::uint32_t entry) const { return entries_.At(entry)[words_]; }
     bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const;
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
     void Grow();
 
     int words_;
     int shift_;                         // 64 - log2(slot count)
-    std::vector<std::uint64_t> slots_;  // (tag << 32) | (entry + 1); 0 for an empty slot
-    ChunkedArray<std::uint64_t> keys_;
-    ChunkedArray<std::uint32_t> values_;
+    LargeBuffer<std::uint64_t> slots_;  // (tag << 32) | (entry + 1); 0 for an empty slot
+    std::size_t slotCount_;
+    ChunkedArray<std::uint64_t> entries_;  // key words, then (counter << 32) | value
 };

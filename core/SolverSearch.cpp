@@ -1,6 +1,8 @@
 // The explicit-stack search: each frame is one call of the recursive search, resumed after its child.
 #include "core/SolverSearch.h"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive, std::mutex& mutex,
@@ -14,72 +16,119 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
       }()),
       exclusive_(exclusive),
       mutex_(mutex),
-      cts_(cts) {
-    const PositionCodec& codec = *cache_.codec_;
-    tubes_ = codec.TubeCount();
-    bits_ = codec.BitsPerBall();
+      cts_(cts),
+      codec_(*cache.codec_) {
+    tubes_ = codec_.TubeCount();
+    if (tubes_ > 32) throw std::invalid_argument("The solver handles at most 32 tubes");
+    bits_ = codec_.BitsPerBall();
     mask_ = (1u << bits_) - 1;
     repeat_ = 1u | (1u << bits_) | (1u << (2 * bits_)) | (1u << (3 * bits_));
-    words_ = codec.WordsPerKey();
+    words_ = codec_.WordsPerKey();
     for (const auto& tube : board.Tubes()) {
-        codes_.push_back(codec.TubeCode(tube));
+        codes_.push_back(codec_.TubeCode(tube));
         lens_.push_back(static_cast<std::uint8_t>(tube.Balls().size()));
     }
-    for (int i = 0; i < tubes_; ++i) unfinished_ += Finished(i) ? 0 : 1;
-    sorted_.resize(static_cast<std::size_t>(tubes_));
+    for (int i = 0; i < tubes_; ++i) unfinished_ += Finished(codes_[i], lens_[i]) ? 0 : 1;
     key_.resize(static_cast<std::size_t>(words_));
-    const int codeBits = 4 * bits_;
-    const int perWord = 64 / codeBits;
-    for (int i = 0; i < tubes_; ++i) {
-        keyWord_.push_back(static_cast<std::uint8_t>(i / perWord));
-        keyShift_.push_back(static_cast<std::uint8_t>((i % perWord) * codeBits));
-    }
+    sorted_ = codes_;
+    std::sort(sorted_.begin(), sorted_.end());
+    merged_.resize(codes_.size());
     if (!exclusive_) visited_ = std::make_unique<PositionTable>(words_);
 }
 
-bool SolverSearch::CanMove(int f, int t) const {
-    const int lf = lens_[f];
-    if (lf == 0 || f == t) return false;
-    const std::uint32_t ball = Top(f);
-    if (lf == 4 && codes_[f] == ball * repeat_) return false;  // completed tubes are locked
-    const int lt = lens_[t];
-    if (lt == 0) return true;
-    if (lt == 4) return false;
-    return Top(t) == ball;
-}
-
 void SolverSearch::Play(int f, int t) {
-    unfinished_ -= (Finished(f) ? 0 : 1) + (Finished(t) ? 0 : 1);
+    unfinished_ -= (Finished(codes_[f], lens_[f]) ? 0 : 1) + (Finished(codes_[t], lens_[t]) ? 0 : 1);
     const std::uint32_t ball = Top(f);
     codes_[f] &= ~(mask_ << ((4 - lens_[f]) * bits_));
     --lens_[f];
     codes_[t] |= ball << ((3 - lens_[t]) * bits_);
     ++lens_[t];
-    unfinished_ += (Finished(f) ? 0 : 1) + (Finished(t) ? 0 : 1);
+    unfinished_ += (Finished(codes_[f], lens_[f]) ? 0 : 1) + (Finished(codes_[t], lens_[t]) ? 0 : 1);
 }
 
-std::uint64_t SolverSearch::ComputeKey() {
+void SolverSearch::GenerateMoves(int fStart, int fEnd) {
+    // Destinations by the colour on top: a non-full tube accepts its own top colour, an empty one any.
+    std::fill_n(accepts_.begin(), mask_ + 1, 0u);
+    std::uint32_t* accepts = accepts_.data();
+    std::uint32_t empties = 0;
     for (int i = 0; i < tubes_; ++i) {
-        const std::uint32_t code = codes_[i];
-        int j = i;
-        while (j > 0 && sorted_[j - 1] > code) {
-            sorted_[j] = sorted_[j - 1];
-            --j;
+        if (lens_[i] == 0) {
+            empties |= 1u << i;
+        } else if (lens_[i] < 4) {
+            accepts[Top(i)] |= 1u << i;
         }
-        sorted_[j] = code;
     }
-    for (int w = 0; w < words_; ++w) key_[w] = 0;
-    for (int i = 0; i < tubes_; ++i) key_[keyWord_[i]] |= static_cast<std::uint64_t>(sorted_[i]) << keyShift_[i];
-    return PositionTable::Hash(key_.data(), words_);
+    // A lone ball moved to an empty tube gives the same position, which is on the path. With the
+    // cache to itself, a second empty destination repeats the first one's result exactly.
+    const std::uint32_t emptyTargets = exclusive_ ? (empties & (~empties + 1)) : empties;
+    const auto n = static_cast<std::size_t>(tubes_);
+    for (int f = fStart; f < fEnd; ++f) {
+        const int lf = lens_[f];
+        if (lf == 0) continue;
+        const std::uint32_t ball = Top(f);
+        if (lf == 4 && codes_[f] == ball * repeat_) continue;  // completed tubes are locked
+        std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
+        const std::uint32_t oldF = codes_[f];
+        const std::uint32_t newF = oldF & ~(mask_ << ((4 - lf) * bits_));
+        const int unfinishedF = Finished(oldF, lf) ? 0 : 1;
+        const int unfinishedNewF = Finished(newF, lf - 1) ? 0 : 1;
+        while (targets != 0) {
+            const int t = std::countr_zero(targets);
+            targets &= targets - 1;
+            const int lt = lens_[t];
+            const std::uint32_t oldT = codes_[t];
+            const std::uint32_t newT = oldT | (ball << ((3 - lt) * bits_));
+            const int unfinished = unfinished_ - unfinishedF - (Finished(oldT, lt) ? 0 : 1) + unfinishedNewF +
+                                   (Finished(newT, lt + 1) ? 0 : 1);
+
+            // The child's sorted codes: the current ones without oldF and oldT, with newF and newT.
+            const std::uint32_t low = std::min(newF, newT);
+            const std::uint32_t high = std::max(newF, newT);
+            bool skippedF = false;
+            bool skippedT = false;
+            bool placedLow = false;
+            bool placedHigh = false;
+            std::size_t out = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::uint32_t v = sorted_[i];
+                if (!skippedF && v == oldF) {
+                    skippedF = true;
+                    continue;
+                }
+                if (!skippedT && v == oldT) {
+                    skippedT = true;
+                    continue;
+                }
+                if (!placedLow && low <= v) {
+                    merged_[out++] = low;
+                    placedLow = true;
+                }
+                if (placedLow && !placedHigh && high <= v) {
+                    merged_[out++] = high;
+                    placedHigh = true;
+                }
+                merged_[out++] = v;
+            }
+            if (!placedLow) merged_[out++] = low;
+            if (!placedHigh) merged_[out++] = high;
+
+            const std::size_t keyAt = moveKeys_.size();
+            moveKeys_.resize(keyAt + static_cast<std::size_t>(words_));
+            codec_.Pack(merged_, &moveKeys_[keyAt]);
+            const std::uint64_t hash = PositionTable::Hash(&moveKeys_[keyAt], words_);
+            table_.PrefetchSlot(hash);
+            moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), unfinished == 0});
+        }
+    }
 }
 
-SolverSearch::Found SolverSearch::LockedFind(std::uint64_t hash) {
+SolverSearch::Found SolverSearch::LockedFind(const std::uint64_t* key, std::uint64_t hash) {
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::uint32_t entry = table_.Find(key_.data(), hash);
+    const std::uint32_t entry = table_.Find(key, hash);
     if (entry == PositionTable::kNotFound) return {};
     const std::uint32_t value = table_.Value(entry);
     if (!SolutionCache::IsNode(value)) return {};
-    return {value, cache_.NodeAt(value).counter};
+    return {value, table_.Counter(entry)};
 }
 
 bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, Found* found) {
@@ -89,15 +138,15 @@ bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::
         if (entry == PositionTable::kNotFound) entry = table_.FindOrInsert(key_.data(), hash);
         const std::uint32_t value = table_.Value(entry);
         if (SolutionCache::IsNode(value)) {
-            *found = {value, cache_.NodeAt(value).counter};
+            *found = {value, table_.Counter(entry)};
             return false;
         }
-        table_.Value(entry) = SolutionCache::kVisited;
+        table_.Set(entry, SolutionCache::kVisited);
     } else {
-        *found = LockedFind(hash);
+        *found = LockedFind(key_.data(), hash);
         if (found->ref != 0) return false;
         entry = visited_->FindOrInsert(key_.data(), hash);
-        visited_->Value(entry) = 1;
+        visited_->Set(entry, 1);
     }
 
     int fStart = 0;
@@ -111,11 +160,11 @@ bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::
     }
     if (fStart >= fEnd) return false;  // the position stays visited, as a dead end
 
-    std::int16_t firstEmpty = -1;
-    for (int i = 0; i < tubes_ && firstEmpty < 0; ++i)
-        if (lens_[i] == 0) firstEmpty = static_cast<std::int16_t>(i);
-    frames_.push_back(Frame{entry, static_cast<std::int16_t>(fStart), 0, static_cast<std::int16_t>(fEnd),
-                            firstEmpty, 0, 0, 0, 0});
+    codec_.Unpack(key_.data(), sorted_);
+    const auto begin = static_cast<std::uint32_t>(moves_.size());
+    GenerateMoves(fStart, fEnd);
+    for (std::size_t i = begin; i < moves_.size(); ++i) table_.PrefetchEntry(moves_[i].hash);
+    frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moves_.size()), 0, 0, 0});
     return true;
 }
 
@@ -131,92 +180,83 @@ SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
     if (frame.bestCounter == 0) return {};  // a dead end: it stays visited for the rest of the search
     if (exclusive_) {
         const std::uint32_t ref = cache_.AddNode(frame.bestMove, frame.bestChild, frame.bestCounter);
-        table_.Value(frame.entry) = ref;
+        table_.Set(frame.entry, ref, frame.bestCounter);
         ++cache_.solved_;
         return {ref, frame.bestCounter};
     }
-    visited_->Value(frame.entry) = 0;
+    visited_->Set(frame.entry, 0);
     const std::uint64_t* key = visited_->Key(frame.entry);
     std::lock_guard<std::mutex> lock(mutex_);
     const std::uint32_t ref = cache_.AddNode(frame.bestMove, frame.bestChild, frame.bestCounter);
     const std::uint32_t entry = table_.FindOrInsert(key, PositionTable::Hash(key, words_));
-    std::uint32_t& value = table_.Value(entry);
-    if (!SolutionCache::IsNode(value)) {
-        value = ref;
+    if (!SolutionCache::IsNode(table_.Value(entry))) {
+        table_.Set(entry, ref, frame.bestCounter);
         ++cache_.solved_;
-    } else if (cache_.NodeAt(value).counter > frame.bestCounter) {
-        value = ref;
+    } else if (table_.Counter(entry) > frame.bestCounter) {
+        table_.Set(entry, ref, frame.bestCounter);
     }
     return {ref, frame.bestCounter};
 }
 
 SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
     Found found;
-    if (!Enter(numberOfCores, core, PositionTable::kNotFound, ComputeKey(), &found)) return found;
+    codec_.Pack(sorted_, key_.data());
+    if (!Enter(numberOfCores, core, PositionTable::kNotFound, PositionTable::Hash(key_.data(), words_), &found))
+        return found;
     for (;;) {
         bool descended = false;
         {
             Frame& fr = frames_.back();
-            while (fr.f < fr.fEnd) {
-                if (fr.t >= tubes_) {
-                    ++fr.f;
-                    fr.t = 0;
-                    continue;
-                }
-                const int f = fr.f;
-                const int t = fr.t++;  // resume after this pair once its child returns
-                if (!CanMove(f, t)) continue;
-                // A lone ball moved to an empty tube gives the same position, which is on the path.
-                // With the cache to itself, a second empty destination repeats the first one's result.
-                if (lens_[t] == 0 && (lens_[f] == 1 || (exclusive_ && t != fr.firstEmpty))) continue;
-                const std::uint64_t move = (static_cast<std::uint64_t>(codes_[f]) << 32) | codes_[t];
-                Play(f, t);
-                if (unfinished_ == 0) {  // the first move that solves the position ends this level
-                    Play(t, f);
+            while (fr.cursor < fr.movesEnd) {
+                const std::uint32_t index = fr.cursor++;  // resume after this move once its child returns
+                const Move m = moves_[index];
+                const std::uint64_t move = (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to];
+                if (m.solves) {  // the first move that solves the position ends this level
                     fr.bestMove = move;
                     fr.bestChild = 0;
                     fr.bestCounter = 1;
                     break;
                 }
-                const std::uint64_t hash = ComputeKey();
+                const std::uint64_t* key = &moveKeys_[static_cast<std::size_t>(index) * words_];
                 std::uint32_t entry = PositionTable::kNotFound;
                 if (exclusive_) {
-                    entry = table_.FindOrInsert(key_.data(), hash);
+                    entry = table_.FindOrInsert(key, m.hash);
                     const std::uint32_t value = table_.Value(entry);
                     if (value != 0) {
-                        Play(t, f);
-                        if (value != SolutionCache::kVisited) Consider(fr, move, {value, cache_.NodeAt(value).counter});
+                        if (value != SolutionCache::kVisited) Consider(fr, move, {value, table_.Counter(entry)});
                         continue;
                     }
                 } else {
-                    const std::uint32_t seen = visited_->Find(key_.data(), hash);
-                    if (seen != PositionTable::kNotFound && visited_->Value(seen) != 0) {
-                        Play(t, f);
-                        continue;
-                    }
-                    const Found cached = LockedFind(hash);
+                    const std::uint32_t seen = visited_->Find(key, m.hash);
+                    if (seen != PositionTable::kNotFound && visited_->Value(seen) != 0) continue;
+                    const Found cached = LockedFind(key, m.hash);
                     if (cached.ref != 0) {
-                        Play(t, f);
                         Consider(fr, move, cached);
                         continue;
                     }
                 }
-                fr.pendingMove = move;
+                std::copy(key, key + words_, key_.begin());
+                Play(m.from, m.to);
                 Found child;
-                if (Enter(0, 0, entry, hash, &child)) {
+                if (Enter(0, 0, entry, m.hash, &child)) {
                     descended = true;  // fr may have moved with the stack
                     break;
                 }
-                Play(t, f);
+                Play(m.to, m.from);
                 if (child.ref != 0) Consider(fr, move, child);
             }
         }
         if (descended) continue;
         const Found result = Finish(frames_.back());
+        moves_.resize(frames_.back().movesBegin);
+        moveKeys_.resize(static_cast<std::size_t>(frames_.back().movesBegin) * words_);
         frames_.pop_back();
         if (frames_.empty()) return result;
         Frame& parent = frames_.back();
-        Play(parent.t - 1, parent.f);
-        if (result.ref != 0) Consider(parent, parent.pendingMove, result);
+        const Move m = moves_[parent.cursor - 1];
+        Play(m.to, m.from);
+        if (result.ref != 0) {
+            Consider(parent, (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to], result);
+        }
     }
 }

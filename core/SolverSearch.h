@@ -1,6 +1,7 @@
 // The solver's depth-first search with memoisation, run with an explicit stack.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -37,21 +38,28 @@ public:
 private:
     struct Frame {
         std::uint32_t entry;  // this position's entry in the visited table
-        std::int16_t f, t, fEnd, firstEmpty;
+        std::uint32_t movesBegin, cursor, movesEnd;  // this position's legal moves in moves_
         std::uint64_t bestMove;
         std::uint32_t bestChild;
         std::int32_t bestCounter;  // 0 while there is no best
-        std::uint64_t pendingMove;  // the move whose child frame is running
+    };
+    struct Move {
+        std::uint64_t hash;  // of the position the move leads to, whose key is in moveKeys_
+        std::uint16_t from, to;
+        bool solves;
     };
 
     std::uint32_t Top(int i) const { return (codes_[i] >> ((4 - lens_[i]) * bits_)) & mask_; }
-    bool Finished(int i) const { return lens_[i] == 0 || (lens_[i] == 4 && codes_[i] == Top(i) * repeat_); }
-    bool CanMove(int f, int t) const;
+    bool Finished(std::uint32_t code, int len) const {
+        return len == 0 || (len == 4 && code == (code & mask_) * repeat_);
+    }
     void Play(int f, int t);
-    std::uint64_t ComputeKey();  // packs the current position into key_ and returns its hash
+    // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
+    // lead to, leaving out moves whose result is known without a lookup (see the definition).
+    void GenerateMoves(int fStart, int fEnd);
     bool Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, Found* found);
     Found Finish(const Frame& frame);
-    Found LockedFind(std::uint64_t hash);
+    Found LockedFind(const std::uint64_t* key, std::uint64_t hash);
     void Consider(Frame& frame, std::uint64_t move, Found child) const;
 
     SolutionCache& cache_;
@@ -60,17 +68,21 @@ private:
     std::mutex& mutex_;
     const CancellationSource* cts_;
     std::unique_ptr<PositionTable> visited_;  // only when not exclusive
+    const PositionCodec& codec_;
 
     int tubes_;
     int bits_;
     std::uint32_t mask_;
     std::uint32_t repeat_;  // a colour value times this is a completed tube
     int words_;
-    std::vector<std::uint32_t> codes_;
+    std::vector<std::uint32_t> codes_;  // by board position
     std::vector<std::uint8_t> lens_;
     int unfinished_ = 0;  // tubes neither empty nor completed
-    std::vector<std::uint32_t> sorted_;
-    std::vector<std::uint64_t> key_;
-    std::vector<std::uint8_t> keyWord_, keyShift_;
+    std::vector<std::uint64_t> key_;  // the key being entered
+    std::vector<std::uint32_t> sorted_;  // the current position's codes in ascending order
+    std::vector<std::uint32_t> merged_;
+    std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
+    std::vector<Move> moves_;
+    std::vector<std::uint64_t> moveKeys_;
 };
