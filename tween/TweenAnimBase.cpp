@@ -141,13 +141,13 @@ engine::Task<bool> TweenAnimBase::WaitForCompletion(void (TweenAnimBase::*play)(
 engine::Routine TweenAnimBase::PlayCo()
 {
     Play();
-    return WaitForState(State::COMPLETE);
+    return WaitForState(State::COMPLETE).Named("TweenAnimBase.PlayCo");
 }
 
 engine::Routine TweenAnimBase::PlayReverseCo()
 {
     PlayReverse();
-    return WaitForState(State::REVERSE_COMPLETE);
+    return WaitForState(State::REVERSE_COMPLETE).Named("TweenAnimBase.PlayReverseCo");
 }
 
 engine::Routine TweenAnimBase::WaitForState(State wanted)

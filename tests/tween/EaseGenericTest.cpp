@@ -29,8 +29,9 @@ TEST(EaseGeneric, InterpolatesVectorsPerComponentAndColoursPerChannelIncludingAl
     const EaseGeneric& ease = EaseGeneric::P();
     EXPECT_EQ(ease.Ease(F::Linear, engine::Vector3(0, 2, -4), engine::Vector3(4, 2, 4), 0.25f),
               engine::Vector3(1, 2, -2));
-    const engine::Color half = ease.Ease(F::Linear, engine::Color(1, 0, 0, 0.5f), engine::Color(0, 1, 0, 1), 0.5f);
-    EXPECT_EQ(half, engine::Color(0.5f, 0.5f, 0, 0.75f));
+    const engine::Color red(1, 0, 0, 0.5f);
+    const engine::Color green(0, 1, 0, 1);
+    EXPECT_EQ(ease.Ease(F::Linear, red, green, 0.5f), engine::Color(0.5f, 0.5f, 0, 0.75f));
     // Back overshoots past the end colour: no channel is clamped to 1.
     EXPECT_GT(ease.Ease(F::BackEaseOut, engine::Color(0, 0, 0, 0), engine::Color(1, 1, 1, 1), 0.5f).a, 1);
     EXPECT_EQ(ease.Add(engine::Color(0.75f, 0.5f, 0, 1), engine::Color(0.5f, 0, 0, 0.5f)),
@@ -60,10 +61,13 @@ TEST(EaseCurve, HoldsItsEndValuesOutsideItsKeysAndFollowsItsTangents)
 
 TEST(EaseGenericOf, ServesTheSupportedTypesFromTheSharedProvider)
 {
-    const EaseGeneric& shared = EaseGeneric::P();
-    EXPECT_EQ(&EaseGenericOf<float>::P(), static_cast<const vesk::IEaseGeneric<float>*>(&shared));
-    EXPECT_EQ(&EaseGenericOf<engine::Vector3>::P(), static_cast<const vesk::IEaseGeneric<engine::Vector3>*>(&shared));
-    EXPECT_EQ(&EaseGenericOf<engine::Color>::P(), static_cast<const vesk::IEaseGeneric<engine::Color>*>(&shared));
+    EaseGeneric& shared = EaseGeneric::P();
+    vesk::IEaseGeneric<float>& floats = shared;
+    vesk::IEaseGeneric<engine::Vector3>& vectors = shared;
+    vesk::IEaseGeneric<engine::Color>& colours = shared;
+    EXPECT_EQ(&EaseGenericOf<float>::P(), &floats);
+    EXPECT_EQ(&EaseGenericOf<engine::Vector3>::P(), &vectors);
+    EXPECT_EQ(&EaseGenericOf<engine::Color>::P(), &colours);
 }
 
 TEST(EaseGenericOf, RefusesAnyOtherTypeAtItsFirstEaseOrAdd)

@@ -97,6 +97,8 @@ TEST_P(TweenFrames, HandsTheExpectedTimesToSetTimeFrameByFrame)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TweenFrames, testing::ValuesIn(CASES),
-                         [](const testing::TestParamInfo<FrameCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FrameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -306,6 +306,7 @@ TEST_F(TweenTest, PlayCoEndsOnlyWhenTheTweenCompletes)
     Frame(1);
     Frame(0.01f);
     EXPECT_TRUE(back.Finished());
+    EXPECT_NE(routine.Kind(), back.Kind()) << "keyed helpers tell the two waits apart";
 }
 
 // --- autoPlay and activation
