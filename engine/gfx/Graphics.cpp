@@ -2,7 +2,7 @@
 #include "engine/gfx/Graphics.h"
 
 #include "core/Log.h"
-#include "core/Resources.h"
+#include "engine/Services.h"
 #include "engine/gfx/NullRenderBackend.h"
 
 namespace engine::gfx {
@@ -49,7 +49,7 @@ std::shared_ptr<Font> Graphics::LoadFont(std::string_view name, int pixelSize) {
         return it->second;
     }
     std::shared_ptr<Font> font;
-    if (const auto file = Resources::Find(name, {".ttf", ".otf"})) {
+    if (const auto file = Services::GetAssets().Find(name, {".ttf", ".otf"})) {
         font = s.backend->LoadFont(*file, pixelSize);
     } else {
         Log::Error("Font not found: " + std::string(name));

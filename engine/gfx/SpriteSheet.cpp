@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
-#include "core/Resources.h"
+#include "engine/Services.h"
 #include "engine/gfx/RenderBackend.h"
 
 namespace engine::gfx {
@@ -49,8 +49,9 @@ std::variant<Sprite, std::string> ReadEntry(const json& entry, const Texture& te
 
 std::shared_ptr<SpriteSheet> SpriteSheet::Load(RenderBackend& backend, std::string_view sheet) {
     const std::string base = "sprites/" + std::string(sheet);
-    const auto png = Resources::Find(base, {".png"});
-    const auto text = Resources::LoadText(base);
+    const Assets& assets = Services::GetAssets();
+    const auto png = assets.Find(base, {".png"});
+    const auto text = assets.LoadText(base);
     if (!png || !text) {
         Log::Error("Sprite sheet not found: " + std::string(sheet));
         return nullptr;

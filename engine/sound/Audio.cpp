@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "core/Resources.h"
+#include "engine/Services.h"
 #include "engine/sound/RecorderSoundBackend.h"
 
 namespace engine::sound {
@@ -35,7 +35,7 @@ std::shared_ptr<SoundClip> Audio::LoadClip(std::string_view name) {
     if (const auto it = s.clips.find(name); it != s.clips.end()) {
         return it->second;
     }
-    const auto file = Resources::Find(name, {".wav", ".ogg"});
+    const auto file = Services::GetAssets().Find(name, {".wav", ".ogg"});
     auto clip = file ? s.backend->LoadClip(*file, std::string(name)) : nullptr;
     if (clip) {
         s.clips.emplace(std::string(name), clip);
