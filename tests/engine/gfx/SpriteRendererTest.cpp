@@ -2,6 +2,8 @@
 #include "engine/gfx/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,7 +64,10 @@ protected:
     }
 
     testing::OffscreenHarness screen_;
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "ballsort_sprite_test";
+    // One folder per test and process: ctest runs tests side by side, other builds' too.
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() /
+                                  ("ballsort_sprite_test_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::path previous_;
     Camera* camera_ = nullptr;
 };

@@ -2,6 +2,8 @@
 #include "engine/sound/RecorderSoundBackend.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 #include "WavFile.h"
 #include "core/Log.h"
@@ -31,7 +33,10 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "ballsort_sound_test";
+    // One folder per test and process: ctest runs tests side by side, other builds' too.
+    std::filesystem::path root_ = std::filesystem::temp_directory_path() /
+                                  ("ballsort_sound_test_" + std::to_string(::getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::path previous_;
     std::shared_ptr<RecorderSoundBackend> recorder_ = std::make_shared<RecorderSoundBackend>();
 };
