@@ -214,6 +214,31 @@ TEST_F(TweenTest, AWaitResolvesTrueAtTheNextCompletionInEitherDirection)
     EXPECT_TRUE(jumped.Result());
 }
 
+// Awaits the tween's run and notes what it learnt; owned by no component, like a screen's flow.
+engine::Task<void> AwaitRun(TweenAnimBase* tween, std::vector<std::string>* log)
+{
+    const bool completed = co_await tween->PlayAsync();
+    log->push_back(completed ? "completed" : "cancelled");
+}
+
+TEST_F(TweenTest, ACallerAwaitingARunResumesOnceItCompletesOrIsCancelled)
+{
+    RecordingTween& tween = Make<RecordingTween>();
+    std::vector<std::string> log;
+    engine::Task<void> first = AwaitRun(&tween, &log);
+    Frame(0.5f);
+    EXPECT_TRUE(log.empty());
+    Frame(0.5f);
+    EXPECT_EQ(log, std::vector<std::string>{"completed"});
+
+    tween.Stop();
+    engine::Task<void> second = AwaitRun(&tween, &log);
+    Frame(0.5f);
+    tween.Pause();
+    Frame(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"completed", "cancelled"}));
+}
+
 TEST_F(TweenTest, StopAndDestructionResolveTheOpenWaitsFalse)
 {
     RecordingTween& tween = Make<RecordingTween>();
