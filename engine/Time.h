@@ -20,6 +20,8 @@ public:
     double PreciseUnscaledTime() const { return unscaledTime_; }
     // The frame being run, from 1; 0 before the first frame.
     std::uint64_t FrameCount() const { return frameCount_; }
+    // Game time of the latest fixed step (of the one running, inside a fixed step).
+    double PreciseFixedTime() const { return fixedTime_; }
     float FixedDeltaTime() const { return static_cast<float>(fixedDeltaTime_); }
     void SetFixedDeltaTime(float seconds);
     float TimeScale() const { return static_cast<float>(timeScale_); }
