@@ -21,9 +21,12 @@ constexpr double kFixedEpsilon = 1e-6;  // frame times arrive as floats
 
 namespace detail {
 
-void PostResume(Continuation continuation) { Engine::Current().GetScheduler().Post(std::move(continuation)); }
+// Without an engine (frames freed after it went) there is nothing left to resume.
+void PostResume(Continuation continuation) {
+    if (Engine::Exists()) Engine::Current().GetScheduler().Post(std::move(continuation));
+}
 void AddTaskWait(WaitSpec spec, Continuation continuation) {
-    Engine::Current().GetScheduler().AddTaskWait(std::move(spec), std::move(continuation));
+    if (Engine::Exists()) Engine::Current().GetScheduler().AddTaskWait(std::move(spec), std::move(continuation));
 }
 TaskScope& ScopeFor(Component* owner) { return owner ? owner->Tasks() : Engine::Current().GlobalTasks(); }
 void ScopeAdd(TaskScope& scope, std::coroutine_handle<> frame) { scope.Add(frame); }

@@ -49,7 +49,9 @@ void Physics::TellBoth(Collider& a, Collider& b, Contact kind) {
 }
 
 Collider::Collider() { Engine::Current().GetPhysics().Add(this); }
-Collider::~Collider() { Engine::Current().GetPhysics().Remove(this); }
+Collider::~Collider() {
+    if (Engine::Exists()) Engine::Current().GetPhysics().Remove(this);
+}
 
 Collider::Shape BoxCollider::WorldShape() const {
     const GameObject& o = GetGameObject();

@@ -25,7 +25,8 @@ bool SceneManager::LoadScene(std::string_view name) {
         Log::Error("Scene '" + std::string(name) + "' is not registered");
         return false;
     }
-    if (engine_.InFrame()) {
+    // Also deferred while a routine runs outside a frame: it may belong to the scene going away.
+    if (engine_.InFrame() || engine_.GetScheduler().IsDriving()) {
         pendingSync_ = std::string(name);
         return true;
     }
@@ -110,8 +111,11 @@ void SceneManager::UnloadAll() {
     for (Pending& p : pending_)
         if (p.scene) Unload(*p.scene);
     pending_.clear();
-    Unload(*active_);
-    Unload(*survivors_);
+    // An OnDestroy may make new objects (a singleton asked for once more); a few rounds catch them.
+    for (int round = 0; round < 4 && (active_->RootCount() > 0 || survivors_->RootCount() > 0); ++round) {
+        Unload(*active_);
+        Unload(*survivors_);
+    }
 }
 
 }  // namespace engine

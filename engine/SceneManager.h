@@ -34,7 +34,8 @@ public:
     void Register(std::string name, SceneBuilder builder);
     bool IsRegistered(std::string_view name) const;
 
-    // Inside a frame the load happens at its end; outside one (start-up, tests) at once.
+    // Inside a frame the load happens at its end; outside one (start-up, tests) at once, unless a
+    // routine is running (then at the end of the next frame).
     // An unregistered name logs an error and returns false.
     bool LoadScene(std::string_view name);
     // Builds at the end of the next frame, activates at the end of the first frame in which

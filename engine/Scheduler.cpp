@@ -173,12 +173,6 @@ void Scheduler::StopEverything() {
     Sweep();
 }
 
-bool Scheduler::HasRoutines(const Component* owner) const {
-    for (const auto& r : roots_)
-        if (!r->dead && r->owner == owner) return true;
-    return false;
-}
-
 void Scheduler::Stamp(WaitSpec& spec) const {
     spec.frame = clock_.frame;
     spec.serial = clock_.serial;

@@ -56,7 +56,8 @@ public:
     void Stop(const RoutineHandle& handle);
     void StopAll(const Component* owner);
     void StopEverything();
-    bool HasRoutines(const Component* owner) const;
+    // A routine is being resumed or started somewhere up the stack.
+    bool IsDriving() const { return depth_ > 0; }
 
     void ResumeDue(WaitPhase phase);
     void AddTaskWait(WaitSpec spec, Continuation continuation);
