@@ -5,17 +5,18 @@
 #include <exception>
 
 #include "core/Log.h"
-#include "core/Resources.h"
 #include "engine/GameObject.h"
+#include "engine/Services.h"
 #include "engine/TextLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextLabel.h"
 #include "i18n/TRComponent.h"
+#include "util/Init.h"
 
 namespace {
 
 std::optional<TranslationData> ReadTable() {
-    const std::optional<std::string> text = Resources::LoadText("tr");
+    const std::optional<std::string> text = engine::Services::GetAssets().LoadText("tr");
     if (!text) {
         Log::Warning("tr: no translation resource; texts show in their key language");
         return std::nullopt;
@@ -103,6 +104,8 @@ bool Translation::LoadFromFile() {
     S().data = std::move(*table);
     return true;
 }
+
+void Translation::RegisterInit() { vesk::Init::RegisterInitAction(&Translation::ComponentInit); }
 
 void Translation::ComponentInit(engine::GameObject& o) {
     using engine::ui::Label;

@@ -37,6 +37,8 @@ public:
     // (Re)loads the table from "tr"; false, keeping the table, when it is missing or malformed.
     static bool LoadFromFile();
 
+    // Registers ComponentInit as a start-up action (vesk::Init); the game controller calls it once.
+    static void RegisterInit();
     // The start-up action: a TRComponent for every label in o and below it, inactive ones
     // included (world labels first, then rich-text ones, then plain ones).
     static void ComponentInit(engine::GameObject& o);

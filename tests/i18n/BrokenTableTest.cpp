@@ -3,21 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "core/Log.h"
-#include "core/Resources.h"
-
-namespace fs = std::filesystem;
+#include "engine/MemoryAssets.h"
+#include "engine/Services.h"
 
 TEST(BrokenTableTest, TheGameRunsOnAnEmptyTableThatRefusesEveryLanguage) {
-    const fs::path dir = fs::temp_directory_path() / ("ballsort-broken-tr-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "tr.json") << R"({"keyLanguageCode": "pt-BR", "languages": {"en": )";
-    Resources::SetRoot(dir);
+    auto assets = std::make_unique<engine::MemoryAssets>();
+    assets->SetText("tr", R"({"keyLanguageCode": "pt-BR", "languages": {"en": )");
+    engine::Services::SetAssets(std::move(assets));
 
     LogCapture log;
     EXPECT_EQ(Translation::TR("Feito!", true), "Feito!");  // the first use loads the table
@@ -26,5 +21,5 @@ TEST(BrokenTableTest, TheGameRunsOnAnEmptyTableThatRefusesEveryLanguage) {
     EXPECT_FALSE(Translation::SetLanguage("pt-BR"));
     EXPECT_TRUE(Translation::GetLanguages().empty());
     EXPECT_EQ(Translation::GetTranslation("Nível {0}", "en"), "Nível {0}");
-    fs::remove_all(dir);
+    engine::Services::ResetToDefaults();
 }

@@ -12,7 +12,9 @@
 #include "core/Resources.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/Objects.h"
 #include "i18n/Translation.h"
+#include "util/Init.h"
 
 namespace fs = std::filesystem;
 using engine::GameObject;
@@ -139,6 +141,22 @@ TEST_F(TRComponentTest, TheStartUpActionGivesEveryLabelBelowTheObjectItsComponen
     hidden->SetActive(true);
     runner.Step();
     EXPECT_EQ(plain->Text(), "Done!");
+}
+
+TEST_F(TRComponentTest, TheRegisteredStartUpActionReachesLabelsOfTheSceneAndOfLaterCopies) {
+    vesk::Init::Clear();
+    Translation::RegisterInit();
+    Label* label = MakeLabel("Feito!");
+    vesk::Init::SceneInit();
+    EXPECT_NE(label->GetComponent<TRComponent>(), nullptr);
+
+    GameObject* templ = engine::Objects::CreateTemplate("panel", [](GameObject& o) {
+        o.AddComponent<Label>()->SetText("{0} Movimentos");
+    });
+    GameObject* copy = vesk::Init::Instantiate(*templ, nullptr);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetComponent<TRComponent>(), nullptr);
+    vesk::Init::Clear();
 }
 
 TEST_F(TRComponentTest, ADestroyedLabelNoLongerFollowsLanguageChanges) {

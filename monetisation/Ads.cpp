@@ -1,0 +1,74 @@
+// Starting the SDK, the banner's reload routine and the supply of rewarded videos.
+#include "monetisation/Ads.h"
+
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "engine/Handle.h"
+#include "engine/Waits.h"
+#include "monetisation/LocalAdSdk.h"
+
+AdSettings& Ads::Defaults() {
+    static AdSettings defaults;
+    return defaults;
+}
+
+Ads::Ads() : settings(Defaults()) {}
+
+Ads::~Ads() {
+    // The SDK may still hold notifications for us: from now on they go nowhere.
+    if (handOver_) handOver_->Close();
+}
+
+const std::string& Ads::RewardedAdId() const {
+    return testMode ? settings.testRewardedAdUnitId : settings.rewardedAdUnitId;
+}
+
+const std::string& Ads::BannerAdId() const { return testMode ? settings.testBannerAdUnitId : settings.bannerAdUnitId; }
+
+void Ads::Start() {
+    if (!sdk) sdk = LocalAdSdk::Create(settings);
+    handOver_ = std::make_shared<AdHandOver>(engine::Engine::Current().GetWorkers());
+    sdk->Initialize([handOver = handOver_, self = engine::Handle<Ads>(this)] {
+        handOver->Post([self] {
+            if (self) self->OnInitialised();
+        });
+    });
+}
+
+void Ads::OnDestroy() {
+    if (handOver_) handOver_->Close();
+    SingletonComponent<Ads>::OnDestroy();
+}
+
+void Ads::OnInitialised() {
+    Log::Info("Ads init ok");
+    StartRoutine(BannerCo());
+    StartRoutine(RewardedAdCo());
+}
+
+engine::Routine Ads::BannerCo() {
+    if (!bannerView) bannerView = sdk->CreateBanner(BannerAdId());
+    for (;;) {
+        bannerView->LoadAd(AdRequest());
+        co_await engine::WaitForSeconds(60);
+    }
+}
+
+engine::Routine Ads::RewardedAdCo() {
+    for (;;) {
+        if (rewardedAdsStack->Empty()) {
+            // Loads overlap while the queue stays empty: one starts every second until one lands.
+            std::shared_ptr<IRewardedAd> ad = sdk->CreateRewardedAd(RewardedAdId());
+            ad->OnAdLoaded([queue = rewardedAdsStack, weak = std::weak_ptr<IRewardedAd>(ad)] {
+                if (auto loaded = weak.lock()) queue->Push(std::move(loaded));
+            });
+            ad->LoadAd(AdRequest());
+        }
+        co_await engine::WaitForSeconds(1);
+    }
+}
+
+std::shared_ptr<RewardedAd> Ads::GetRewardedAd() {
+    std::shared_ptr<IRewardedAd> ad = rewardedAdsStack->PopOldest();
+    return ad ? RewardedAd::Wrap(std::move(ad), handOver_) : nullptr;
+}

@@ -1,0 +1,51 @@
+// The game's one access point to advertising: starts the SDK, keeps the banner and a queue of videos.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Routine.h"
+#include "monetisation/AdHandOver.h"
+#include "monetisation/AdSettings.h"
+#include "monetisation/IAdSdk.h"
+#include "monetisation/RewardedAd.h"
+#include "monetisation/RewardedAdQueue.h"
+#include "util/SingletonComponent.h"
+
+// Main thread. Set the fields before its first frame (the scene does; an instance made on demand
+// takes Defaults()). The SDK's notifications come back through the engine's main-thread inbox.
+class Ads final : public SingletonComponent<Ads> {
+public:
+    // What an instance made on demand starts with; the game's command line may change it first.
+    static AdSettings& Defaults();
+
+    Ads();
+    ~Ads() override;
+
+    const std::string& RewardedAdId() const;
+    const std::string& BannerAdId() const;
+
+    // The oldest loaded video, now the caller's; none while nothing is loaded.
+    std::shared_ptr<RewardedAd> GetRewardedAd();
+
+    // Every 60 s a new banner request; every second, while no video is queued, a new video load.
+    engine::Routine BannerCo();
+    engine::Routine RewardedAdCo();
+
+    bool testMode = false;
+    AdSettings settings;
+    std::shared_ptr<IAdSdk> sdk;  // none: our local provider, made from `settings` at the first frame
+
+    std::shared_ptr<IBannerView> bannerView;
+    // Filled from the SDK's thread by the loaded notification, emptied here oldest first.
+    const std::shared_ptr<RewardedAdQueue> rewardedAdsStack = std::make_shared<RewardedAdQueue>();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnInitialised();
+
+    std::shared_ptr<AdHandOver> handOver_;
+};
