@@ -6,6 +6,7 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 
 namespace engine {
 
@@ -36,7 +37,7 @@ void Component::SetEnabled(bool enabled) {
         engine.WakeAndEnable(this);
     } else if (enabledState_) {
         enabledState_ = false;
-        OnDisable();
+        Guarded([this] { return "OnDisable of '" + Name() + "'"; }, [this] { OnDisable(); });
     }
 }
 

@@ -6,12 +6,18 @@
 
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/Physics.h"
 #include "engine/WorkerThreads.h"
 
 namespace engine {
 
 namespace {
+
+// Names a life-cycle call for the log, only when it has failed.
+auto Of(const char* call, const Component& c) {
+    return [call, &c] { return std::string(call) + " of '" + c.Name() + "'"; };
+}
 
 Engine* gCurrent = nullptr;
 unsigned long gGeneration = 0;
@@ -91,7 +97,7 @@ void Engine::RunSystems(FramePhase phase) {
     for (auto& [id, run] : due) {
         const bool stillThere = std::any_of(systems_.begin(), systems_.end(),
                                             [id = id](const System& s) { return s.id == id && !s.removed; });
-        if (stillThere) run();
+        if (stillThere) Guarded([] { return "A frame system"; }, run);
     }
     std::erase_if(systems_, [](const System& s) { return s.removed; });
 }
@@ -122,7 +128,7 @@ void Engine::Step(float seconds) {
 
     NextPhase();
     FlushStarts();
-    ForEachStarted([](Component& c) { c.Update(); });
+    ForEachStarted([](Component& c) { Guarded(Of("Update", c), [&c] { c.Update(); }); });
     RunSystems(FramePhase::AfterUpdate);
 
     NextPhase();
@@ -131,7 +137,7 @@ void Engine::Step(float seconds) {
     scheduler_.DrainPosted();
 
     NextPhase();
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    ForEachStarted([](Component& c) { Guarded(Of("LateUpdate", c), [&c] { c.LateUpdate(); }); });
     RunSystems(FramePhase::AfterLateUpdate);
 
     NextPhase();
@@ -157,7 +163,7 @@ void Engine::FixedStep() {
     time_.inFixedStep_ = true;
     NextPhase();
     FlushStarts();
-    ForEachStarted([](Component& c) { c.FixedUpdate(); });
+    ForEachStarted([](Component& c) { Guarded(Of("FixedUpdate", c), [&c] { c.FixedUpdate(); }); });
     physics_->Step();
     NextPhase();
     scheduler_.ResumeDue(WaitPhase::AfterFixedStep);
@@ -172,7 +178,7 @@ void Engine::FlushStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled()) continue;  // queued again when next enabled
         c->started_ = true;
-        c->Start();
+        Guarded(Of("Start", *c), [c] { c->Start(); });
     }
     startQueue_.clear();
 }
@@ -192,11 +198,11 @@ void Engine::WakeAndEnable(Component* c) {
     if (c->IsDestroyRequested() || !c->GetGameObject().ActiveInHierarchy()) return;
     if (!c->awake_) {
         c->awake_ = true;
-        c->Awake();
+        Guarded(Of("Awake", *c), [c] { c->Awake(); });
     }
     if (c->enabled_ && !c->enabledState_ && c->GetGameObject().ActiveInHierarchy()) {
         c->enabledState_ = true;
-        c->OnEnable();
+        Guarded(Of("OnEnable", *c), [c] { c->OnEnable(); });
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
             startQueue_.push_back(c);
@@ -208,7 +214,7 @@ void Engine::DisableAndStop(Component* c) {
     scheduler_.StopAll(c);
     if (c->enabledState_) {
         c->enabledState_ = false;
-        c->OnDisable();
+        Guarded(Of("OnDisable", *c), [c] { c->OnDisable(); });
     }
 }
 
@@ -254,7 +260,7 @@ void Engine::DestroyNow(Component* c) {
     DisableAndStop(c);
     if (c->awake_) {
         c->awake_ = false;  // OnDestroy once
-        c->OnDestroy();
+        Guarded(Of("OnDestroy", *c), [c] { c->OnDestroy(); });
     }
     scheduler_.StopAll(c);
     c->tasks_.DestroyAll();
@@ -282,7 +288,7 @@ void Engine::DestroyNow(GameObject* object) {
             Component* c = o->components_[i].get();
             if (c->awake_) {
                 c->awake_ = false;
-                c->OnDestroy();
+                Guarded(Of("OnDestroy", *c), [c] { c->OnDestroy(); });
             }
         }
     for (GameObject* o : subtree)

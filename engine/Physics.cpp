@@ -7,6 +7,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Guarded.h"
 #include "engine/SphereCollider.h"
 
 namespace engine {
@@ -35,11 +36,13 @@ void Physics::Tell(Collider& to, Collider& other, Contact kind) {
     GameObject& object = to.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     for (Component* c : object.Components()) {
-        switch (kind) {
-            case Contact::Enter: c->OnTriggerEnter(other); break;
-            case Contact::Stay: c->OnTriggerStay(other); break;
-            case Contact::Exit: c->OnTriggerExit(other); break;
-        }
+        Guarded([&object] { return "A trigger contact of '" + object.Name() + "'"; }, [&] {
+            switch (kind) {
+                case Contact::Enter: c->OnTriggerEnter(other); break;
+                case Contact::Stay: c->OnTriggerStay(other); break;
+                case Contact::Exit: c->OnTriggerExit(other); break;
+            }
+        });
     }
 }
 

@@ -1,6 +1,10 @@
 // The life-cycle calls of components: order, objects made or activated during a frame, destruction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/Log.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Handle.h"
 #include "engine/Objects.h"
@@ -75,6 +79,33 @@ TEST_F(Lifecycle, AnObjectMadeDuringUpdateWakesAtOnceAndStartsNextFrame) {
     runner.Step();
     EXPECT_EQ(Take(), (Calls{"made.Start", "spawner.FixedUpdate", "made.FixedUpdate", "spawner.Update", "made.Update",
                              "spawner.LateUpdate", "made.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AnObjectActivatedDuringUpdateWakesAtOnceAndStartsNextFrame) {
+    GameObject* later = GameObject::Create("later");
+    later->SetActive(false);
+    later->AddComponent<Recorder>(calls);
+    GameObject* switcher = GameObject::Create("switcher");
+    switcher->AddComponent<Recorder>(calls)->onUpdate = [later](Recorder& self) {
+        self.onUpdate = nullptr;
+        later->SetActive(true);
+    };
+    runner.Step();
+    EXPECT_EQ(Take(), (Calls{"switcher.Awake", "switcher.OnEnable", "switcher.Start", "switcher.FixedUpdate",
+                             "switcher.Update", "later.Awake", "later.OnEnable", "switcher.LateUpdate"}));
+    runner.Step();
+    EXPECT_EQ(Take(), (Calls{"later.Start", "later.FixedUpdate", "switcher.FixedUpdate", "later.Update", "switcher.Update",
+                             "later.LateUpdate", "switcher.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
+    LogCapture log;
+    GameObject* bad = GameObject::Create("bad");
+    bad->AddComponent<Recorder>(calls)->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    GameObject::Create("good")->AddComponent<Recorder>(calls);
+    runner.Step();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of 'bad' failed: boom"));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "good.Update"), calls.end());
 }
 
 TEST_F(Lifecycle, DestructionDuringUpdateWaitsForTheEndOfTheFrameAndHandlesThenReportIt) {

@@ -7,6 +7,7 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/Waits.h"
 #include "tests/engine/CallRecorder.h"
+#include "tests/engine/LifeCount.h"
 
 using engine::GameObject;
 using engine::Routine;
@@ -14,12 +15,6 @@ using enginetest::Calls;
 using enginetest::Recorder;
 
 namespace {
-
-// Sets a flag when destroyed: shows that a stopped routine's locals were torn down.
-struct Sentinel {
-    bool& destroyed;
-    ~Sentinel() { destroyed = true; }
-};
 
 class Routines : public ::testing::Test {
 public:
@@ -102,20 +97,24 @@ TEST_F(Routines, AnInlineRoutineHandsBackInTheFrameItEnds) {
 }
 
 TEST_F(Routines, DeactivatingTheObjectStopsANestedRoutineWhereItStands) {
-    bool innerLocalsGone = false, outerResumed = false;
-    auto inner = [](bool& gone) -> Routine {
-        Sentinel s{gone};
+    enginetest::LifeCount locals;
+    bool outerResumed = false;
+    auto inner = [](enginetest::LifeCount& count) -> Routine {
+        enginetest::Counted local(count);
         co_await engine::WaitForSeconds(100);
     };
-    auto outer = [](decltype(inner)& in, bool& gone, bool& resumed) -> Routine {
-        co_await in(gone);
+    auto outer = [](decltype(inner)& in, enginetest::LifeCount& count, bool& resumed) -> Routine {
+        enginetest::Counted local(count);
+        co_await in(count);
         resumed = true;
     };
-    engine::RoutineHandle h = host->StartRoutine(outer(inner, innerLocalsGone, outerResumed));
+    engine::RoutineHandle h = host->StartRoutine(outer(inner, locals, outerResumed));
     runner.Step();
     EXPECT_TRUE(h.IsRunning());
+    EXPECT_EQ(locals.Alive(), 2);
     object->SetActive(false);
-    EXPECT_TRUE(innerLocalsGone);
+    EXPECT_EQ(locals.Alive(), 0);  // both frames torn down, each local once
+    EXPECT_EQ(locals.copies, 0);
     EXPECT_FALSE(h.IsRunning());
     EXPECT_FALSE(h.Finished());
     object->SetActive(true);

@@ -12,6 +12,7 @@
 #include "engine/Task.h"
 #include "engine/Waits.h"
 #include "tests/engine/CallRecorder.h"
+#include "tests/engine/LifeCount.h"
 
 using engine::CompletionSource;
 using engine::GameObject;
@@ -22,16 +23,11 @@ using enginetest::Recorder;
 
 namespace {
 
-struct Sentinel {
-    bool& destroyed;
-    ~Sentinel() { destroyed = true; }
-};
-
 // A component whose member tasks belong to it.
 class Waiter final : public engine::Component {
 public:
-    Task<int> WaitFor(CompletionSource<int>& source, bool& localsGone, bool& resumed) {
-        Sentinel s{localsGone};
+    Task<int> WaitFor(CompletionSource<int>& source, enginetest::LifeCount& locals, bool& resumed) {
+        enginetest::Counted local(locals);
         const int v = co_await source.GetTask();
         resumed = true;
         co_return v;
@@ -115,8 +111,10 @@ TEST_F(Tasks, ATaskWhoseOwnerIsDestroyedIsDroppedWithoutResuming) {
     GameObject* other = GameObject::Create("waiter");
     Waiter* waiter = other->AddComponent<Waiter>();
     CompletionSource<int> source;
-    bool localsGone = false, resumed = false;
-    Task<int> owned = waiter->WaitFor(source, localsGone, resumed);
+    enginetest::LifeCount locals;
+    bool resumed = false;
+    Task<int> owned = waiter->WaitFor(source, locals, resumed);
+    EXPECT_EQ(locals.Alive(), 1);
 
     bool outerCanceled = false;
     auto outer = [](Task<int> t, bool& canceled) -> Task<void> {
@@ -130,7 +128,8 @@ TEST_F(Tasks, ATaskWhoseOwnerIsDestroyedIsDroppedWithoutResuming) {
 
     other->Destroy();
     runner.Step();
-    EXPECT_TRUE(localsGone);
+    EXPECT_EQ(locals.Alive(), 0);
+    EXPECT_EQ(locals.made, 1);
     EXPECT_TRUE(owned.IsCanceled());
     source.SetResult(1);
     runner.Step();
