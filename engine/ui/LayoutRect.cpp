@@ -2,6 +2,7 @@
 #include "engine/ui/LayoutRect.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 
@@ -36,6 +37,22 @@ Affine2 LayoutRect::ToParent(const gfx::RectF& parent) const {
     const float angle = o.LocalRotation().EulerAngles().z;
     return Affine2::Translate({p.x + offset.x, p.y + offset.y}) * Affine2::ScaleRotate({s.x, s.y}, angle) *
            Affine2::Translate({-p.x, -p.y});
+}
+
+gfx::RectF LayoutRect::ParentRect() const {
+    const GameObject& self = GetGameObject();
+    const Canvas* canvas = self.GetComponentInParent<Canvas>();
+    if (!canvas) {
+        return {};
+    }
+    const auto nodes = canvas->Layout({canvas->referenceWidth, canvas->referenceHeight});
+    // The nearest element above gives the rectangle; plain objects between pass theirs on.
+    for (const GameObject* o = self.Parent(); o && o != &canvas->GetGameObject(); o = o->Parent()) {
+        for (const Canvas::Node& n : nodes) {
+            if (n.object == o) return n.rect;
+        }
+    }
+    return {0.0f, 0.0f, canvas->referenceWidth, canvas->referenceHeight};
 }
 
 }  // namespace engine::ui

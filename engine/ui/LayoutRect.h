@@ -31,6 +31,9 @@ public:
     Vector2 Size(const gfx::RectF& parent) const;
     // The map from this element's frame (where its rect is) into its parent's frame.
     Affine2 ToParent(const gfx::RectF& parent) const;
+    // The rectangle its parent gives it on its canvas laid out at the canvas's reference size;
+    // empty outside a canvas.
+    gfx::RectF ParentRect() const;
 };
 
 }  // namespace engine::ui

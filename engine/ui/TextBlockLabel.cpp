@@ -31,6 +31,13 @@ std::vector<RichTextElement> PlainElements(const std::string& text) {
 
 float SpriteHeight(float fontSize) { return fontSize; }
 
+// Inline sprites are as tall as the font size and keep their proportions.
+float SpriteAdvance(const RichTextElement& e, float fontSize) {
+    const auto sprite = gfx::Graphics::FindSprite(e.spriteSheet, e.spriteName);
+    if (!sprite || sprite->rect.height == 0) return fontSize;
+    return SpriteHeight(fontSize) * static_cast<float>(sprite->rect.width) / static_cast<float>(sprite->rect.height);
+}
+
 }  // namespace
 
 void TextBlockLabel::OnTextChanged() {
@@ -47,6 +54,10 @@ std::optional<float> TextBlockLabel::CharacterAdvance(char32_t c) const {
     const auto advance = font ? font->Advance(c) : std::nullopt;
     if (!advance) return std::nullopt;
     return static_cast<float>(*advance) / kLayoutOversample;
+}
+
+float TextBlockLabel::ElementAdvance(const RichTextElement& element) const {
+    return element.IsSprite() ? SpriteAdvance(element, fontSize) : CharacterAdvance(element.character).value_or(0.0f);
 }
 
 void TextBlockLabel::Relayout(float width, float height) {
@@ -70,11 +81,7 @@ void TextBlockLabel::Relayout(float width, float height) {
         return static_cast<float>(*a) * unit;
     };
     const float size = fontSize;
-    s.spriteAdvance = [size](const RichTextElement& e) {
-        const auto sprite = gfx::Graphics::FindSprite(e.spriteSheet, e.spriteName);
-        if (!sprite || sprite->rect.height == 0) return size;
-        return SpriteHeight(size) * static_cast<float>(sprite->rect.width) / static_cast<float>(sprite->rect.height);
-    };
+    s.spriteAdvance = [size](const RichTextElement& e) { return SpriteAdvance(e, size); };
     if (elements_.empty() && !Text().empty()) {
         OnTextChanged();
     }

@@ -36,6 +36,11 @@ public:
     int CharacterCount() const { return static_cast<int>(elements_.size()); }
     // The advance of a character in canvas units; nothing when the font lacks it.
     std::optional<float> CharacterAdvance(char32_t c) const;
+    // The characters and inline sprites of the text, its tags read (a plain label has no tags).
+    const std::vector<RichTextElement>& Elements() const { return elements_; }
+    // The room an element takes on a line in canvas units: a character's advance (0 when the
+    // font lacks it) or an inline sprite's width at the label's size.
+    float ElementAdvance(const RichTextElement& element) const;
 
     void DrawUi(const UiDrawContext& context) override;
     bool GraphicEnabled() const override { return Enabled(); }
