@@ -13,6 +13,9 @@ engine::Vector3 PixelMath::Snap(engine::Vector3 value, float grid) {
 }
 
 int PixelMath::IntRepeat(int t, int length) {
+    if (length <= 0) {
+        return 0;  // no range to wrap into; a remainder by zero would crash
+    }
     const int r = t % length;
     return r < 0 ? r + length : r;
 }

@@ -17,7 +17,8 @@ TEST(PixelMath, SnapRoundsToTheNearestGridStepWithHalvesToEven) {
 
 TEST(PixelMath, IntRepeatGivesTheNonNegativeRemainder) {
     struct Case { int t; int length; int expected; };
-    for (const Case c : {Case{5, 3, 2}, Case{-1, 3, 2}, Case{-3, 3, 0}, Case{0, 3, 0}, Case{-4, 3, 2}}) {
+    for (const Case c : {Case{5, 3, 2}, Case{-1, 3, 2}, Case{-3, 3, 0}, Case{0, 3, 0}, Case{-4, 3, 2},
+                         Case{7, 0, 0}, Case{7, -2, 0}}) {
         EXPECT_EQ(PixelMath::IntRepeat(c.t, c.length), c.expected) << c.t;
     }
 }
