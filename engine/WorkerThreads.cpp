@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include "engine/Guarded.h"
+
 namespace engine {
 
 WorkerThreads::~WorkerThreads() { Shutdown(); }
@@ -10,7 +12,8 @@ WorkerThreads::~WorkerThreads() { Shutdown(); }
 void WorkerThreads::Run(CancellationSource cancel, std::function<void()> work) {
     auto finished = std::make_shared<std::atomic<bool>>(false);
     std::thread thread([work = std::move(work), finished] {
-        work();
+        // An escaping exception would end the process; the log is thread-safe.
+        Guarded([] { return "A worker thread"; }, work);
         finished->store(true, std::memory_order_release);
     });
     workers_.push_back({std::move(thread), std::move(cancel), std::move(finished)});

@@ -21,7 +21,8 @@ public:
     WorkerThreads(const WorkerThreads&) = delete;
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
-    // Runs work on a thread of its own. The engine cancels the source when it shuts down.
+    // Runs work on a thread of its own; what it throws is logged. The engine cancels the source
+    // when it shuts down, and waits for the thread.
     void Run(CancellationSource cancel, std::function<void()> work);
     // From any thread: queue a call for the main thread.
     void Deliver(std::function<void()> onMainThread);
