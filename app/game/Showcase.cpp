@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/WorldTextLabel.h"
 #include "pixel/Camera2D.h"
 
 using namespace engine;
@@ -76,6 +77,15 @@ void Showcase::Build(Scene&) {
         r->SetSprite(gfx::Graphics::FindSprite("balls", "ball_" + std::to_string(i)));
         r->SetSortingOrder(1);
     }
+
+    GameObject* sign = GameObject::Create("Sign");
+    sign->SetPosition({0.0f, 6.5f, 0.0f});
+    auto* signText = sign->AddComponent<WorldTextLabel>();
+    signText->size = {160, 12};
+    signText->fontSize = 8;
+    signText->horizontalAlignment = HorizontalAlignment::Center;
+    signText->verticalAlignment = VerticalAlignment::Middle;
+    signText->SetText("quatro bolas por <color=yellow>tubo</color>");
 
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->SetLayer(Layers::UI);

@@ -93,7 +93,7 @@ void TextBlockLabel::Relayout(float width, float height) {
     laidSize_ = fontSize;
 }
 
-std::optional<gfx::RectF> TextBlockLabel::RectOnCanvas() const {
+std::optional<gfx::RectF> TextBlockLabel::LayoutBox() const {
     const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
     if (!canvas) return std::nullopt;
     for (const Canvas::Node& n : canvas->Layout({canvas->referenceWidth, canvas->referenceHeight})) {
@@ -104,7 +104,7 @@ std::optional<gfx::RectF> TextBlockLabel::RectOnCanvas() const {
 
 void TextBlockLabel::ForceMeshUpdate() {
     if (laidWidth_ < 0.0f) {
-        const auto rect = RectOnCanvas();
+        const auto rect = LayoutBox();
         Relayout(rect ? rect->width : 100.0f, rect ? rect->height : 100.0f);
     } else {
         Relayout(laidWidth_, laidHeight_);

@@ -48,13 +48,15 @@ public:
 protected:
     explicit TextBlockLabel(bool richText) : richText_(richText) {}
     void OnTextChanged() override;
+    // The box ForceMeshUpdate lays out in before the label has been drawn: its rectangle on its
+    // canvas at the reference size.
+    virtual std::optional<gfx::RectF> LayoutBox() const;
 
 private:
     static constexpr int kLayoutOversample = 4;
 
     std::shared_ptr<gfx::Font> LayoutFont() const;
     void Relayout(float width, float height);
-    std::optional<gfx::RectF> RectOnCanvas() const;
 
     bool richText_;
     std::vector<RichTextElement> elements_;

@@ -1,0 +1,21 @@
+// The renderer that draws a WorldTextLabel on its object for the cameras that see it.
+#pragma once
+
+#include "engine/Handle.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine::ui {
+
+class WorldTextLabel;
+
+// Made by the label when it wakes; draws nothing once the label has gone or is disabled.
+class WorldTextRenderer final : public Renderer {
+public:
+    WorldTextRenderer() = default;
+
+    Handle<WorldTextLabel> label;
+
+    void Draw(const RenderView& view) override;
+};
+
+}  // namespace engine::ui
