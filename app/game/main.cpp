@@ -22,20 +22,31 @@
 
 namespace {
 
+constexpr const char* kUsageLine = "usage: ballsort --demo [--screenshot FILE] [--frames N]";
 constexpr const char* kUsage =
-    "usage: ballsort --demo [--screenshot FILE [--frames N]]\n"
+    "usage: ballsort --demo [--screenshot FILE] [--frames N]\n"
     "  --demo             show the engine's showcase scene\n"
     "  --screenshot FILE  render offscreen at a fixed time step and write the last frame as PNG\n"
-    "  --frames N         frames to render before the screenshot (default 60)\n";
+    "  --frames N         frames to run: before the screenshot (default 60), or in the window\n"
+    "                     before it closes by itself (default: until it is closed)\n"
+    "  --help             show this text\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr int kDefaultScreenshotFrames = 60;
 constexpr int kWidth = 360;  // a portrait 9:16 window, twice the pixel canvas
 constexpr int kHeight = 640;
 
 struct Options {
     bool demo = false;
+    bool help = false;
     std::optional<std::string> screenshot;
-    int frames = 60;
+    std::optional<int> frames;
 };
+
+// One line on the error stream for a command line we cannot run.
+std::nullopt_t Refuse(const std::string& why) {
+    std::cerr << "ballsort: " << why << "; " << kUsageLine << "\n";
+    return std::nullopt;
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
@@ -43,23 +54,30 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--demo") {
             o.demo = true;
-        } else if (a == "--screenshot" && i + 1 < argc) {
-            o.screenshot = argv[++i];
-        } else if (a == "--frames" && i + 1 < argc) {
-            const std::string_view n = argv[++i];
-            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), o.frames);
-            if (ec != std::errc() || end != n.data() + n.size() || o.frames < 1) {
-                std::cerr << "ballsort: --frames takes a whole number of at least 1, not \"" << n << "\"\n";
-                return std::nullopt;
+        } else if (a == "--help") {
+            o.help = true;
+        } else if (a == "--screenshot") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                return Refuse("--screenshot needs a file name");
             }
+            o.screenshot = argv[++i];
+        } else if (a == "--frames") {
+            if (i + 1 >= argc) {
+                return Refuse("--frames needs a number");
+            }
+            const std::string_view n = argv[++i];
+            int frames = 0;
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), frames);
+            if (ec != std::errc() || end != n.data() + n.size() || frames < 1) {
+                return Refuse("--frames takes a whole number of at least 1, not \"" + std::string(n) + "\"");
+            }
+            o.frames = frames;
         } else {
-            std::cerr << "ballsort: unknown or incomplete argument \"" << a << "\"\n" << kUsage;
-            return std::nullopt;
+            return Refuse("unknown argument \"" + std::string(a) + "\"");
         }
     }
-    if (!o.demo) {
-        std::cerr << "ballsort: the playable game is not here yet; try --demo\n" << kUsage;
-        return std::nullopt;
+    if (!o.demo && !o.help) {
+        return Refuse("the playable game is not here yet; try --demo");
     }
     return o;
 }
@@ -75,22 +93,27 @@ int Screenshot(const Options& o) {
         return 1;
     }
     engine::gfx::Graphics::SetBackend(backend);
-    engine::Engine engine;
-    engine::Services::GetScreen().SetSize(kWidth, kHeight);
-    engine::FramePresenter::Install(engine);
-    StartShowcase();
-    for (int i = 0; i < o.frames; ++i) {
-        engine.Step(kFrameSeconds);
+    bool saved = false;
+    {
+        engine::Engine engine;
+        engine::Services::GetScreen().SetSize(kWidth, kHeight);
+        engine::FramePresenter::Install(engine);
+        StartShowcase();
+        for (int i = 0; i < o.frames.value_or(kDefaultScreenshotFrames); ++i) {
+            engine.Step(kFrameSeconds);
+        }
+        saved = backend->SaveScreenPng(*o.screenshot);
     }
-    const bool saved = backend->SaveScreenPng(*o.screenshot);
+    // The scene's sprites and fonts go with the engine, before the renderer they belong to.
+    engine::gfx::Graphics::SetBackend(nullptr);
     if (saved) {
         Log::Info("Wrote " + *o.screenshot);
     }
     return saved ? 0 : 1;
 }
 
-int Window() {
-    auto window = engine::sdl::SdlWindow::Open("Ball Sort", kWidth, kHeight);
+int Window(const Options& o) {
+    auto window = engine::sdl::SdlWindow::Open("ballsort", kWidth, kHeight);
     if (!window) {
         return 1;
     }
@@ -104,8 +127,10 @@ int Window() {
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
         StartShowcase();
         auto last = std::chrono::steady_clock::now();
-        while (!engine.QuitRequested() &&
+        int framesLeft = o.frames.value_or(-1);  // -1: until the window is closed
+        while (framesLeft != 0 && !engine.QuitRequested() &&
                engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen())) {
+            if (framesLeft > 0) --framesLeft;
             const auto now = std::chrono::steady_clock::now();
             const float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
             last = now;
@@ -124,5 +149,9 @@ int main(int argc, char** argv) {
     if (!options) {
         return 2;
     }
-    return options->screenshot ? Screenshot(*options) : Window();
+    if (options->help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return options->screenshot ? Screenshot(*options) : Window(*options);
 }

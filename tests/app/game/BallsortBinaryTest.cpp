@@ -1,0 +1,113 @@
+// The game binary run as a player or a script would: the showcase picture, bad arguments, a window.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/GfxTypes.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::gfx::Color32;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string errors;  // what it wrote on the error stream
+};
+
+std::string Quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// Runs `prefix` (environment settings, a wrapper) and the binary with its arguments.
+Outcome RunBinary(const std::string& prefix, const std::vector<std::string>& args) {
+    const fs::path errors = fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()) + ".err");
+    std::string command = prefix + " " + Quoted(BALLSORT_BINARY);
+    for (const auto& a : args) command += " " + Quoted(a);
+    command += " >/dev/null 2>" + Quoted(errors.string());
+    const int status = std::system(command.c_str());
+    Outcome o;
+    o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    o.errors = text.str();
+    fs::remove(errors);
+    return o;
+}
+
+// The picture's pixels, drawn one to one onto an offscreen screen of its size.
+std::vector<Color32> ReadPng(const fs::path& file, int width, int height) {
+    auto backend = engine::sdl::SdlRenderBackend::CreateOffscreen(width, height);
+    const auto picture = backend->LoadTexture(file);
+    if (!picture || picture->Width() != width || picture->Height() != height) return {};
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const engine::Color white = engine::Color::White();
+    const engine::gfx::Vertex quad[4] = {{0, 0, 0, 0, white}, {w, 0, 1, 0, white}, {w, h, 1, 1, white}, {0, h, 0, 1, white}};
+    backend->Fill({0, 0, width, height}, engine::Color::Clear());
+    backend->DrawQuad(picture.get(), quad);
+    return backend->ReadPixels();
+}
+
+// How many pixels of the region x0..x1, y0..y1 match.
+template <typename Match>
+int Count(const std::vector<Color32>& px, int width, int x0, int y0, int x1, int y1, Match match) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += match(px[static_cast<std::size_t>(y) * width + x]) ? 1 : 0;
+    return n;
+}
+
+TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
+    const fs::path file = fs::temp_directory_path() / ("ballsort_demo_" + std::to_string(::getpid()) + ".png");
+    const Outcome o = RunBinary("", {"--demo", "--screenshot", file.string(), "--frames", "3"});
+    ASSERT_EQ(o.exitCode, 0) << o.errors;
+    const auto px = ReadPng(file, 360, 640);
+    fs::remove(file);
+    ASSERT_FALSE(px.empty()) << "not a 360 × 640 PNG";
+
+    const Color32 background{41, 46, 66, 255};  // the camera's clear colour
+    EXPECT_EQ(px[10 * 360 + 10], background);
+    const auto green = [](Color32 c) { return c.g > 150 && c.r < 120 && c.b < 150; };
+    const auto white = [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    const auto red = [](Color32 c) { return c.r > 150 && c.g < 80 && c.b < 80; };
+    EXPECT_GT(Count(px, 360, 190, 560, 350, 620, green), 2000) << "the green button, bottom right";
+    EXPECT_GT(Count(px, 360, 20, 320, 340, 520, white), 500) << "the message in its panel";
+    EXPECT_GT(Count(px, 360, 60, 60, 100, 100, red), 200) << "the first ball, top left";
+}
+
+TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--demo", "--bogus"}, {}, {"--demo", "--frames", "zero"}, {"--demo", "--frames", "0"},
+        {"--demo", "--screenshot"}, {"--demo", "--frames"}};
+    for (const auto& args : cases) {
+        const Outcome o = RunBinary("", args);
+        const std::string shown = args.empty() ? "(none)" : args.back();
+        EXPECT_EQ(o.exitCode, 2) << shown;
+        EXPECT_TRUE(o.errors.starts_with("ballsort: ")) << o.errors;
+        EXPECT_EQ(std::count(o.errors.begin(), o.errors.end(), '\n'), 1) << o.errors;
+    }
+}
+
+TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";
+    }
+    // The tests' environment asks SDL for its offscreen driver; a real window needs X11.
+    const Outcome o = RunBinary("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a", {"--demo", "--frames", "10"});
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    EXPECT_EQ(o.errors.find("[error]"), std::string::npos) << o.errors;
+}
+
+}  // namespace
