@@ -59,8 +59,10 @@ engine::Routine Ads::RewardedAdCo() {
         if (rewardedAdsStack->Empty()) {
             // Loads overlap while the queue stays empty: one starts every second until one lands.
             std::shared_ptr<IRewardedAd> ad = sdk->CreateRewardedAd(RewardedAdId());
-            ad->OnAdLoaded([queue = rewardedAdsStack, weak = std::weak_ptr<IRewardedAd>(ad)] {
-                if (auto loaded = weak.lock()) queue->Push(std::move(loaded));
+            // Weak both ways: a queued advert holding its queue would keep both alive for ever.
+            ad->OnAdLoaded([queue = std::weak_ptr<RewardedAdQueue>(rewardedAdsStack), weak = std::weak_ptr<IRewardedAd>(ad)] {
+                const auto into = queue.lock();
+                if (auto loaded = weak.lock(); into && loaded) into->Push(std::move(loaded));
             });
             ad->LoadAd(AdRequest());
         }
