@@ -126,11 +126,16 @@ void Scheduler::End(RoutineRoot& r, RoutineStatus::State state) {
     r.dead = true;
     r.current = {};
     r.wait.reset();
+    const std::shared_ptr<RoutineStatus> status = r.status;
     {
-        // Destroying the frames runs the locals' destructors, which may call back into the scheduler.
+        // Destroying the frames runs the locals' destructors, which may call back into the
+        // scheduler; the record must not be swept away under us meanwhile.
+        ++depth_;
         Routine frames = std::move(r.top);
+        frames = Routine();
+        --depth_;
     }
-    auto status = r.status;
+    // r may be gone from here on.
     status->state = state;
     status->root = nullptr;
     auto listeners = std::move(status->endListeners);

@@ -162,6 +162,29 @@ TEST_F(Routines, StopEndsOneRoutineAndTellsItsListeners) {
     EXPECT_TRUE(b.IsRunning());
 }
 
+TEST_F(Routines, ALocalThatStopsRoutinesAsItIsTornDownIsSafe) {
+    // A clean-up guard, as a routine that changed a setting would keep.
+    class StopsOthers final {
+    public:
+        explicit StopsOthers(Recorder& r) : r_(r) {}
+        ~StopsOthers() { r_.StopAllRoutines(); }
+
+    private:
+        Recorder& r_;
+    };
+    auto guarded = [](Recorder& r) -> Routine {
+        StopsOthers guard(r);
+        co_await engine::WaitForSeconds(10);
+    };
+    auto plain = []() -> Routine { co_await engine::WaitForSeconds(10); };
+    engine::RoutineHandle a = host->StartRoutine(guarded(*host));
+    engine::RoutineHandle b = host->StartRoutine(plain());
+    host->StopRoutine(a);
+    EXPECT_FALSE(a.IsRunning());
+    EXPECT_FALSE(b.IsRunning());
+    runner.Step();
+}
+
 Routine FirstKind() { co_await engine::WaitForNextFrame(); }
 Routine SecondKind() { co_await engine::WaitForNextFrame(); }
 
