@@ -6,6 +6,7 @@
 #include <chrono>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "core/SortBallModelSolver.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kCandidates = 5;
 constexpr int kEmptyTubes = 2;
+constexpr int kMaxExtraDraws = 200;
 // Levels per colour count from 4 to 11 in a catalogue of 1050; 12 colours take the rest.
 constexpr int kBand[] = {30, 50, 70, 90, 110, 130, 150, 170};
 
@@ -97,7 +99,10 @@ std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::fun
         std::vector<Candidate> usable;
         for (int j = 0; j < kCandidates; ++j)
             if (const auto& c = candidates[static_cast<std::size_t>(i * kCandidates + j)]; c.moves > 0) usable.push_back(c);
-        while (usable.empty()) {  // rare: every candidate failed; more are drawn in level order
+        for (int extra = 0; usable.empty(); ++extra) {  // rare: every candidate failed; more are drawn in level order
+            if (extra == kMaxExtraDraws)
+                throw std::runtime_error("no usable deal for level " + std::to_string(i) + " within " +
+                                         std::to_string(kMaxExtraDraws) + " more draws; raise --max-positions");
             Candidate c{SortBallGameLevelGenerator::DrawSeed(random), 0};
             c.moves = Explore(colors, c.seed, options.maxPositions);
             if (c.moves > 0) usable.push_back(c);
