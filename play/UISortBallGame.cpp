@@ -1,0 +1,341 @@
+// The game controller: level loading, moves, undo, coins, the level's solve and its hints.
+#include "play/UISortBallGame.h"
+
+#include <algorithm>
+#include <string>
+#include <exception>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "engine/Objects.h"
+#include "engine/Services.h"
+#include "i18n/Translation.h"
+#include "monetisation/Ads.h"
+#include "engine/WorkerThreads.h"
+#include "play/GameSave.h"
+#include "play/LevelProgress.h"
+#include "play/TubeLayout.h"
+#include "play/UIBall.h"
+#include "play/UITube.h"
+#include "util/Init.h"
+
+namespace {
+
+// Balls of a new level start above the top of the view and fall into their tubes.
+constexpr float BALL_START_Y = 12.0f;
+
+// An active copy of a template (templates rest inactive); null when it cannot be made.
+template <typename T>
+T* CloneActive(const engine::Handle<T>& original, engine::Vector3 position) {
+    if (!original) return nullptr;
+    engine::GameObject* copy =
+        vesk::Init::Instantiate(original->GetGameObject(), position, engine::Quaternion::Identity());
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    return copy->GetComponent<T>();
+}
+
+std::string DeviceLanguageCode() {
+    switch (engine::Services::App().DeviceLanguage()) {
+        case engine::SystemLanguage::Spanish: return "es";
+        case engine::SystemLanguage::Portuguese: return "pt-BR";
+        default: return "en";
+    }
+}
+
+}  // namespace
+
+UISortBallGame::UISortBallGame() : levelSolve(std::make_shared<LevelSolve>()) {}
+
+// ---------------------------------------------------------------- life cycle
+
+void UISortBallGame::Awake() {
+    Translation::RegisterInit();
+    vesk::Init::SceneInit();
+    ChooseLanguage();
+}
+
+void UISortBallGame::ChooseLanguage() {
+    GameSave& save = GameSave::Instance();
+    std::string code = save.data.langCode;
+    if (code.empty()) code = DeviceLanguageCode();
+    if (!Translation::SetLanguage(code)) {
+        // A save file from elsewhere may name a language this build does not have.
+        Log::Warning("Unknown language \"" + code + "\" in the saved game; using the device's.");
+        code = DeviceLanguageCode();
+        Translation::SetLanguage(code);
+    }
+    save.data.langCode = code;
+    save.Save();
+}
+
+void UISortBallGame::Start() {
+    Ads::Instance();  // starts the advertising SDK, the banner and the supply of videos
+    generator = &SortBallGameLevelGenerator::Instance();
+    const int count = generator->Count();
+    if (count == 0) {
+        Log::Error("The level catalogue is empty: there is no level to play.");
+        return;
+    }
+    int level = startLevel.value_or(GameSave::Instance().data.levelIndex);
+    if (level < 0 || level >= count) {
+        // A save file from a longer catalogue, or edited by hand: open the nearest level.
+        Log::Warning("Level index " + std::to_string(level) + " is not in the catalogue of " +
+                     std::to_string(count) + " levels.");
+        level = std::clamp(level, 0, count - 1);
+    }
+    LoadLevel(level);
+}
+
+void UISortBallGame::Update() { levelSolve->RunScheduled(); }
+
+void UISortBallGame::OnDestroy() { levelSolve->CancelRunning(); }
+
+// ---------------------------------------------------------------- levels
+
+void UISortBallGame::LoadLevel(int levelIndex) {
+    if (levelIndex != currentLevelIndex) {
+        currentLevelIndex = levelIndex;
+        std::lock_guard lock(levelSolve->solverMutex);
+        levelSolve->solverCache.reset();
+        solver.reset();
+        levelSolve->CancelRunning();
+    }
+    Init();
+}
+
+void UISortBallGame::Restart() { LoadLevel(currentLevelIndex); }
+
+void UISortBallGame::NextLevel(bool retryCurrentLevel) {
+    GameSave& save = GameSave::Instance();
+    const int next = LevelProgress::RecordFinishedLevel(save.data, currentLevelIndex, numberOfMoves,
+                                                        currentCoin, generator->Count());
+    save.Save();
+    LoadLevel(retryCurrentLevel ? currentLevelIndex : next);
+}
+
+void UISortBallGame::Init() {
+    GameSave& save = GameSave::Instance();
+    currentCoin = save.data.coins;
+    coinChangedEvent.Invoke(currentCoin);
+
+    undoEnabled = true;
+    undoRemaining = MAX_UNDO;
+    numberOfMoves = 0;
+
+    for (auto& tube : uiTubes)
+        if (tube) tube->GetGameObject().Destroy();
+    {
+        std::lock_guard lock(levelSolve->solverMutex);
+        levelSolve->scheduleToRun.clear();
+    }
+    uiTubes.clear();
+    moveList.clear();
+    UndoStateChanged();
+
+    currentLevel = generator->Level(currentLevelIndex);
+
+    levelLoadEvent.Invoke(currentLevelIndex);
+    coinChangedEvent.Invoke(currentCoin);
+
+    Log::Info("randseed: " + std::to_string(currentLevel.randSeed));
+    sortBallModel = SortBallModel();
+    sortBallModel.Setup(currentLevel.colors, currentLevel.emptyTubes, currentLevel.randSeed);
+    selectedTubeIndex = -1;
+
+    LayOutBoard(save.data);
+
+    moveCountEvent.Invoke(numberOfMoves, currentLevel.bestMoveCount);
+    SetupSolver();
+    ShowNextBestMove();
+}
+
+void UISortBallGame::LayOutBoard(const GameSave::Data& data) {
+    const auto& tubes = sortBallModel.Tubes();
+    const int count = static_cast<int>(tubes.size());
+    for (int i = 0; i < count; ++i) {
+        const TubeLayout::Position p = TubeLayout::TubePosition(i, count);
+        UITube* tube = CloneActive(tubeTemplate, engine::Vector3(p.x, p.y, 0));
+        if (!tube) {
+            Log::Error("The tube template is missing: the board cannot be shown.");
+            return;
+        }
+        tube->SetIndex(tubes[i].Index());
+        uiTubes.emplace_back(tube);
+        for (const BallModel& model : tubes[i].Balls()) {
+            const engine::Vector3 out = tube->GetBallOutPosition();
+            UIBall* ball = CloneActive(ballTemplate, engine::Vector3(out.x, BALL_START_Y, out.z));
+            if (!ball) {
+                Log::Error("The ball template is missing: the board cannot be shown.");
+                return;
+            }
+            ball->SetColorIndex(model.colorIndex);
+            ball->UseSkin(data.ballUseSkin.contains(model.colorIndex));
+            tube->AddBall(*ball);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- moves
+
+void UISortBallGame::MoveBall(int fromTubeIndex, int toTubeIndex) {
+    if (!sortBallModel.CanMove(fromTubeIndex, toTubeIndex)) throw std::invalid_argument("Invalid move.");
+    sortBallModel.MoveBall(fromTubeIndex, toTubeIndex);
+    if (sortBallModel.IsEndGame())
+        modelLevelCompleteEvent.Invoke();
+    else
+        ShowNextBestMove();
+
+    UIBall* ball = uiTubes.at(fromTubeIndex)->RemoveBall();
+    uiTubes.at(toTubeIndex)->AddBall(*ball);
+
+    moveList.emplace_back(fromTubeIndex, toTubeIndex);
+    UndoStateChanged();
+    numberOfMoves += 1;
+    moveCountEvent.Invoke(numberOfMoves, currentLevel.bestMoveCount);
+}
+
+void UISortBallGame::Undo() {
+    if (sortBallModel.IsEndGame() || moveList.empty()) return;
+    const IndexMove last = moveList.back();
+    const int f = last.fromTubeIndex;
+    const int t = last.toTubeIndex;
+    if (selectedTubeIndex != t) {
+        if (selectedTubeIndex >= 0) uiTubes.at(selectedTubeIndex)->OnClick(false);
+        uiTubes.at(t)->Select();
+        SetSelectedTubeIndex(-1);
+    }
+    moveList.pop_back();
+    sortBallModel.MoveBall(t, f);  // a take-back may put a ball on another colour
+
+    UIBall* ball = uiTubes.at(t)->RemoveBall();
+    uiTubes.at(f)->AddBall(*ball);
+
+    undoRemaining -= 1;
+    numberOfMoves -= 1;
+    moveCountEvent.Invoke(numberOfMoves, currentLevel.bestMoveCount);
+    UndoStateChanged();
+    ShowNextBestMove();
+}
+
+bool UISortBallGame::CanMove(int fromTubeIndex, int toTubeIndex) const {
+    return sortBallModel.CanMove(fromTubeIndex, toTubeIndex);
+}
+
+std::optional<std::vector<IndexMove>> UISortBallGame::GetValidMoves() const {
+    return sortBallModel.GetValidMoves();
+}
+
+bool UISortBallGame::IsEndGame() const { return sortBallModel.IsEndGame(); }
+
+std::span<const TubeModel> UISortBallGame::Tubes() const { return sortBallModel.Tubes(); }
+
+void UISortBallGame::SetSelectedTubeIndex(int value) {
+    selectedTubeIndex = value;
+    tubeSelectedEvent.Invoke(value);
+}
+
+void UISortBallGame::UIEndGame() { levelCompleteEvent.Invoke(); }
+
+// ---------------------------------------------------------------- undo, coins, stars, looks
+
+void UISortBallGame::DisableUndo() {
+    undoEnabled = false;
+    UndoStateChanged();
+}
+
+void UISortBallGame::EnableUndo() {
+    undoEnabled = true;
+    UndoStateChanged();
+}
+
+void UISortBallGame::UndoStateChanged() {
+    const bool enabled = !moveList.empty() && undoRemaining > 0 && undoEnabled;
+    undoStateChanged.Invoke(enabled, undoRemaining);
+}
+
+void UISortBallGame::AddCoins(int value) {
+    currentCoin += value;
+    coinChangedEvent.Invoke(currentCoin);
+}
+
+void UISortBallGame::SubCoins(int value) {
+    currentCoin -= value;
+    coinChangedEvent.Invoke(currentCoin);
+}
+
+int UISortBallGame::CalculateStarScore(int numberOfMoves, int bestNumberOfMoves) {
+    if (numberOfMoves <= bestNumberOfMoves) return 2;
+    if (static_cast<float>(bestNumberOfMoves) * 1.5f > static_cast<float>(numberOfMoves)) return 1;
+    return 0;
+}
+
+void UISortBallGame::SetBallSkin(int colorIndex, bool useSkin) {
+    GameSave& save = GameSave::Instance();
+    if (useSkin)
+        save.data.ballUseSkin.insert(colorIndex);
+    else
+        save.data.ballUseSkin.erase(colorIndex);
+    save.Save();
+    ballSkinChanged.Invoke(colorIndex, useSkin);
+}
+
+void UISortBallGame::SetPetIndex(int petIndex) {
+    GameSave& save = GameSave::Instance();
+    save.data.petIndex = petIndex;
+    save.Save();
+}
+
+// ---------------------------------------------------------------- solve and hints
+
+void UISortBallGame::SetupSolver() {
+    std::lock_guard lock(levelSolve->solverMutex);
+    if (levelSolve->solverCache) return;
+    if (levelSolve->cancellationTokenSource) return;
+    const std::uint64_t id = levelSolve->BeginSolve();
+    CancellationSource source = *levelSolve->cancellationTokenSource;
+    // The worker keeps the shared state alive; the action runs from this controller's Update,
+    // so only while the controller lives.
+    std::function<void()> onSolved = [this] { ShowNextBestMove(); };
+    engine::Engine::Current().GetWorkers().Run(
+        source, [shared = levelSolve, board = sortBallModel.Copy(), id, source, onSolved]() mutable {
+            shared->Run(std::move(board), id, source, std::move(onSolved));
+        });
+}
+
+SortBallModelSolver* UISortBallGame::Solver() {
+    std::lock_guard lock(levelSolve->solverMutex);
+    if (levelSolve->solverCache)
+        solver = std::make_unique<SortBallModelSolver>(sortBallModel, levelSolve->solverCache);
+    return solver.get();
+}
+
+void UISortBallGame::ShowNextBestMove() {
+    SortBallModelSolver* s = Solver();
+    if (!s) return;
+    const std::optional<std::vector<CanonicalMove>> moves = s->Solve();
+    if (!moves) {
+        noMoreMovesEvent.Invoke();
+        return;
+    }
+    try {
+        LogMoves(*moves);
+        if (!bestMoveEvent.Empty()) bestMoveEvent.Invoke(sortBallModel.CanonicalToMove(*moves));
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    }
+}
+
+void UISortBallGame::LogMoves(const std::vector<CanonicalMove>& moves) {
+    std::ostringstream canonical;
+    canonical << "num = " << moves.size() << ":";
+    for (const CanonicalMove& m : moves) canonical << " (" << m.from << "," << m.to << ")";
+    Log::Info(canonical.str());
+    std::ostringstream indexes;
+    indexes << "num = " << moves.size() << ":";
+    for (const IndexMove& m : sortBallModel.CanonicalToMove(moves))
+        indexes << " (" << m.fromTubeIndex << "," << m.toTubeIndex << ")";
+    Log::Info(indexes.str());
+}

@@ -1,0 +1,36 @@
+// Builds the loading scene: the portrait view, a centred progress label and the scene loader.
+#include "scenes/LoadingScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Layers.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutRect.h"
+#include "pixel/Camera2D.h"
+#include "scenes/SceneColors.h"
+#include "util/SceneLoader.h"
+
+void LoadingScene::Register() { engine::SceneManager::Get().Register(NAME, Build); }
+
+void LoadingScene::Build(engine::Scene& /*scene*/) {
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->AddComponent<engine::Camera>()->SetBackgroundColor(SceneColors::BACKDROP);
+    view->AddComponent<Vantor::Camera2D>();
+
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->SetLayer(engine::Layers::UI);
+    canvas->AddComponent<engine::ui::Canvas>();
+
+    engine::GameObject* progress = engine::GameObject::Create("Progress", canvas);
+    auto* rect = progress->AddComponent<engine::ui::LayoutRect>();
+    rect->sizeDelta = {120, 24};
+    auto* label = progress->AddComponent<engine::ui::Label>();
+    label->fontSize = 12;
+    label->horizontalAlignment = engine::ui::HorizontalAlignment::Center;
+    label->verticalAlignment = engine::ui::VerticalAlignment::Middle;
+
+    engine::GameObject* loader = engine::GameObject::Create("Loader");
+    loader->AddComponent<SceneLoader>(label);
+}

@@ -1,0 +1,51 @@
+// Builds the main scene's objects: view, backdrop, board templates and the game controller.
+#include "scenes/MainScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/ui/PointerRouter.h"
+#include "pixel/Camera2D.h"
+#include "play/UIBall.h"
+#include "play/UISortBallGame.h"
+#include "play/UITube.h"
+#include "scenes/BoardTemplates.h"
+#include "scenes/NextLevelAfterWin.h"
+#include "scenes/SceneColors.h"
+
+namespace {
+
+constexpr int BACKDROP_ORDER = -10;
+
+}  // namespace
+
+void MainScene::Register(Options options) {
+    engine::SceneManager::Get().Register(NAME, [options](engine::Scene& scene) { Build(scene, options); });
+}
+
+void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
+    engine::GameObject* view = engine::GameObject::Create("Main Camera");
+    view->AddComponent<engine::Camera>()->SetBackgroundColor(SceneColors::BACKDROP);
+    view->AddComponent<Vantor::Camera2D>();
+
+    // Taps reach the tubes through the pointer router, also before any interface is shown.
+    engine::ui::PointerRouter::EnsureExists();
+
+    engine::GameObject* backdrop = engine::GameObject::Create("Backdrop");
+    auto* picture = backdrop->AddComponent<engine::SpriteRenderer>();
+    picture->SetSprite(engine::gfx::Graphics::FindSprite("backdrop", "backdrop"));
+    picture->SetSortingOrder(BACKDROP_ORDER);
+
+    engine::GameObject* templates = engine::GameObject::Create("Templates");
+    templates->SetActive(false);
+
+    engine::GameObject* game = engine::GameObject::Create("Game");
+    auto* controller = game->AddComponent<UISortBallGame>();
+    controller->tubeTemplate = BoardTemplates::CreateTubeTemplate(templates);
+    controller->ballTemplate = BoardTemplates::CreateBallTemplate(templates);
+    controller->startLevel = options.startLevel;
+    // Until the level complete screen is in the scene, a won level moves on by itself.
+    game->AddComponent<NextLevelAfterWin>();
+}

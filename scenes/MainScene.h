@@ -1,0 +1,21 @@
+// The main scene: the camera on the portrait view, the backdrop, the game controller and the board.
+#pragma once
+
+#include <optional>
+
+#include "engine/Scene.h"
+
+class MainScene final {
+public:
+    MainScene() = delete;
+
+    static constexpr const char* NAME = "MainScene";
+
+    struct Options {
+        std::optional<int> startLevel;  // a level index to open instead of the saved one
+    };
+
+    // Registers the builder under NAME with the running engine's scene manager.
+    static void Register(Options options = {});
+    static void Build(engine::Scene& scene, const Options& options);
+};

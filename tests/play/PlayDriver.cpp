@@ -1,0 +1,88 @@
+// The headless play driver: the real main scene on a runner, with taps through the pointer router.
+#include "tests/play/PlayDriver.h"
+
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+#include "engine/Objects.h"
+#include "engine/SceneManager.h"
+#include "engine/Services.h"
+#include "engine/gfx/Camera.h"
+#include "engine/sound/Audio.h"
+#include "engine/sound/RecorderSoundBackend.h"
+#include "play/GameSave.h"
+#include "play/UIBall.h"
+#include "play/UISortBallGame.h"
+#include "play/UITube.h"
+#include "scenes/MainScene.h"
+
+const std::filesystem::path& PlayDriver::SaveFolder() {
+    static const std::filesystem::path folder = [] {
+        auto f = std::filesystem::temp_directory_path() / ("ballsort-play-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(f);
+        return f;
+    }();
+    return folder;
+}
+
+PlayDriver::PlayDriver(int levelIndex, float frameSeconds)
+    : sound_(std::make_shared<engine::sound::RecorderSoundBackend>()), runner_(frameSeconds) {
+    engine::sound::Audio::SetBackend(sound_);
+    engine::Services::App().SetDataFolder(SaveFolder());
+    GameSave& save = GameSave::Instance();
+    save.data = GameSave::Data{};
+    save.data.unlockedPets = {0};
+    save.data.levelIndex = levelIndex;
+
+    MainScene::Register();
+    engine::SceneManager::Get().LoadScene(MainScene::NAME);
+    game_ = engine::Objects::FindObjectOfType<UISortBallGame>();
+    if (!game_) throw std::runtime_error("the main scene has no game controller");
+    game_->levelLoadEvent.Add([this](int) { lastHint_.reset(); });
+    game_->bestMoveEvent.Add([this](const std::vector<IndexMove>& moves) { lastHint_ = moves; });
+    runner_.Step();  // the controller starts and loads the saved level
+}
+
+PlayDriver::~PlayDriver() { engine::sound::Audio::SetBackend(nullptr); }
+
+std::vector<std::string> PlayDriver::Sounds() const {
+    std::vector<std::string> clips;
+    for (const auto& played : sound_->History()) clips.push_back(played.clip);
+    return clips;
+}
+
+void PlayDriver::ClearSounds() { sound_->ClearHistory(); }
+
+UITube& PlayDriver::Tube(int index) {
+    UITube* tube = game_->UiTubes().at(index).Get();
+    if (!tube) throw std::runtime_error("tube " + std::to_string(index) + " is gone");
+    return *tube;
+}
+
+UIBall& PlayDriver::TopBall(int tubeIndex) {
+    const auto& balls = Tube(tubeIndex).Balls();
+    if (balls.empty() || !balls.back()) throw std::runtime_error("tube " + std::to_string(tubeIndex) + " is empty");
+    return *balls.back();
+}
+
+void PlayDriver::Tap(int tubeIndex) {
+    auto* camera = engine::Objects::FindObjectOfType<engine::Camera>();
+    if (!camera) throw std::runtime_error("the main scene has no camera");
+    runner_.Tap(camera->WorldToScreenPoint(Tube(tubeIndex).CenterPos()));
+}
+
+bool PlayDriver::Settle(int maxFrames) {
+    auto still = [this] {
+        for (const auto& tube : game_->UiTubes())
+            for (const auto& ball : tube->Balls())
+                if (ball && ball->Busy()) return false;
+        return true;
+    };
+    return still() || runner_.StepUntil(still, maxFrames);
+}
+
+bool PlayDriver::WaitForHint(int maxFrames) {
+    auto ready = [this] { return lastHint_.has_value(); };
+    return ready() || runner_.StepUntil(ready, maxFrames);
+}

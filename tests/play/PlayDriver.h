@@ -1,0 +1,58 @@
+// Plays the main scene headless for tests: load a level, tap tubes like a pointer, step frames.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/IndexMove.h"
+#include "engine/HeadlessRunner.h"
+
+namespace engine::sound {
+class RecorderSoundBackend;
+}
+class UIBall;
+class UISortBallGame;
+class UITube;
+
+// The save file lives in a folder of its own for the whole test process (the saved game is a
+// process-wide instance); each driver starts from a fresh saved state on the given level.
+class PlayDriver final {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+
+    explicit PlayDriver(int levelIndex = 0, float frameSeconds = FRAME);
+    ~PlayDriver();
+    PlayDriver(const PlayDriver&) = delete;
+    PlayDriver& operator=(const PlayDriver&) = delete;
+
+    engine::HeadlessRunner& Runner() { return runner_; }
+    UISortBallGame& Game() { return *game_; }
+    UITube& Tube(int index);
+    UIBall& TopBall(int tubeIndex);
+
+    // A pointer press at the tube's centre mark, routed as the window's would be; runs one frame.
+    void Tap(int tubeIndex);
+    void Step(int frames = 1) { runner_.Step(frames); }
+    void StepSeconds(double seconds) { runner_.StepSeconds(seconds); }
+    // Steps until no ball is moving; false if they still move after maxFrames.
+    bool Settle(int maxFrames = 600);
+    // Steps until the level's solve has handed over its first hint; false after maxFrames.
+    bool WaitForHint(int maxFrames = 3000);
+    // The latest bestMoveEvent's moves since the last level load, if any.
+    const std::optional<std::vector<IndexMove>>& LastHint() const { return lastHint_; }
+
+    // The clips played since the last ClearSounds, oldest first ("Sfx/click").
+    std::vector<std::string> Sounds() const;
+    void ClearSounds();
+
+    static const std::filesystem::path& SaveFolder();
+
+private:
+    std::shared_ptr<engine::sound::RecorderSoundBackend> sound_;
+    engine::HeadlessRunner runner_;
+    UISortBallGame* game_ = nullptr;
+    std::optional<std::vector<IndexMove>> lastHint_;
+};

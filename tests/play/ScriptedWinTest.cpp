@@ -1,0 +1,38 @@
+// The first level played to the win through taps only, following the hints, then saved as completed.
+#include <gtest/gtest.h>
+
+#include "play/GameSave.h"
+#include "engine/Services.h"
+#include "play/UISortBallGame.h"
+#include "tests/play/PlayDriver.h"
+
+namespace {
+
+TEST(ScriptedWin, FollowingTheHintsWinsTheFirstLevelAndTheSaveFileRecordsIt) {
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    bool won = false;
+    game.levelCompleteEvent.Add([&] { won = true; });
+
+    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) {
+        ASSERT_TRUE(driver.WaitForHint());
+        const IndexMove m = driver.LastHint()->front();
+        driver.Tap(m.fromTubeIndex);
+        driver.Tap(m.toTubeIndex);
+        ASSERT_TRUE(driver.Settle());
+    }
+    ASSERT_TRUE(game.IsEndGame());
+    EXPECT_TRUE(won);
+    const int moves = game.CurrentNumberOfMoves();
+
+    // The level moves on by itself a moment after the win, and records it on the way.
+    driver.StepSeconds(2.5);
+    EXPECT_EQ(game.CurrentLevelIndex(), 1);
+    GameSave reread(engine::Services::App().DataFolder());
+    reread.Load();
+    ASSERT_TRUE(reread.data.levelCompletedInfo.contains(0));
+    EXPECT_EQ(reread.data.levelCompletedInfo.at(0).numberOfMoves, moves);
+    EXPECT_EQ(reread.data.levelIndex, 1);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The game controller headless: stars, undo, replays and the level's solve and hints.
+#include "play/UISortBallGame.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "core/Log.h"
+#include "play/UIBall.h"
+#include "play/UITube.h"
+#include "tests/play/PlayDriver.h"
+
+namespace {
+
+struct StarCase {
+    int moves;
+    int best;
+    int stars;
+};
+
+TEST(UISortBallGameStars, RateMovesAgainstTheLevelsBestMoveCount) {
+    const std::vector<StarCase> cases{{10, 10, 2}, {8, 10, 2}, {11, 10, 1}, {14, 10, 1}, {15, 10, 0}, {3, 2, 0}};
+    for (const StarCase& c : cases)
+        EXPECT_EQ(UISortBallGame::CalculateStarScore(c.moves, c.best), c.stars)
+            << c.moves << " moves against " << c.best;
+}
+
+std::string BoardString(const UISortBallGame& game) {
+    std::string board;
+    for (const TubeModel& t : game.Tubes()) board += (t.Index() == 0 ? "" : ",") + t.ToString();
+    return board;
+}
+
+// A legal move that does not solve the board, so that play can go on.
+IndexMove HarmlessMove(const UISortBallGame& game) {
+    const auto moves = game.GetValidMoves();
+    if (!moves) throw std::runtime_error("no legal move");
+    for (const IndexMove& m : *moves) {
+        SortBallModel probe;
+        probe.SetupFromString(BoardString(game));
+        probe.MoveBall(m.fromTubeIndex, m.toTubeIndex);
+        if (!probe.IsEndGame()) return m;
+    }
+    throw std::runtime_error("every legal move solves the board");
+}
+
+TEST(UISortBallGame, AllowsFiveUndosAndThenReportsUndoOffWithNoneLeft) {
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    const std::string dealt = BoardString(game);
+    std::vector<std::pair<bool, int>> undoStates;
+    game.undoStateChanged.Add([&](bool enabled, int left) { undoStates.emplace_back(enabled, left); });
+
+    for (int i = 0; i < 5; ++i) {
+        const IndexMove m = HarmlessMove(game);
+        game.MoveBall(m.fromTubeIndex, m.toTubeIndex);
+    }
+    EXPECT_EQ(undoStates.back(), std::make_pair(true, 5));
+    for (int i = 0; i < 5; ++i) {
+        game.Undo();
+        driver.Settle();
+    }
+    EXPECT_EQ(undoStates.back(), std::make_pair(false, 0));
+    EXPECT_EQ(game.CurrentNumberOfMoves(), 0);
+    EXPECT_EQ(BoardString(game), dealt);
+
+    // The views followed the board: every tube shows its balls in the board's colours.
+    for (int i = 0; i < static_cast<int>(game.Tubes().size()); ++i) {
+        const auto balls = game.Tubes()[i].Balls();
+        ASSERT_EQ(driver.Tube(i).Balls().size(), balls.size()) << "tube " << i;
+        for (std::size_t k = 0; k < balls.size(); ++k)
+            EXPECT_EQ(driver.Tube(i).Balls()[k]->ColorIndex(), balls[k].colorIndex);
+    }
+}
+
+TEST(UISortBallGame, RejectsAMoveTheBoardForbidsBeforeChangingAnything) {
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    const std::string dealt = BoardString(game);
+    const int last = static_cast<int>(game.Tubes().size()) - 1;  // an empty tube
+    EXPECT_THROW(game.MoveBall(last, 0), std::invalid_argument);
+    EXPECT_EQ(BoardString(game), dealt);
+    EXPECT_EQ(game.CurrentNumberOfMoves(), 0);
+}
+
+TEST(UISortBallGame, AnnouncesTheFirstHintOnTheMainThreadWithinAFrameOfTheSolveEnding) {
+    LogCapture log;
+    PlayDriver driver(0);
+    const std::thread::id main = std::this_thread::get_id();
+    std::vector<std::thread::id> raisedOn;
+    driver.Game().bestMoveEvent.Add([&](const std::vector<IndexMove>&) { raisedOn.push_back(std::this_thread::get_id()); });
+
+    for (int frame = 0; frame < 3000 && !driver.LastHint(); ++frame) {
+        const bool solvedBefore = log.Contains(LogLevel::Info, "resolvido");
+        driver.Step();
+        if (solvedBefore) {
+            ASSERT_TRUE(driver.LastHint()) << "the hint waited more than a frame";
+        }
+        if (driver.LastHint()) {
+            ASSERT_TRUE(log.Contains(LogLevel::Info, "resolvido")) << "a hint before the solve ended";
+        }
+    }
+    ASSERT_TRUE(driver.LastHint());
+    ASSERT_FALSE(raisedOn.empty());
+    for (const auto id : raisedOn) EXPECT_EQ(id, main);
+    EXPECT_TRUE(driver.Game().CanMove(driver.LastHint()->front().fromTubeIndex, driver.LastHint()->front().toTubeIndex));
+}
+
+TEST(UISortBallGame, RestartingALevelDealsTheSameBoardAndHasItsHintsAtOnce) {
+    LogCapture log;
+    PlayDriver driver(0);
+    ASSERT_TRUE(driver.WaitForHint());
+    const std::string dealt = BoardString(driver.Game());
+    const std::vector<IndexMove> hint = *driver.LastHint();
+    const IndexMove m = HarmlessMove(driver.Game());
+    driver.Game().MoveBall(m.fromTubeIndex, m.toTubeIndex);
+
+    log.Clear();
+    driver.Game().Restart();
+    EXPECT_EQ(BoardString(driver.Game()), dealt);
+    ASSERT_TRUE(driver.LastHint()) << "the kept cache answers during the load";
+    EXPECT_EQ(*driver.LastHint(), hint);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "SOLVE START"));
+}
+
+TEST(UISortBallGame, LoadingAnotherLevelDropsTheRunningSolve) {
+    LogCapture log;
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    ASSERT_TRUE(driver.WaitForHint());
+    const int largest = SortBallGameLevelGenerator::Instance().Count() - 1;  // a long solve
+    game.LoadLevel(largest);
+    game.LoadLevel(0);  // back long before that solve could end
+    ASSERT_TRUE(driver.WaitForHint());
+    // The large level's solve ends too, cancelled; its result must not land on level 0.
+    ASSERT_TRUE(driver.Runner().StepUntil(
+        [&] {
+            int ends = 0;
+            for (const LogEntry& e : log.Entries()) ends += e.text.rfind("SOLVE END: ", 0) == 0;
+            return ends >= 3;
+        },
+        3000));
+    driver.Step(2);
+    int installed = 0;
+    for (const LogEntry& e : log.Entries()) installed += e.text == "resolvido";
+    EXPECT_EQ(installed, 2) << "level 0 twice (a new index drops the cache), the large level never";
+    const IndexMove first = driver.LastHint()->front();
+    EXPECT_TRUE(game.CanMove(first.fromTubeIndex, first.toTubeIndex));
+}
+
+}  // namespace

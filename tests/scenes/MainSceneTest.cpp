@@ -1,0 +1,91 @@
+// The main scene rendered offscreen: a dealt board, every ball in its slot, centred in the view.
+#include "scenes/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "OffscreenHarness.h"
+#include "engine/Objects.h"
+#include "engine/SceneManager.h"
+#include "engine/gfx/Camera.h"
+#include "play/GameSave.h"
+#include "play/UIBall.h"
+#include "play/UISortBallGame.h"
+#include "play/UITube.h"
+
+namespace {
+
+using engine::gfx::Color32;
+
+int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+class MainSceneOffscreen : public ::testing::Test {
+protected:
+    MainSceneOffscreen() {
+        const auto folder = std::filesystem::temp_directory_path() / ("ballsort-scene-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::Services::App().SetDataFolder(folder);
+        GameSave::Instance().data = GameSave::Data{};
+        MainScene::Register({5});
+        engine::SceneManager::Get().LoadScene(MainScene::NAME);
+        game = engine::Objects::FindObjectOfType<UISortBallGame>();
+        camera = engine::Objects::FindObjectOfType<engine::Camera>();
+    }
+
+    // The screen pixel of a world point, some pixels to the side.
+    Color32 At(const std::vector<Color32>& px, engine::Vector3 world, int dx = 0) {
+        const engine::Vector2 p = camera->WorldToScreenPoint(world);
+        return screen.At(px, static_cast<int>(p.x) + dx, static_cast<int>(p.y));
+    }
+
+    engine::testing::OffscreenHarness screen{180, 320};
+    UISortBallGame* game = nullptr;
+    engine::Camera* camera = nullptr;
+};
+
+TEST_F(MainSceneOffscreen, ShowsTheDealtBoardWithEveryBallSettledInItsSlot) {
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(camera, nullptr);
+    screen.Runner().Step(180);
+    const auto px = screen.Frame();
+    EXPECT_EQ(game->CurrentLevelIndex(), 5);
+
+    const auto& tubes = game->UiTubes();
+    const UITube& empty = *tubes.back();  // a dealt board ends with its empty tubes
+    ASSERT_TRUE(empty.Balls().empty());
+    for (const auto& tube : tubes) {
+        for (std::size_t k = 0; k < tube->Balls().size(); ++k) {
+            const engine::Vector3 slot = tube->GetSlotPosition(static_cast<int>(k));
+            const engine::Vector3 at = tube->Balls()[k]->GetGameObject().Position();
+            EXPECT_NEAR(at.x, slot.x, 1e-4f);
+            EXPECT_NEAR(at.y, slot.y, 1e-4f);
+            // Beside the ball's symbol the slot shows its colour, not the glass of an empty tube.
+            const engine::Vector3 glass = empty.GetSlotPosition(static_cast<int>(k));
+            EXPECT_GT(Difference(At(px, slot, -3), At(px, glass, -3)), 30) << "tube " << tube->Index() << " slot " << k;
+        }
+    }
+}
+
+TEST_F(MainSceneOffscreen, CentresTheBoardInThePortraitView) {
+    screen.Runner().Step(180);
+    const auto px = screen.Frame();
+    // Along the middle of the first row of tubes, the board's left and right margins match.
+    const engine::Vector2 row = camera->WorldToScreenPoint(game->UiTubes().front()->CenterPos());
+    const int y = static_cast<int>(row.y);
+    const Color32 backdrop = screen.At(px, 0, y);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < 180; ++x) {
+        if (Difference(screen.At(px, x, y), backdrop) <= 12) continue;
+        if (left < 0) left = x;
+        right = x;
+    }
+    ASSERT_GE(left, 0);
+    EXPECT_NEAR(left, 179 - right, 1);
+}
+
+}  // namespace
