@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Waits.h"
+#include "engine/GameObject.h"
+#include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
 
 AdSettings& Ads::Defaults() {
@@ -26,7 +28,12 @@ const std::string& Ads::RewardedAdId() const {
 const std::string& Ads::BannerAdId() const { return testMode ? settings.testBannerAdUnitId : settings.bannerAdUnitId; }
 
 void Ads::Start() {
-    if (!sdk) sdk = LocalAdSdk::Create(settings);
+    if (!sdk) {
+        // Our own provider, with the screen that shows its banner and videos.
+        std::shared_ptr<LocalAdSdk> local = LocalAdSdk::Create(settings);
+        engine::GameObject::Create("Advert screen", &GetGameObject())->AddComponent<LocalAdScreen>()->Attach(local);
+        sdk = std::move(local);
+    }
     handOver_ = std::make_shared<AdHandOver>(engine::Engine::Current().GetWorkers());
     sdk->Initialize([handOver = handOver_, self = engine::Handle<Ads>(this)] {
         handOver->Post([self] {

@@ -17,6 +17,7 @@ public:
 
     DesktopJavaBridge(std::string playerClassName, ShareHandler share);
 
+    std::string PlayerClassName() const override { return playerClassName_; }
     JavaRef FindClass(const std::string& name) override;
     JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) override;
     JavaValue GetStaticField(JavaRef javaClass, const std::string& field) override;

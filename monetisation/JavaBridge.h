@@ -24,6 +24,9 @@ class JavaBridge {
 public:
     virtual ~JavaBridge() = default;
 
+    // The engine's player class, whose static "currentActivity" is the running activity.
+    virtual std::string PlayerClassName() const = 0;
+
     virtual JavaRef FindClass(const std::string& name) = 0;
     virtual JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) = 0;
     virtual JavaValue GetStaticField(JavaRef javaClass, const std::string& field) = 0;
