@@ -1,8 +1,7 @@
-// Aligned allocation with a huge-page hint on Linux; plain zeroed memory elsewhere.
+// Anonymous mappings with a huge-page hint on Linux for large blocks; calloc for small ones.
 #include "core/LargeBuffer.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #ifdef __linux__
@@ -13,17 +12,29 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 }
 
-void* AllocateLarge(std::size_t bytes) {
-    const bool huge = bytes >= kHugePage;
-    const std::size_t alignment = huge ? kHugePage : alignof(std::max_align_t);
-    const std::size_t size = (bytes + alignment - 1) / alignment * alignment;
-    void* p = std::aligned_alloc(alignment, size == 0 ? alignment : size);
-    if (p == nullptr) throw std::bad_alloc();
+void* AllocateLarge(std::size_t bytes, std::size_t* allocated) {
 #ifdef __linux__
-    if (huge) madvise(p, size, MADV_HUGEPAGE);  // only a hint: without it the memory works the same
+    if (bytes >= kHugePage) {
+        const std::size_t size = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED) throw std::bad_alloc();
+        madvise(p, size, MADV_HUGEPAGE);  // only a hint: without it the memory works the same
+        *allocated = size;
+        return p;
+    }
 #endif
-    std::memset(p, 0, size);
+    void* p = std::calloc(bytes == 0 ? 1 : bytes, 1);
+    if (p == nullptr) throw std::bad_alloc();
+    *allocated = 0;
     return p;
 }
 
-void LargeBufferFree::operator()(void* p) const noexcept { std::free(p); }
+void LargeBufferFree::operator()(void* p) const noexcept {
+#ifdef __linux__
+    if (bytes != 0) {
+        munmap(p, bytes);
+        return;
+    }
+#endif
+    std::free(p);
+}

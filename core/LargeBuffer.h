@@ -1,20 +1,25 @@
-// Zero-filled memory for the solver's big tables, backed by huge pages where the system offers
-// them: random probes into tables of hundreds of megabytes otherwise spend their time in page walks.
+// Zero-filled memory for the solver's big tables: large blocks are mapped straight from the system,
+// so pages cost memory only once written, and backed by huge pages where the system offers them
+// (random probes into tables of hundreds of megabytes otherwise spend their time in page walks).
 #pragma once
 
 #include <cstddef>
 #include <memory>
 
 struct LargeBufferFree {
+    std::size_t bytes = 0;  // as allocated; 0 for a small block
     void operator()(void* p) const noexcept;
 };
 
 template <typename T>
 using LargeBuffer = std::unique_ptr<T[], LargeBufferFree>;
 
-void* AllocateLarge(std::size_t bytes);  // zero-filled; std::bad_alloc when out of memory
+// Zero-filled; std::bad_alloc when out of memory. Sets *allocated for the deleter.
+void* AllocateLarge(std::size_t bytes, std::size_t* allocated);
 
 template <typename T>
 LargeBuffer<T> MakeLargeBuffer(std::size_t count) {
-    return LargeBuffer<T>(static_cast<T*>(AllocateLarge(count * sizeof(T))));
+    std::size_t allocated = 0;
+    T* p = static_cast<T*>(AllocateLarge(count * sizeof(T), &allocated));
+    return LargeBuffer<T>(p, LargeBufferFree{allocated});
 }

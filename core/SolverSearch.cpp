@@ -116,7 +116,7 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd) {
             moveKeys_.resize(keyAt + static_cast<std::size_t>(words_));
             codec_.Pack(merged_, &moveKeys_[keyAt]);
             const std::uint64_t hash = PositionTable::Hash(&moveKeys_[keyAt], words_);
-            table_.PrefetchSlot(hash);
+            if (exclusive_) table_.PrefetchSlot(hash);  // a shared table may be growing under another thread
             moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), unfinished == 0});
         }
     }
@@ -163,7 +163,8 @@ bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::
     codec_.Unpack(key_.data(), sorted_);
     const auto begin = static_cast<std::uint32_t>(moves_.size());
     GenerateMoves(fStart, fEnd);
-    for (std::size_t i = begin; i < moves_.size(); ++i) table_.PrefetchEntry(moves_[i].hash);
+    if (exclusive_)
+        for (std::size_t i = begin; i < moves_.size(); ++i) table_.PrefetchEntry(moves_[i].hash);
     frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moves_.size()), 0, 0, 0});
     return true;
 }
