@@ -6,7 +6,6 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Guarded.h"
 
 namespace engine {
 
@@ -37,7 +36,7 @@ void Component::SetEnabled(bool enabled) {
         engine.WakeAndEnable(this);
     } else if (enabledState_) {
         enabledState_ = false;
-        Guarded([this] { return "OnDisable of '" + Name() + "'"; }, [this] { OnDisable(); });
+        OnDisable();
     }
 }
 

@@ -49,6 +49,14 @@ void Time::SetFixedDeltaTime(float seconds) {
 }
 void Time::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
 
+template <typename F>
+void Engine::Call(const char* what, Component& c, F&& call) {
+    if (loopCalls_)
+        Guarded(Of(what, c), call);
+    else
+        call();
+}
+
 Engine::Engine()
     : scheduler_(clock_),
       physics_(std::make_unique<Physics>()),
@@ -60,6 +68,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    LoopCalls loop(*this);
     workers_->Shutdown();
     scenes_.UnloadAll();
     globalTasks_.DestroyAll();
@@ -149,9 +158,12 @@ void Engine::Step(float seconds) {
     scheduler_.DrainPosted();
 
     NextPhase();
-    ProcessDestroyQueue();
-    scenes_.EndOfFrame();
-    ProcessDestroyQueue();
+    {
+        LoopCalls loop(*this);
+        ProcessDestroyQueue();
+        scenes_.EndOfFrame();
+        ProcessDestroyQueue();
+    }
     if (compactComponents_) {
         std::erase(components_, nullptr);
         compactComponents_ = false;
@@ -198,11 +210,11 @@ void Engine::WakeAndEnable(Component* c) {
     if (c->IsDestroyRequested() || !c->GetGameObject().ActiveInHierarchy()) return;
     if (!c->awake_) {
         c->awake_ = true;
-        Guarded(Of("Awake", *c), [c] { c->Awake(); });
+        Call("Awake", *c, [c] { c->Awake(); });
     }
     if (c->enabled_ && !c->enabledState_ && c->GetGameObject().ActiveInHierarchy()) {
         c->enabledState_ = true;
-        Guarded(Of("OnEnable", *c), [c] { c->OnEnable(); });
+        Call("OnEnable", *c, [c] { c->OnEnable(); });
         if (!c->started_ && !c->startQueued_) {
             c->startQueued_ = true;
             startQueue_.push_back(c);
@@ -214,7 +226,7 @@ void Engine::DisableAndStop(Component* c) {
     scheduler_.StopAll(c);
     if (c->enabledState_) {
         c->enabledState_ = false;
-        Guarded(Of("OnDisable", *c), [c] { c->OnDisable(); });
+        Call("OnDisable", *c, [c] { c->OnDisable(); });
     }
 }
 
@@ -260,7 +272,7 @@ void Engine::DestroyNow(Component* c) {
     DisableAndStop(c);
     if (c->awake_) {
         c->awake_ = false;  // OnDestroy once
-        Guarded(Of("OnDestroy", *c), [c] { c->OnDestroy(); });
+        Call("OnDestroy", *c, [c] { c->OnDestroy(); });
     }
     scheduler_.StopAll(c);
     c->tasks_.DestroyAll();
@@ -288,7 +300,7 @@ void Engine::DestroyNow(GameObject* object) {
             Component* c = o->components_[i].get();
             if (c->awake_) {
                 c->awake_ = false;
-                Guarded(Of("OnDestroy", *c), [c] { c->OnDestroy(); });
+                Call("OnDestroy", *c, [c] { c->OnDestroy(); });
             }
         }
     for (GameObject* o : subtree)

@@ -62,6 +62,21 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     // --- used by the object model
+    // While one lives, the life-cycle calls that objects make are the loop's own (scene loads,
+    // destruction at the end of the frame): what they throw is logged. Otherwise (AddComponent,
+    // SetActive from game code) it reaches the caller; Start, the updates, trigger contacts and
+    // systems are always the loop's.
+    class LoopCalls final {
+    public:
+        explicit LoopCalls(Engine& engine) : engine_(engine), previous_(engine.loopCalls_) { engine.loopCalls_ = true; }
+        ~LoopCalls() { engine_.loopCalls_ = previous_; }
+        LoopCalls(const LoopCalls&) = delete;
+        LoopCalls& operator=(const LoopCalls&) = delete;
+
+    private:
+        Engine& engine_;
+        bool previous_;
+    };
     void RegisterComponent(Component* component);
     void WakeAndEnable(Component* component);
     void DisableAndStop(Component* component);
@@ -80,6 +95,8 @@ private:
         bool removed = false;
     };
 
+    template <typename F>
+    void Call(const char* what, Component& c, F&& call);
     void NextPhase();
     void RunSystems(FramePhase phase);
     void FlushStarts();
@@ -105,6 +122,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool compactComponents_ = false;
+    bool loopCalls_ = false;
 };
 
 }  // namespace engine

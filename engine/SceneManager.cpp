@@ -67,6 +67,7 @@ bool SceneManager::Build(const std::string& name, std::unique_ptr<Scene>& out) {
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
+    Engine::LoopCalls loop(engine_);
     Unload(*active_);
     active_ = std::move(scene);
     active_->activated_ = true;
@@ -75,6 +76,7 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene) {
 }
 
 void SceneManager::Unload(Scene& scene) {
+    Engine::LoopCalls loop(engine_);
     for (GameObject* root : scene.RootObjects()) engine_.DestroyNow(root);
 }
 

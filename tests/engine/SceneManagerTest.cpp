@@ -24,6 +24,11 @@ private:
     bool& sawLast_;
 };
 
+class FailsToWake final : public engine::Component {
+public:
+    void Awake() override { throw std::runtime_error("no sprite"); }
+};
+
 class Scenes : public ::testing::Test {
 protected:
     Scenes() {
@@ -100,6 +105,18 @@ TEST_F(Scenes, ABuilderThatThrowsLeavesTheCurrentSceneInPlace) {
     EXPECT_EQ(GameObject::Find("half"), nullptr);
     EXPECT_FALSE(scenes.LoadScene("Nowhere"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nowhere' is not registered"));
+}
+
+TEST_F(Scenes, AnAwakeThatThrowsDuringALoadIsLoggedWhileFromGameCodeItReachesTheCaller) {
+    LogCapture log;
+    scenes.Register("Shaky", [this](engine::Scene&) {
+        GameObject::Create("shaky")->AddComponent<FailsToWake>();
+        GameObject::Create("last")->AddComponent<Recorder>(calls);
+    });
+    scenes.LoadScene("Shaky");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Awake of 'shaky' failed: no sprite"));
+    EXPECT_EQ(calls, (Calls{"last.Awake", "last.OnEnable"}));
+    EXPECT_THROW(GameObject::Create("direct")->AddComponent<FailsToWake>(), std::runtime_error);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +15,15 @@
 using engine::Task;
 
 namespace {
+
+// Frames until done, leaving the worker time to run; bounded, so a lost result fails the test.
+bool StepUntilDone(engine::HeadlessRunner& runner, const std::function<bool()>& done, int attempts = 10000) {
+    for (int i = 0; i < attempts; ++i) {
+        if (runner.StepUntil(done, 1)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 class Solver final : public engine::Component {
 public:
@@ -41,7 +52,7 @@ TEST(Workers, TheResultComesBackOnTheMainThreadInsideAFrame) {
         co_return v + 1;
     };
     Task<int> t = work(workedOn);
-    ASSERT_TRUE(runner.StepUntil([&] { return t.IsDone(); }, 10000));
+    ASSERT_TRUE(StepUntilDone(runner, [&] { return t.IsDone(); }));
     EXPECT_EQ(t.Result(), 42);
     EXPECT_NE(workedOn, main);
     EXPECT_EQ(resumedOn, main);
@@ -52,7 +63,7 @@ TEST(Workers, AnErrorOnTheWorkerReachesTheAwaiter) {
     Task<void> t = engine::RunOnWorker<void>(CancellationSource(), [](const CancellationSource&) {
         throw std::runtime_error("solver broke");
     });
-    ASSERT_TRUE(runner.StepUntil([&] { return t.IsDone(); }, 10000));
+    ASSERT_TRUE(StepUntilDone(runner, [&] { return t.IsDone(); }));
     EXPECT_TRUE(t.IsFaulted());
     EXPECT_THROW(t.Result(), std::runtime_error);
 }
@@ -67,7 +78,7 @@ TEST(Workers, AResultForAnOwnerThatDiedIsDropped) {
     o->Destroy();
     runner.Step();
     go.set_value();
-    runner.Step(20);
+    StepUntilDone(runner, [] { return false; }, 100);  // the late result arrives meanwhile
     EXPECT_TRUE(t.IsCanceled());
     EXPECT_FALSE(resumed);
 }
