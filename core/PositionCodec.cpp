@@ -54,20 +54,26 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
 }
 
 void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
-    // Codes per word is 4 or 2, so word and shift come from shifts rather than divisions.
-    const int perWordBits = codeBits_ == 16 ? 2 : 1;
-    const int lowMask = (1 << perWordBits) - 1;
-    for (int w = 0; w < words_; ++w) key[w] = 0;
-    for (int i = 0; i < tubeCount_; ++i)
-        key[i >> perWordBits] |= static_cast<std::uint64_t>(sortedCodes[static_cast<std::size_t>(i)])
-                                 << ((i & lowMask) * codeBits_);
+    // Whole words at a time, in a register; codes past the last tube count as zero.
+    const std::size_t n = static_cast<std::size_t>(tubeCount_);
+    const auto per = static_cast<std::size_t>(codesPerWord_);
+    for (std::size_t w = 0, i = 0; w < static_cast<std::size_t>(words_); ++w) {
+        std::uint64_t word = 0;
+        for (std::size_t j = 0; j < per && i < n; ++j, ++i)
+            word |= static_cast<std::uint64_t>(sortedCodes[i]) << (j * static_cast<std::size_t>(codeBits_));
+        key[w] = word;
+    }
 }
 
 void PositionCodec::Unpack(const std::uint64_t* key, std::span<std::uint32_t> sortedCodes) const {
     const std::uint64_t mask = (std::uint64_t{1} << codeBits_) - 1;
-    for (int i = 0; i < tubeCount_; ++i)
-        sortedCodes[static_cast<std::size_t>(i)] =
-            static_cast<std::uint32_t>((key[i / codesPerWord_] >> ((i % codesPerWord_) * codeBits_)) & mask);
+    const std::size_t n = static_cast<std::size_t>(tubeCount_);
+    const auto per = static_cast<std::size_t>(codesPerWord_);
+    for (std::size_t w = 0, i = 0; i < n; ++w) {
+        std::uint64_t word = key[w];
+        for (std::size_t j = 0; j < per && i < n; ++j, ++i, word >>= codeBits_)
+            sortedCodes[i] = static_cast<std::uint32_t>(word & mask);
+    }
 }
 
 std::string PositionCodec::CanonicalString(const std::uint64_t* key) const {

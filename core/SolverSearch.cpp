@@ -46,7 +46,17 @@ void SolverSearch::Play(int f, int t) {
     unfinished_ += (Finished(codes_[f], lens_[f]) ? 0 : 1) + (Finished(codes_[t], lens_[t]) ? 0 : 1);
 }
 
-void SolverSearch::GenerateMoves(int fStart, int fEnd) {
+namespace {
+
+std::size_t CountLess(const std::uint32_t* values, std::size_t n, std::uint32_t v) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) count += values[i] < v ? 1 : 0;
+    return count;
+}
+
+}  // namespace
+
+void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo) {
     // Destinations by the colour on top: a non-full tube accepts its own top colour, an empty one any.
     std::fill_n(accepts_.begin(), mask_ + 1, 0u);
     std::uint32_t* accepts = accepts_.data();
@@ -68,6 +78,7 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd) {
         const std::uint32_t ball = Top(f);
         if (lf == 4 && codes_[f] == ball * repeat_) continue;  // completed tubes are locked
         std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
+        if (f == backFrom) targets &= ~(1u << backTo);  // straight back to the previous position, on the path
         const std::uint32_t oldF = codes_[f];
         const std::uint32_t newF = oldF & ~(mask_ << ((4 - lf) * bits_));
         const int unfinishedF = Finished(oldF, lf) ? 0 : 1;
@@ -81,36 +92,21 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd) {
             const int unfinished = unfinished_ - unfinishedF - (Finished(oldT, lt) ? 0 : 1) + unfinishedNewF +
                                    (Finished(newT, lt + 1) ? 0 : 1);
 
-            // The child's sorted codes: the current ones without oldF and oldT, with newF and newT.
-            const std::uint32_t low = std::min(newF, newT);
-            const std::uint32_t high = std::max(newF, newT);
-            bool skippedF = false;
-            bool skippedT = false;
-            bool placedLow = false;
-            bool placedHigh = false;
-            std::size_t out = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const std::uint32_t v = sorted_[i];
-                if (!skippedF && v == oldF) {
-                    skippedF = true;
-                    continue;
-                }
-                if (!skippedT && v == oldT) {
-                    skippedT = true;
-                    continue;
-                }
-                if (!placedLow && low <= v) {
-                    merged_[out++] = low;
-                    placedLow = true;
-                }
-                if (placedLow && !placedHigh && high <= v) {
-                    merged_[out++] = high;
-                    placedHigh = true;
-                }
-                merged_[out++] = v;
-            }
-            if (!placedLow) merged_[out++] = low;
-            if (!placedHigh) merged_[out++] = high;
+            // The child's sorted codes: the current ones with oldF replaced by the smaller newF
+            // (it moves left) and then oldT by the larger newT (it moves right). Positions come
+            // from branch-free counts, which the compiler vectorises.
+            std::copy_n(sorted_.begin(), n, merged_.begin());
+            const std::size_t iF = CountLess(sorted_.data(), n, oldF);
+            const std::size_t p = CountLess(sorted_.data(), n, newF);
+            std::copy_backward(sorted_.begin() + static_cast<std::ptrdiff_t>(p),
+                               sorted_.begin() + static_cast<std::ptrdiff_t>(iF),
+                               merged_.begin() + static_cast<std::ptrdiff_t>(iF + 1));
+            merged_[p] = newF;
+            const std::size_t q = CountLess(merged_.data(), n, oldT);
+            const std::size_t r = CountLess(merged_.data(), n, newT);
+            std::copy(merged_.begin() + static_cast<std::ptrdiff_t>(q + 1), merged_.begin() + static_cast<std::ptrdiff_t>(r),
+                      merged_.begin() + static_cast<std::ptrdiff_t>(q));
+            merged_[r - 1] = newT;
 
             const std::size_t keyAt = moveKeys_.size();
             moveKeys_.resize(keyAt + static_cast<std::size_t>(words_));
@@ -131,7 +127,8 @@ SolverSearch::Found SolverSearch::LockedFind(const std::uint64_t* key, std::uint
     return {value, table_.Counter(entry)};
 }
 
-bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, Found* found) {
+bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, int backFrom,
+                         int backTo, Found* found) {
     *found = {};
     if (cts_ != nullptr && cts_->IsCancellationRequested()) return false;
     if (exclusive_) {
@@ -162,7 +159,7 @@ bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::
 
     codec_.Unpack(key_.data(), sorted_);
     const auto begin = static_cast<std::uint32_t>(moves_.size());
-    GenerateMoves(fStart, fEnd);
+    GenerateMoves(fStart, fEnd, backFrom, backTo);
     if (exclusive_)
         for (std::size_t i = begin; i < moves_.size(); ++i) table_.PrefetchEntry(moves_[i].hash);
     frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moves_.size()), 0, 0, 0});
@@ -202,7 +199,7 @@ SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
 SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
     Found found;
     codec_.Pack(sorted_, key_.data());
-    if (!Enter(numberOfCores, core, PositionTable::kNotFound, PositionTable::Hash(key_.data(), words_), &found))
+    if (!Enter(numberOfCores, core, PositionTable::kNotFound, PositionTable::Hash(key_.data(), words_), -1, -1, &found))
         return found;
     for (;;) {
         bool descended = false;
@@ -239,7 +236,7 @@ SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
                 std::copy(key, key + words_, key_.begin());
                 Play(m.from, m.to);
                 Found child;
-                if (Enter(0, 0, entry, m.hash, &child)) {
+                if (Enter(0, 0, entry, m.hash, m.to, m.from, &child)) {
                     descended = true;  // fr may have moved with the stack
                     break;
                 }

@@ -55,9 +55,13 @@ private:
     }
     void Play(int f, int t);
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
-    // lead to, leaving out moves whose result is known without a lookup (see the definition).
-    void GenerateMoves(int fStart, int fEnd);
-    bool Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, Found* found);
+    // lead to, leaving out moves whose result is known without a lookup (see the definition):
+    // among them the move backFrom -> backTo, which undoes the move that led here.
+    void GenerateMoves(int fStart, int fEnd, int backFrom, int backTo);
+    // One call of the recursive search on the current position, whose key is in key_: either it
+    // ends at once (result in *found, false) or it pushes a frame (true).
+    bool Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, int backFrom, int backTo,
+               Found* found);
     Found Finish(const Frame& frame);
     Found LockedFind(const std::uint64_t* key, std::uint64_t hash);
     void Consider(Frame& frame, std::uint64_t move, Found child) const;
