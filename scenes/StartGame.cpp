@@ -1,26 +1,26 @@
 // Registers the game's scenes, applies the start options and opens the loading scene.
 #include "scenes/StartGame.h"
 
-#include <string>
-
-#include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 
-bool StartGame(const GameStartOptions& options) {
-    if (options.level) {
-        const int count = SortBallGameLevelGenerator::Instance().Count();
-        if (*options.level < 0 || *options.level >= count) {
-            Log::Error("There is no level " + std::to_string(*options.level) + ": the catalogue has levels 0 to " +
-                       std::to_string(count - 1) + ".");
-            return false;
-        }
-    }
+std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
+    const int count = SortBallGameLevelGenerator::Instance().Count();
+    if (count == 0) return "the level catalogue is empty or could not be read";
+    if (options.level && (*options.level < 0 || *options.level >= count))
+        return "there is no level " + std::to_string(*options.level) + ": levels go from 0 to " +
+               std::to_string(count - 1);
+    return std::nullopt;
+}
+
+std::optional<std::string> StartGame(const GameStartOptions& options) {
+    if (auto why = CheckGameStart(options)) return why;
     if (options.dataDir) engine::Services::App().SetDataFolder(*options.dataDir);
     LoadingScene::Register();
     MainScene::Register({options.level});
-    return engine::SceneManager::Get().LoadScene(LoadingScene::NAME);
+    if (!engine::SceneManager::Get().LoadScene(LoadingScene::NAME)) return "the loading scene did not load";
+    return std::nullopt;
 }

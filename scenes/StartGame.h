@@ -3,12 +3,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 struct GameStartOptions {
     std::optional<std::filesystem::path> dataDir;  // the save file's folder, instead of the player's
     std::optional<int> level;                      // a level index to open instead of the saved one
 };
 
-// Call with the engine running and before its first frame. False, with the reason logged, when
-// an option cannot be used (a level outside the catalogue); nothing has started then.
-bool StartGame(const GameStartOptions& options);
+// Why the game cannot start with these options (a level outside the catalogue), or nothing.
+// Needs no engine, so a command line can be refused before a window opens.
+std::optional<std::string> CheckGameStart(const GameStartOptions& options);
+
+// Call with the engine made and before its first frame. Returns why it could not start, or
+// nothing once the loading scene is open.
+std::optional<std::string> StartGame(const GameStartOptions& options);
