@@ -1,4 +1,4 @@
-// The game binary: for now the engine's showcase, in a window or rendered offscreen to a picture.
+// The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a picture.
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -19,13 +19,17 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
+#include "scenes/StartGame.h"
 
 namespace {
 
-constexpr const char* kUsageLine = "usage: ballsort --demo [--screenshot FILE] [--frames N]";
+constexpr const char* kUsageLine =
+    "usage: ballsort [--data-dir DIR] [--level N] [--demo] [--screenshot FILE] [--frames N]";
 constexpr const char* kUsage =
-    "usage: ballsort --demo [--screenshot FILE] [--frames N]\n"
-    "  --demo             show the engine's showcase scene\n"
+    "usage: ballsort [--data-dir DIR] [--level N] [--demo] [--screenshot FILE] [--frames N]\n"
+    "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
+    "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
+    "  --demo             show the engine's showcase scene instead of the game\n"
     "  --screenshot FILE  render offscreen at a fixed time step and write the last frame as PNG\n"
     "  --frames N         frames to run: before the screenshot (default 60), or in the window\n"
     "                     before it closes by itself (default: until it is closed)\n"
@@ -40,6 +44,7 @@ struct Options {
     bool help = false;
     std::optional<std::string> screenshot;
     std::optional<int> frames;
+    GameStartOptions game;
 };
 
 // One line on the error stream for a command line we cannot run.
@@ -61,6 +66,22 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return Refuse("--screenshot needs a file name");
             }
             o.screenshot = argv[++i];
+        } else if (a == "--data-dir") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                return Refuse("--data-dir needs a folder");
+            }
+            o.game.dataDir = argv[++i];
+        } else if (a == "--level") {
+            if (i + 1 >= argc) {
+                return Refuse("--level needs a number");
+            }
+            const std::string_view n = argv[++i];
+            int level = 0;
+            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), level);
+            if (ec != std::errc() || end != n.data() + n.size()) {
+                return Refuse("--level takes a level index, not \"" + std::string(n) + "\"");
+            }
+            o.game.level = level;
         } else if (a == "--frames") {
             if (i + 1 >= argc) {
                 return Refuse("--frames needs a number");
@@ -77,12 +98,20 @@ std::optional<Options> Parse(int argc, char** argv) {
         }
     }
     if (!o.demo && !o.help) {
-        return Refuse("the playable game is not here yet; try --demo");
+        if (const auto why = CheckGameStart(o.game)) {
+            return Refuse(*why);
+        }
     }
     return o;
 }
 
-void StartShowcase() {
+void StartScene(const Options& o) {
+    if (!o.demo) {
+        if (const auto why = StartGame(o.game)) {
+            Log::Error(*why);
+        }
+        return;
+    }
     engine::SceneManager::Get().Register(Showcase::SCENE_NAME, &Showcase::Build);
     engine::SceneManager::Get().LoadScene(Showcase::SCENE_NAME);
 }
@@ -98,7 +127,7 @@ int Screenshot(const Options& o) {
         engine::Engine engine;
         engine::Services::GetScreen().SetSize(kWidth, kHeight);
         engine::FramePresenter::Install(engine);
-        StartShowcase();
+        StartScene(o);
         for (int i = 0; i < o.frames.value_or(kDefaultScreenshotFrames); ++i) {
             engine.Step(kFrameSeconds);
         }
@@ -125,7 +154,7 @@ int Window(const Options& o) {
         engine::Engine engine;
         engine::FramePresenter::Install(engine);
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
-        StartShowcase();
+        StartScene(o);
         auto last = std::chrono::steady_clock::now();
         int framesLeft = o.frames.value_or(-1);  // -1: until the window is closed
         while (framesLeft != 0 && !engine.QuitRequested() &&
