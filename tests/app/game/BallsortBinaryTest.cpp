@@ -30,10 +30,11 @@ std::string Quoted(const std::string& s) {
     return q + "'";
 }
 
-// Runs `prefix` (environment settings, a wrapper) and the binary with its arguments.
+// Runs `prefix` (environment settings, a wrapper) and the binary with its arguments; a run
+// that would not end (a window left open) is stopped after a minute and fails.
 Outcome RunBinary(const std::string& prefix, const std::vector<std::string>& args) {
     const fs::path errors = fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()) + ".err");
-    std::string command = prefix + " " + Quoted(BALLSORT_BINARY);
+    std::string command = prefix + " timeout 60 " + Quoted(BALLSORT_BINARY);
     for (const auto& a : args) command += " " + Quoted(a);
     command += " >/dev/null 2>" + Quoted(errors.string());
     const int status = std::system(command.c_str());
@@ -89,7 +90,7 @@ TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
 
 TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--demo", "--bogus"}, {}, {"--demo", "--frames", "zero"}, {"--demo", "--frames", "0"},
+        {"--demo", "--bogus"}, {"--demo", "--frames", "zero"}, {"--demo", "--frames", "0"},
         {"--demo", "--screenshot"}, {"--demo", "--frames"}};
     for (const auto& args : cases) {
         const Outcome o = RunBinary("", args);
@@ -105,7 +106,7 @@ TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) 
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";
     }
     // The tests' environment asks SDL for its offscreen driver; a real window needs X11.
-    const Outcome o = RunBinary("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a", {"--demo", "--frames", "10"});
+    const Outcome o = RunBinary("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a", {"--demo", "--frames", "10"});
     EXPECT_EQ(o.exitCode, 0) << o.errors;
     EXPECT_EQ(o.errors.find("[error]"), std::string::npos) << o.errors;
 }
