@@ -4,7 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake -S . -B build/plain -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/plain --target ballsort-cli -j "$(nproc)"
-build/plain/app/cli/ballsort-cli level 0
-board=$(build/plain/app/cli/ballsort-cli deal 2 2 0)
-build/plain/app/cli/ballsort-cli solve "$board"
+cmake --build build/plain --target ballsort -j "$(nproc)"
+exec build/plain/app/game/ballsort "$@"
