@@ -15,9 +15,10 @@ namespace cli {
 
 namespace {
 
-constexpr int kCandidates = 5;
+constexpr int kCandidates = 8;
+constexpr int kExtraBatch = 8;  // fixed, so the draws do not depend on the thread count
 constexpr int kEmptyTubes = 2;
-constexpr int kMaxExtraDraws = 200;
+constexpr int kMaxExtraBatches = 50;
 // Levels per colour count from 4 to 11 in a catalogue of 1050; 12 colours take the rest.
 constexpr int kBand[] = {30, 50, 70, 90, 110, 130, 150, 170};
 
@@ -99,13 +100,19 @@ std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::fun
         std::vector<Candidate> usable;
         for (int j = 0; j < kCandidates; ++j)
             if (const auto& c = candidates[static_cast<std::size_t>(i * kCandidates + j)]; c.moves > 0) usable.push_back(c);
-        for (int extra = 0; usable.empty(); ++extra) {  // rare: every candidate failed; more are drawn in level order
-            if (extra == kMaxExtraDraws)
+        for (int batch = 0; usable.empty(); ++batch) {  // every candidate failed: more are drawn in level order
+            if (batch == kMaxExtraBatches)
                 throw std::runtime_error("no usable deal for level " + std::to_string(i) + " within " +
-                                         std::to_string(kMaxExtraDraws) + " more draws; raise --max-positions");
-            Candidate c{SortBallGameLevelGenerator::DrawSeed(random), 0};
-            c.moves = Explore(colors, c.seed, options.maxPositions);
-            if (c.moves > 0) usable.push_back(c);
+                                         std::to_string(kMaxExtraBatches * kExtraBatch) +
+                                         " more draws; raise --max-positions");
+            std::vector<Candidate> extra(kExtraBatch);
+            for (auto& c : extra) c.seed = SortBallGameLevelGenerator::DrawSeed(random);
+            ParallelFor(kExtraBatch, options.threads, [&](int k) {
+                auto& c = extra[static_cast<std::size_t>(k)];
+                c.moves = Explore(colors, c.seed, options.maxPositions);
+            });
+            for (const auto& c : extra)
+                if (c.moves > 0) usable.push_back(c);
         }
         std::stable_sort(usable.begin(), usable.end(), [](const Candidate& a, const Candidate& b) { return a.moves < b.moves; });
         const double progressShare = static_cast<double>(i) / std::max(1, count - 1);

@@ -16,7 +16,7 @@ struct AuthorOptions {
     std::uint64_t seed = 1;        // of the platform random source that draws every deal seed
     int count = 1050;              // levels in the catalogue
     int threads = 1;
-    std::int64_t maxPositions = 60000;  // deals whose search space is larger are left out (hint speed)
+    std::int64_t maxPositions = 40000;  // deals whose search space is larger are left out (solve speed)
 };
 
 // Colours of the level at index in a catalogue of count levels: 2 and 3 for the two tutorial

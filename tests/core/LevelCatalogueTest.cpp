@@ -57,6 +57,7 @@ TEST(LevelCatalogue, SumsOnlyTheFirstTwoHundred) {
 }
 
 TEST(LevelCatalogue, LevelReturnsACopyAndRejectsIndexesOutside) {
+    LogCapture log;
     const SortBallGameLevelGenerator catalogue("levels.json", SortBallGameLevelGenerator::ToJson(Recipes(3)));
     Recipe copy = catalogue.Level(1);
     copy.colors = 9;
@@ -111,6 +112,7 @@ TEST(LevelCatalogue, KeepsTheReadableRecipesInOrderAndNamesEachBadOne) {
 }
 
 TEST(LevelCatalogue, GenerateAppendsSolvableRecipesReproduciblyFromASeed) {
+    LogCapture log;
     SortBallGameLevelGenerator a("levels.json", std::string("[]"));
     SortBallGameLevelGenerator b("levels.json", std::string("[]"));
     std::mt19937_64 ra(99);
