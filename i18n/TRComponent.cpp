@@ -6,20 +6,9 @@
 #include "engine/Objects.h"
 #include "i18n/Translation.h"
 
-namespace {
-
-// The label of an object that is neither of the two interface kinds, if any.
-engine::TextLabel* OtherLabel(const engine::GameObject& object) {
-    for (engine::TextLabel* label : object.GetComponents<engine::TextLabel>())
-        if (!dynamic_cast<engine::ui::Label*>(label) && !dynamic_cast<engine::ui::RichTextLabel*>(label)) return label;
-    return nullptr;
-}
-
-}  // namespace
-
 void TRComponent::Awake() {
     text0 = GetComponent<engine::ui::Label>();
-    text1 = OtherLabel(GetGameObject());
+    text1 = GetComponent<engine::ui::WorldTextLabel>();
     text2 = GetComponent<engine::ui::RichTextLabel>();
     lastText = GetText();
     lastArgs = std::vector<TRValue>{};

@@ -9,6 +9,7 @@
 #include "engine/TextLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/WorldTextLabel.h"
 #include "i18n/TRText.h"
 
 // Writes to the first label of its object among text0, text1, text2 and reads from the same.
@@ -29,7 +30,7 @@ public:
     const TRArgs& LastArgs() const { return lastArgs; }
 
     engine::Handle<engine::ui::Label> text0;  // the plain interface label
-    engine::Handle<engine::TextLabel> text1;  // any other label, such as text placed in the world
+    engine::Handle<engine::ui::WorldTextLabel> text1;  // the rich-text label placed in the world
     engine::Handle<engine::ui::RichTextLabel> text2;
 
 protected:

@@ -7,9 +7,9 @@
 #include "core/Log.h"
 #include "engine/GameObject.h"
 #include "engine/Services.h"
-#include "engine/TextLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextLabel.h"
+#include "engine/ui/WorldTextLabel.h"
 #include "i18n/TRComponent.h"
 #include "util/Init.h"
 
@@ -110,9 +110,9 @@ void Translation::RegisterInit() { vesk::Init::RegisterInitAction(&Translation::
 void Translation::ComponentInit(engine::GameObject& o) {
     using engine::ui::Label;
     using engine::ui::RichTextLabel;
+    using engine::ui::WorldTextLabel;
     std::vector<engine::GameObject*> targets;
-    for (engine::TextLabel* label : o.GetComponentsInChildren<engine::TextLabel>(true))
-        if (!dynamic_cast<Label*>(label) && !dynamic_cast<RichTextLabel*>(label)) targets.push_back(&label->GetGameObject());
+    for (WorldTextLabel* label : o.GetComponentsInChildren<WorldTextLabel>(true)) targets.push_back(&label->GetGameObject());
     for (RichTextLabel* label : o.GetComponentsInChildren<RichTextLabel>(true)) targets.push_back(&label->GetGameObject());
     for (Label* label : o.GetComponentsInChildren<Label>(true)) targets.push_back(&label->GetGameObject());
     // Collected first: adding a component must not disturb the walk.

@@ -128,8 +128,10 @@ TEST_F(TRComponentTest, TheStartUpActionGivesEveryLabelBelowTheObjectItsComponen
     Label* plain = MakeLabel("Feito!", hidden);
     RichTextLabel* rich = MakeLabel<RichTextLabel>("Feito!", root);
     GameObject* none = GameObject::Create("no label", root);
+    auto* world = MakeLabel<engine::ui::WorldTextLabel>("#Feito!", root);
 
     Translation::ComponentInit(*root);
+    EXPECT_EQ(world->Text(), "Done!");
     EXPECT_NE(plain->GetComponent<TRComponent>(), nullptr) << "inactive objects too";
     EXPECT_NE(rich->GetComponent<TRComponent>(), nullptr);
     EXPECT_EQ(none->GetComponent<TRComponent>(), nullptr);
