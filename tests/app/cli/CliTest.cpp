@@ -141,6 +141,7 @@ TEST(Cli, LevelPrintsTheRecipeAndItsBoard) {
 }
 
 TEST(CatalogueAuthor, SameSeedGivesTheSameCatalogueOnAnyThreadCount) {
+    LogCapture quiet;
     cli::AuthorOptions options;
     options.seed = 7;
     options.count = 5;
