@@ -7,7 +7,11 @@ endif()
 
 function(ballsort_test name)
   cmake_parse_arguments(T "THREADS" "" "SOURCES;LIBS" ${ARGN})
+  # In the ThreadSanitizer build the other tests still exist as targets (so their folders can
+  # configure them further) but are neither built by default nor registered.
   if(BALLSORT_SANITIZE STREQUAL "thread" AND NOT T_THREADS)
+    add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
