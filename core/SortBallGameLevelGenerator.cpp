@@ -36,7 +36,7 @@ std::optional<std::string> ReadRecipe(const nlohmann::json& element, SortBallGam
     }
     out = {values[0], values[1], values[2], values[3]};
     using Generator = SortBallGameLevelGenerator;
-    if (out.colors < 1 || out.colors > Generator::MAX_COLORS) return "has \"colors\" outside 1 to 26";
+    if (out.colors < 2 || out.colors > Generator::MAX_COLORS) return "has \"colors\" outside 2 to 26";
     if (out.emptyTubes < 0 || out.colors + out.emptyTubes > Generator::MAX_TUBES)
         return "has \"emptyTubes\" below 0 or more than 32 tubes in all";
     if (out.bestMoveCount < 1) return "has \"bestMoveCount\" below 1";

@@ -23,6 +23,8 @@ std::vector<std::int32_t> SortBallModel::Shuffle(std::vector<std::int32_t>& deck
 }
 
 void SortBallModel::Setup(std::int32_t numColors, std::int32_t extraTubes, std::int32_t randSeed) {
+    // One colour always deals a completed tube, which is dealt again: it would never end.
+    if (numColors == 1) throw std::invalid_argument("A board needs at least two colours");
     CustomRandom rand(randSeed);  // one generator for every retry: retries continue its sequence
     for (;;) {
         std::vector<std::int32_t> deck;

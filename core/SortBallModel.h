@@ -20,6 +20,7 @@ public:
     SortBallModel(std::int32_t numColors, std::int32_t extraTubes, std::int32_t randSeed);
 
     // Deals the board of a recipe: the same arguments always give the same board.
+    // std::invalid_argument for one colour, whose every deal would be rejected.
     void Setup(std::int32_t numColors, std::int32_t extraTubes, std::int32_t randSeed);
     // Returns the entries of deck in shuffled order and leaves deck empty.
     static std::vector<std::int32_t> Shuffle(std::vector<std::int32_t>& deck, CustomRandom& rand);

@@ -56,7 +56,7 @@ bool JsonFlag(const std::vector<std::string>& args, const char* usage) {
 
 int Deal(const std::vector<std::string>& args, std::ostream& out) {
     RequireCount(args, 4, 4, "deal COLORS EMPTY SEED");
-    const int colors = ParseInt("COLORS", args[1], 1, SortBallGameLevelGenerator::MAX_COLORS);
+    const int colors = ParseInt("COLORS", args[1], 2, SortBallGameLevelGenerator::MAX_COLORS);
     const int empty = ParseInt("EMPTY", args[2], 0, SortBallGameLevelGenerator::MAX_TUBES - colors);
     const std::int32_t seed = ParseInt("SEED", args[3], INT32_MIN, INT32_MAX);
     out << SortBallModel(colors, empty, seed).ToString() << '\n';

@@ -37,6 +37,13 @@ TEST(Deal, RecipesGiveTheirDocumentedBoards) {
     }
 }
 
+TEST(Deal, OneColourIsRefusedInsteadOfDealingForever) {
+    SortBallModel board;
+    EXPECT_THROW(board.Setup(1, 2, 0), std::invalid_argument);
+    board.Setup(0, 2, 0);
+    EXPECT_EQ(board.ToString(), ",");
+}
+
 TEST(Deal, ShuffleTakesEveryEntryAndEmptiesTheDeck) {
     std::vector<std::int32_t> deck = {0, 0, 1, 1, 2};
     CustomRandom rand(3);

@@ -94,6 +94,7 @@ TEST(Cli, BadArgumentsAndBoardsExitWithTwoAndOneLine) {
         {"deal", "2", "2"},
         {"deal", "two", "2", "0"},
         {"deal", "27", "2", "0"},
+        {"deal", "1", "2", "0"},
         {"deal", "2", "2", "99999999999"},
         {"rand", "0", "3", "-1"},
         {"rand", "0", "3", "9", "5"},
