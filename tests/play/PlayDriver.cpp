@@ -40,7 +40,10 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds)
     game_ = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!game_) throw std::runtime_error("the main scene has no game controller");
     game_->levelLoadEvent.Add([this](int) { lastHint_.reset(); });
-    game_->bestMoveEvent.Add([this](const std::vector<IndexMove>& moves) { lastHint_ = moves; });
+    game_->bestMoveEvent.Add([this](const std::vector<IndexMove>& moves) {
+        lastHint_ = moves;
+        hintThreads_.push_back(std::this_thread::get_id());
+    });
     runner_.Step();  // the controller starts and loads the saved level
 }
 

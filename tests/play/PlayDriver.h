@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/IndexMove.h"
@@ -43,6 +44,8 @@ public:
     bool WaitForHint(int maxFrames = 3000);
     // The latest bestMoveEvent's moves since the last level load, if any.
     const std::optional<std::vector<IndexMove>>& LastHint() const { return lastHint_; }
+    // The thread of every bestMoveEvent since the driver was made, the first frame's included.
+    const std::vector<std::thread::id>& HintThreads() const { return hintThreads_; }
 
     // The clips played since the last ClearSounds, oldest first ("Sfx/click").
     std::vector<std::string> Sounds() const;
@@ -55,4 +58,5 @@ private:
     engine::HeadlessRunner runner_;
     UISortBallGame* game_ = nullptr;
     std::optional<std::vector<IndexMove>> lastHint_;
+    std::vector<std::thread::id> hintThreads_;
 };

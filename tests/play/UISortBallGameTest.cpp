@@ -89,11 +89,7 @@ TEST(UISortBallGame, RejectsAMoveTheBoardForbidsBeforeChangingAnything) {
 
 TEST(UISortBallGame, AnnouncesTheFirstHintOnTheMainThreadWithinAFrameOfTheSolveEnding) {
     LogCapture log;
-    PlayDriver driver(0);
-    const std::thread::id main = std::this_thread::get_id();
-    std::vector<std::thread::id> raisedOn;
-    driver.Game().bestMoveEvent.Add([&](const std::vector<IndexMove>&) { raisedOn.push_back(std::this_thread::get_id()); });
-
+    PlayDriver driver(200);  // seven colours: the solve spans many headless frames
     for (int frame = 0; frame < 3000 && !driver.LastHint(); ++frame) {
         const bool solvedBefore = log.Contains(LogLevel::Info, "resolvido");
         driver.Step();
@@ -105,8 +101,8 @@ TEST(UISortBallGame, AnnouncesTheFirstHintOnTheMainThreadWithinAFrameOfTheSolveE
         }
     }
     ASSERT_TRUE(driver.LastHint());
-    ASSERT_FALSE(raisedOn.empty());
-    for (const auto id : raisedOn) EXPECT_EQ(id, main);
+    ASSERT_TRUE(log.Contains(LogLevel::Info, "resolvido"));
+    for (const auto id : driver.HintThreads()) EXPECT_EQ(id, std::this_thread::get_id());
     EXPECT_TRUE(driver.Game().CanMove(driver.LastHint()->front().fromTubeIndex, driver.LastHint()->front().toTubeIndex));
 }
 
