@@ -1,0 +1,44 @@
+// The game's start: loading scene, then the main scene on the asked level, saving where told.
+#include "scenes/StartGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "core/SortBallGameLevelGenerator.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/Objects.h"
+#include "play/GameSave.h"
+#include "play/UISortBallGame.h"
+#include "util/SceneLoader.h"
+
+namespace {
+
+TEST(StartGame, OpensTheLoadingSceneThenTheMainSceneOnTheAskedLevel) {
+    engine::HeadlessRunner runner;
+    const auto folder = std::filesystem::temp_directory_path() / ("ballsort-start-" + std::to_string(::getpid()));
+    ASSERT_FALSE(StartGame({folder, 3}));
+    EXPECT_NE(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr);
+
+    const bool playing = runner.StepUntil(
+        [] {
+            const auto* game = engine::Objects::FindObjectOfType<UISortBallGame>();
+            return game && game->CurrentLevelIndex() == 3;
+        },
+        600);
+    ASSERT_TRUE(playing);
+    EXPECT_EQ(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr) << "the loading scene is gone";
+    EXPECT_EQ(std::filesystem::path(GameSave::Instance().Path()), folder / "save.json");
+}
+
+TEST(StartGame, RefusesALevelOutsideTheCatalogueBeforeStartingAnything) {
+    const int count = SortBallGameLevelGenerator::Instance().Count();
+    EXPECT_FALSE(CheckGameStart({}));
+    EXPECT_FALSE(CheckGameStart({std::nullopt, count - 1}));
+    EXPECT_TRUE(CheckGameStart({std::nullopt, count}));
+    EXPECT_TRUE(CheckGameStart({std::nullopt, -1}));
+}
+
+}  // namespace
