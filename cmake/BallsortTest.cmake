@@ -18,14 +18,15 @@ function(ballsort_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE BALLSORT_RESOURCES_DIR="${BALLSORT_RESOURCES_DIR}")
   include(GoogleTest)
-  set(labels unit)
+  # One label each: gtest_discover_tests flattens a list value to its first item.
+  set(label unit)
   if(T_THREADS)
-    list(APPEND labels threads)
+    set(label threads)
     add_dependencies(tsan_tests ${name})
   endif()
-  # One variable per property: gtest_discover_tests flattens a list value to its first item.
+  # One variable per property, for the same reason.
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${labels}" ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
+    PROPERTIES LABELS ${label} ENVIRONMENT "SDL_VIDEODRIVER=offscreen"
       ENVIRONMENT_MODIFICATION "SDL_AUDIODRIVER=set:dummy"
     DISCOVERY_TIMEOUT 60)
 endfunction()
