@@ -2,18 +2,18 @@
 #include "play/UISortBallGame.h"
 
 #include <algorithm>
-#include <string>
 #include <exception>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "core/Log.h"
 #include "engine/Engine.h"
-#include "engine/Objects.h"
 #include "engine/Services.h"
+#include "engine/WorkerThreads.h"
 #include "i18n/Translation.h"
 #include "monetisation/Ads.h"
-#include "engine/WorkerThreads.h"
 #include "play/GameSave.h"
 #include "play/LevelProgress.h"
 #include "play/TubeLayout.h"
@@ -55,6 +55,8 @@ void UISortBallGame::Awake() {
     Translation::RegisterInit();
     vesk::Init::SceneInit();
     ChooseLanguage();
+    // Taken here rather than before the first frame: other components may load a level first.
+    generator = &SortBallGameLevelGenerator::Instance();
 }
 
 void UISortBallGame::ChooseLanguage() {
@@ -73,7 +75,6 @@ void UISortBallGame::ChooseLanguage() {
 
 void UISortBallGame::Start() {
     Ads::Instance();  // starts the advertising SDK, the banner and the supply of videos
-    generator = &SortBallGameLevelGenerator::Instance();
     const int count = generator->Count();
     if (count == 0) {
         Log::Error("The level catalogue is empty: there is no level to play.");

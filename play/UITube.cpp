@@ -30,11 +30,13 @@ void UITube::OnPointerPress(engine::Vector3 /*worldPoint*/) { OnClick(false); }
 // ---------------------------------------------------------------- taps
 
 void UITube::OnClick(bool byPassEnabledMoves) {
+    if (!uiSortBallGame) return;  // a tube outside a game has nothing to do
     UISortBallGame& game = *uiSortBallGame;
     const int s = game.SelectedTubeIndex();
     const EnableMove& gate = game.GetEnableMove();
     if (s >= 0 && s == index) {
         if (!byPassEnabledMoves && !gate.ToIndexEnabled(s)) return;
+        if (balls.empty()) return;
         UIBall& top = *balls.back();
         top.PushAction(UIBall::ActionType::Animation, [this, &top] {
             const int own = static_cast<int>(balls.size()) - 1;
