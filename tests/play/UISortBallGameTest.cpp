@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "play/GameSave.h"
 #include "play/UIBall.h"
 #include "play/UITube.h"
 #include "tests/play/PlayDriver.h"
@@ -75,6 +77,29 @@ TEST(UISortBallGame, AllowsFiveUndosAndThenReportsUndoOffWithNoneLeft) {
         for (std::size_t k = 0; k < balls.size(); ++k)
             EXPECT_EQ(driver.Tube(i).Balls()[k]->ColorIndex(), balls[k].colorIndex);
     }
+}
+
+TEST(UISortBallGame, ASkinTurnsOnForEveryBallOfItsColourAndIsSavedForTheNextLoad) {
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    GameSave::Instance().data.unlockedBallSkins.insert(1);
+    game.SetBallSkin(1, true);
+    EXPECT_TRUE(GameSave::Instance().data.ballUseSkin.contains(1));
+    auto shows = [&](int tube, std::size_t k) {
+        const UIBall& ball = *driver.Tube(tube).Balls()[k];
+        return ball.sprRenderer->GetSprite() ==
+               (ball.ColorIndex() == 1 ? ball.GetSkin(1) : ball.GetSprite(ball.ColorIndex()));
+    };
+    auto everyBallShowsItsLook = [&] {
+        for (int t = 0; t < static_cast<int>(game.Tubes().size()); ++t)
+            for (std::size_t k = 0; k < driver.Tube(t).Balls().size(); ++k)
+                if (!shows(t, k)) return false;
+        return true;
+    };
+    EXPECT_TRUE(everyBallShowsItsLook());
+    game.Restart();
+    EXPECT_TRUE(everyBallShowsItsLook()) << "a new deal takes the saved choice";
+    EXPECT_NE(driver.Tube(0).Balls()[0]->GetSkin(1), driver.Tube(0).Balls()[0]->GetSprite(1));
 }
 
 TEST(UISortBallGame, RejectsAMoveTheBoardForbidsBeforeChangingAnything) {
