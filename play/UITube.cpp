@@ -97,13 +97,18 @@ void UITube::AddBall(UIBall& ball) {
     ball.GetGameObject().SetParent(&GetGameObject());
     balls.emplace_back(&ball);
 
+    // A level loaded while the ball still flies removes this tube at the end of the frame; its
+    // queued notices must not reach the new level.
     if (BoardTubeCompleted())
         ball.PushAction(UIBall::ActionType::Command, [this] {
+            if (GetGameObject().IsDestroyRequested()) return;
             ShowOk(true);
             PlaySound("right", "right");
         });
     if (uiSortBallGame->IsEndGame())
-        ball.PushAction(UIBall::ActionType::Command, [this] { uiSortBallGame->UIEndGame(); });
+        ball.PushAction(UIBall::ActionType::Command, [this] {
+            if (!GetGameObject().IsDestroyRequested()) uiSortBallGame->UIEndGame();
+        });
 }
 
 UIBall* UITube::RemoveBall() {
