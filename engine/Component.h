@@ -28,6 +28,8 @@ class GameObject;
 //              latter cases
 //   OnDestroy  at the end of the frame in which it (or its object) was destroyed, if it was awake
 // Deactivating the object stops its routines; disabling the component alone does not.
+// What a call made by the frame loop throws is logged and the frame goes on; a call caused by
+// game code (AddComponent, SetActive) lets it reach that code (see Engine::LoopCalls).
 class Component : public Object {
 public:
     ~Component() override;

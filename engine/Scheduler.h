@@ -67,8 +67,6 @@ public:
 
     // Used by routine frames (Scheduler.cpp's detail functions).
     void Stamp(WaitSpec& spec) const;
-    bool IsDue(const WaitSpec& spec, WaitPhase phase) const;
-    void Drive(RoutineRoot& root);
 
 private:
     struct TaskWait {
@@ -77,6 +75,8 @@ private:
         bool done = false;
     };
 
+    bool IsDue(const WaitSpec& spec, WaitPhase phase) const;
+    void Drive(RoutineRoot& root);
     void End(RoutineRoot& root, RoutineStatus::State state);
     void Sweep();
 

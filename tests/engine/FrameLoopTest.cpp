@@ -35,6 +35,19 @@ TEST_F(FrameLoop, SystemsRunInTheirPhaseBetweenTheComponentCalls) {
                             "render", "end"}));
 }
 
+TEST_F(FrameLoop, AFixedStepWaitResumesAfterThePhysicsOfTheNextStep) {
+    auto* host = GameObject::Create("o")->AddComponent<Recorder>(calls);
+    runner.Step();
+    auto co = [](Calls& log) -> engine::Routine {
+        co_await engine::WaitForFixedStep();
+        log.push_back("after fixed");
+    };
+    host->StartRoutine(co(calls));
+    calls.clear();
+    runner.Step();
+    EXPECT_EQ(calls, (Calls{"o.FixedUpdate", "after fixed", "o.Update", "o.LateUpdate"}));
+}
+
 TEST_F(FrameLoop, RenderSystemsRunByOrderAndCanBeRemoved) {
     engine.AddSystem(FramePhase::Render, [this] { calls.push_back("late"); }, 10);
     const auto early = engine.AddSystem(FramePhase::Render, [this] { calls.push_back("early"); }, -1);
