@@ -63,6 +63,27 @@ TEST_F(Tasks, ATaskRunsAtOnceAndResumesAfterTheUpdateOfItsDueFrame) {
     EXPECT_EQ(t.Result(), 42);
 }
 
+TEST_F(Tasks, EngineWaitsResumeTasksInTheSamePhasesAsRoutines) {
+    bool flag = false;
+    auto work = [](Calls& log, bool& f) -> Task<void> {
+        co_await engine::WaitForNextFrame();
+        log.push_back("next");
+        co_await engine::WaitForEndOfFrame();
+        log.push_back("end");
+        co_await engine::WaitUntil([&f] { return f; });
+        log.push_back("until");
+    };
+    runner.Step();
+    Task<void> t = work(calls, flag);
+    calls.clear();
+    runner.Step();
+    host->onUpdate = [&flag](Recorder&) { flag = true; };
+    runner.Step();
+    std::erase(calls, "o.FixedUpdate");
+    EXPECT_EQ(calls, (Calls{"o.Update", "next", "o.LateUpdate", "end", "o.Update", "until", "o.LateUpdate"}));
+    EXPECT_TRUE(t.IsCompletedSuccessfully());
+}
+
 TEST_F(Tasks, AnAwaiterOfACompletionSourceResumesFromTheQueueNotInsideSetResult) {
     CompletionSource<std::string> source;
     std::string got;
