@@ -78,6 +78,9 @@ void SdlRenderBackend::Shutdown() {
         return;
     }
     alive_.reset();
+    // Destroying a renderer that still draws into a texture leaks SDL's command for switching back.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    target_ = nullptr;
     SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
     SDL_FreeSurface(surface_);

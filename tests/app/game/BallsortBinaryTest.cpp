@@ -106,7 +106,14 @@ TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) 
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";
     }
     // The tests' environment asks SDL for its offscreen driver; a real window needs X11.
-    const Outcome o = RunBinary("SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a", {"--demo", "--frames", "10"});
+    std::string environment = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy";
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver's memory reads as leaked once SDL unloads it, with stacks that name no
+    // library; Xvfb has no GPU anyway, so the sanitizer run draws with the software renderer.
+    environment += " SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 LSAN_OPTIONS=suppressions=" +
+                   Quoted(BALLSORT_LSAN_SUPPRESSIONS);
+#endif
+    const Outcome o = RunBinary(environment + " xvfb-run -a", {"--demo", "--frames", "10"});
     EXPECT_EQ(o.exitCode, 0) << o.errors;
     EXPECT_EQ(o.errors.find("[error]"), std::string::npos) << o.errors;
 }
