@@ -1,6 +1,7 @@
 // Test helper: a component that writes every life-cycle call it receives into a shared list.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace enginetest {
 
 using Calls = std::vector<std::string>;
 
-class Recorder : public engine::Component {
+class Recorder final : public engine::Component {
 public:
     explicit Recorder(Calls& calls, std::string tag = "") : calls_(calls), tag_(tag.empty() ? Name() : tag) {}
 

@@ -40,8 +40,6 @@ protected:
     engine::HeadlessRunner runner{0.25f};
     GameObject* object = GameObject::Create("o");
     Recorder* host = object->AddComponent<Recorder>(calls);
-
-    std::uint64_t Frame() const { return engine::Time::Get().FrameCount(); }
 };
 
 TEST_F(Tasks, ATaskRunsAtOnceAndResumesAfterTheUpdateOfItsDueFrame) {
