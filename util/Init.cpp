@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/Engine.h"
 #include "engine/Objects.h"
 
 namespace vesk {
@@ -17,49 +18,51 @@ Init::Action Combine(std::shared_ptr<const std::vector<Init::Action>> actions) {
 
 }  // namespace
 
-std::vector<Init::Action>& Init::InitActions() {
-    static std::vector<Action> actions;
-    return actions;
+struct Init::State {
+    unsigned long engine = 0;
+    std::vector<Action> initActions;
+    Action onInstantiate;
+};
+
+Init::State& Init::Current() {
+    static State state;
+    if (state.engine != engine::Engine::Generation()) state = State{engine::Engine::Generation(), {}, {}};
+    return state;
 }
 
-Init::Action& Init::OnInstantiateRef() {
-    static Action onInstantiate;
-    return onInstantiate;
-}
+const Init::Action& Init::OnInstantiate() { return Current().onInstantiate; }
 
-const Init::Action& Init::OnInstantiate() { return OnInstantiateRef(); }
-
-void Init::RegisterInitAction(Action action) { InitActions().push_back(std::move(action)); }
+void Init::RegisterInitAction(Action action) { Current().initActions.push_back(std::move(action)); }
 
 void Init::SceneInit() {
-    OnInstantiateRef() = nullptr;
+    Current().onInstantiate = nullptr;
     const std::vector<engine::GameObject*> objects = engine::Objects::AllObjects();
-    const std::vector<Action> actions = InitActions();  // an action may register another
+    const std::vector<Action> actions = Current().initActions;  // an action may register another
     auto joined = std::make_shared<std::vector<Action>>();
     for (const Action& action : actions) {
         for (engine::GameObject* object : objects)
             if (object->Parent() == nullptr) action(*object);
         joined->push_back(action);
-        OnInstantiateRef() = Combine(std::make_shared<const std::vector<Action>>(*joined));
+        Current().onInstantiate = Combine(std::make_shared<const std::vector<Action>>(*joined));
     }
 }
 
 engine::GameObject* Init::Instantiate(const engine::GameObject& original, engine::Vector3 position,
                                       engine::Quaternion rotation) {
     engine::GameObject* copy = engine::Objects::Instantiate(original, position, rotation);
-    if (copy && OnInstantiateRef()) OnInstantiateRef()(*copy);
+    if (copy && Current().onInstantiate) Current().onInstantiate(*copy);
     return copy;
 }
 
 engine::GameObject* Init::Instantiate(const engine::GameObject& original, engine::GameObject* parent) {
     engine::GameObject* copy = engine::Objects::Instantiate(original, parent);
-    if (copy && OnInstantiateRef()) OnInstantiateRef()(*copy);
+    if (copy && Current().onInstantiate) Current().onInstantiate(*copy);
     return copy;
 }
 
 void Init::Clear() {
-    InitActions().clear();
-    OnInstantiateRef() = nullptr;
+    Current().initActions.clear();
+    Current().onInstantiate = nullptr;
 }
 
 }  // namespace vesk

@@ -10,7 +10,8 @@
 
 namespace vesk {
 
-// Main thread. The actions are process-wide (registered by the game at start-up).
+// Main thread. The actions belong to the engine's life (the game's one engine): a test's next
+// HeadlessRunner starts with none.
 class Init final {
 public:
     using Action = std::function<void(engine::GameObject&)>;
@@ -32,12 +33,12 @@ public:
                                            engine::Quaternion rotation);
     static engine::GameObject* Instantiate(const engine::GameObject& original, engine::GameObject* parent);
 
-    // Forgets the actions and OnInstantiate, as at start-up (tests).
+    // Forgets the actions and OnInstantiate, as at start-up.
     static void Clear();
 
 private:
-    static std::vector<Action>& InitActions();
-    static Action& OnInstantiateRef();
+    struct State;
+    static State& Current();
 };
 
 }  // namespace vesk

@@ -16,10 +16,7 @@ namespace {
 
 class Inits : public ::testing::Test {
 protected:
-    Inits() { Init::Clear(); }
-    ~Inits() override { Init::Clear(); }
-
-    engine::HeadlessRunner runner;
+    engine::HeadlessRunner runner;  // a fresh engine: no actions yet
     std::vector<std::string> seen;
 };
 
