@@ -25,6 +25,9 @@ void PixelFontCenterFix::Awake() {
 }
 
 void PixelFontCenterFix::LateUpdate() {
+    if (!text) {
+        text = GetComponent<engine::ui::TextBlockLabel>();  // the label may come after us
+    }
     const engine::ui::TextBlockLabel* label = text.Get();
     if (label && label->Text() != lastText &&
         label->horizontalAlignment == engine::ui::HorizontalAlignment::Center) {
