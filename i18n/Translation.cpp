@@ -115,8 +115,11 @@ void Translation::ComponentInit(engine::GameObject& o) {
     for (WorldTextLabel* label : o.GetComponentsInChildren<WorldTextLabel>(true)) targets.push_back(&label->GetGameObject());
     for (RichTextLabel* label : o.GetComponentsInChildren<RichTextLabel>(true)) targets.push_back(&label->GetGameObject());
     for (Label* label : o.GetComponentsInChildren<Label>(true)) targets.push_back(&label->GetGameObject());
-    // Collected first: adding a component must not disturb the walk.
-    for (engine::GameObject* target : targets) target->AddComponent<TRComponent>();
+    // Collected first: adding a component must not disturb the walk. A label that already has
+    // its translator keeps just that one, so a main scene built again (and the action registered
+    // again with it) never translates a label twice.
+    for (engine::GameObject* target : targets)
+        if (!target->GetComponent<TRComponent>()) target->AddComponent<TRComponent>();
 }
 
 std::optional<std::string> Translation::Format(std::string_view pattern, const std::vector<TRValue>& args) {

@@ -136,6 +136,8 @@ TEST_F(TRComponentTest, TheStartUpActionGivesEveryLabelBelowTheObjectItsComponen
     EXPECT_NE(rich->GetComponent<TRComponent>(), nullptr);
     EXPECT_EQ(none->GetComponent<TRComponent>(), nullptr);
     EXPECT_EQ(root->GetComponent<TRComponent>(), nullptr);
+    Translation::ComponentInit(*root);  // a main scene built again runs the action again
+    EXPECT_EQ(rich->GetGameObject().GetComponents<TRComponent>().size(), 1u);
 
     runner.Step();
     EXPECT_EQ(rich->Text(), "Done!");
