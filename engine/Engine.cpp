@@ -31,8 +31,8 @@ namespace detail {
 void PostResume(Continuation continuation) {
     if (Engine::Exists()) Engine::Current().GetScheduler().Post(std::move(continuation));
 }
-void AddTaskWait(WaitSpec spec, Continuation continuation) {
-    if (Engine::Exists()) Engine::Current().GetScheduler().AddTaskWait(std::move(spec), std::move(continuation));
+void AddTaskWait(Wait wait, Continuation continuation) {
+    if (Engine::Exists()) Engine::Current().GetScheduler().AddTaskWait(std::move(wait), std::move(continuation));
 }
 TaskScope& ScopeFor(Component* owner) { return owner ? owner->Tasks() : Engine::Current().GlobalTasks(); }
 void ScopeAdd(TaskScope& scope, std::coroutine_handle<> frame) { scope.Add(frame); }

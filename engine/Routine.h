@@ -17,7 +17,7 @@ struct RoutineStatus;
 
 namespace detail {
 // The scheduler's side of a routine frame (Scheduler.cpp).
-void RoutineSuspend(RoutineRoot* root, WaitSpec spec, std::coroutine_handle<> frame);
+void RoutineSuspend(RoutineRoot* root, Wait wait, std::coroutine_handle<> frame);
 void RoutineEnterChild(RoutineRoot* root, std::coroutine_handle<> child);
 void RoutineFrameEnded(RoutineRoot* root, std::coroutine_handle<> continuation);
 void RoutineFailed(RoutineRoot* root, std::exception_ptr error);
@@ -56,14 +56,14 @@ public:
         void unhandled_exception() noexcept { detail::RoutineFailed(root_, std::current_exception()); }
 
         // Called by the engine's waits.
-        void SuspendOn(WaitSpec spec, std::coroutine_handle<> self) { detail::RoutineSuspend(root_, std::move(spec), self); }
+        void SuspendOn(Wait wait, std::coroutine_handle<> self) { detail::RoutineSuspend(root_, std::move(wait), self); }
         void AwaitStatus(std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> self) {
             detail::RoutineAwaitStatus(root_, std::move(status), self);
         }
         // A routine waits for a task by testing its state after every update.
         template <typename State>
         void AwaitTask(std::shared_ptr<State> state, std::coroutine_handle<> self) {
-            SuspendOn(WaitSpec(WaitKind::Condition, 0, [s = std::move(state)] { return s->done; }), self);
+            SuspendOn(Wait(WaitKind::Condition, 0, [s = std::move(state)] { return s->done; }), self);
         }
 
     private:

@@ -25,9 +25,9 @@ std::string Describe(std::exception_ptr error) {
 
 namespace detail {
 
-void RoutineSuspend(RoutineRoot* root, WaitSpec spec, std::coroutine_handle<> frame) {
-    root->scheduler->Stamp(spec);
-    root->wait = std::move(spec);
+void RoutineSuspend(RoutineRoot* root, Wait wait, std::coroutine_handle<> frame) {
+    root->scheduler->Stamp(wait);
+    root->wait = std::move(wait);
     root->current = frame;
 }
 
@@ -50,7 +50,7 @@ void RoutineFailed(RoutineRoot* root, std::exception_ptr error) { root->error = 
 
 void RoutineAwaitStatus(RoutineRoot* root, std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> frame) {
     RoutineSuspend(root,
-                   WaitSpec(WaitKind::Condition, 0,
+                   Wait(WaitKind::Condition, 0,
                             [s = std::move(status)] { return s->state != RoutineStatus::State::Running; }),
                    frame);
 }
@@ -178,32 +178,32 @@ void Scheduler::StopEverything() {
     Sweep();
 }
 
-void Scheduler::Stamp(WaitSpec& spec) const {
-    spec.frame = clock_.frame;
-    spec.serial = clock_.serial;
-    if (spec.kind == WaitKind::GameSeconds) spec.deadline = clock_.gameTime + spec.seconds;
-    if (spec.kind == WaitKind::RealSeconds) spec.deadline = clock_.realTime + spec.seconds;
+void Scheduler::Stamp(Wait& wait) const {
+    wait.frame = clock_.frame;
+    wait.serial = clock_.serial;
+    if (wait.kind == WaitKind::GameSeconds) wait.deadline = clock_.gameTime + wait.seconds;
+    if (wait.kind == WaitKind::RealSeconds) wait.deadline = clock_.realTime + wait.seconds;
 }
 
-bool Scheduler::IsDue(const WaitSpec& spec, WaitPhase phase) const {
-    switch (spec.kind) {
+bool Scheduler::IsDue(const Wait& wait, WaitPhase phase) const {
+    switch (wait.kind) {
         case WaitKind::FixedStep:
-            return phase == WaitPhase::AfterFixedStep && spec.serial < clock_.serial;
+            return phase == WaitPhase::AfterFixedStep && wait.serial < clock_.serial;
         case WaitKind::EndOfFrame:
-            return phase == WaitPhase::EndOfFrame && spec.serial < clock_.serial;
+            return phase == WaitPhase::EndOfFrame && wait.serial < clock_.serial;
         default:
             break;
     }
-    if (phase != WaitPhase::AfterUpdate || spec.frame >= clock_.frame) return false;
-    switch (spec.kind) {
+    if (phase != WaitPhase::AfterUpdate || wait.frame >= clock_.frame) return false;
+    switch (wait.kind) {
         case WaitKind::NextFrame:
             return true;
         case WaitKind::GameSeconds:
-            return clock_.gameTime + kTimeEpsilon >= spec.deadline;
+            return clock_.gameTime + kTimeEpsilon >= wait.deadline;
         case WaitKind::RealSeconds:
-            return clock_.realTime + kTimeEpsilon >= spec.deadline;
+            return clock_.realTime + kTimeEpsilon >= wait.deadline;
         case WaitKind::Condition:
-            return spec.condition();
+            return wait.condition();
         default:
             return false;
     }
@@ -224,7 +224,7 @@ void Scheduler::ResumeDue(WaitPhase phase) {
             taskWaits_[i].done = true;
             continue;
         }
-        if (!IsDue(taskWaits_[i].spec, phase)) continue;
+        if (!IsDue(taskWaits_[i].wait, phase)) continue;
         taskWaits_[i].done = true;
         const Continuation c = taskWaits_[i].continuation;
         c.handle.resume();
@@ -234,9 +234,9 @@ void Scheduler::ResumeDue(WaitPhase phase) {
     Sweep();
 }
 
-void Scheduler::AddTaskWait(WaitSpec spec, Continuation continuation) {
-    Stamp(spec);
-    taskWaits_.push_back({std::move(spec), std::move(continuation)});
+void Scheduler::AddTaskWait(Wait wait, Continuation continuation) {
+    Stamp(wait);
+    taskWaits_.push_back({std::move(wait), std::move(continuation)});
 }
 
 void Scheduler::Post(Continuation continuation) { posted_.push_back(std::move(continuation)); }

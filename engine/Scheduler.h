@@ -30,7 +30,7 @@ struct RoutineRoot {
     const Component* owner = nullptr;
     Routine top;                      // owns the outermost frame, and through it every inline one
     std::coroutine_handle<> current;  // the innermost frame, resumed next
-    std::optional<WaitSpec> wait;
+    std::optional<Wait> wait;
     bool ready = false;    // resume current again at once (entered or returned from an inline routine)
     bool running = false;  // a resume is on the stack
     bool stopRequested = false;
@@ -60,22 +60,22 @@ public:
     bool IsDriving() const { return depth_ > 0; }
 
     void ResumeDue(WaitPhase phase);
-    void AddTaskWait(WaitSpec spec, Continuation continuation);
+    void AddTaskWait(Wait wait, Continuation continuation);
     // Resumes the frame from the queue that DrainPosted empties, unless the frame is gone by then.
     void Post(Continuation continuation);
     void DrainPosted();
 
     // Used by routine frames (Scheduler.cpp's detail functions).
-    void Stamp(WaitSpec& spec) const;
+    void Stamp(Wait& wait) const;
 
 private:
     struct TaskWait {
-        WaitSpec spec;
+        Wait wait;
         Continuation continuation;
         bool done = false;
     };
 
-    bool IsDue(const WaitSpec& spec, WaitPhase phase) const;
+    bool IsDue(const Wait& wait, WaitPhase phase) const;
     void Drive(RoutineRoot& root);
     void End(RoutineRoot& root, RoutineStatus::State state);
     void Sweep();

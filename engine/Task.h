@@ -24,7 +24,7 @@ namespace detail {
 
 // Engine.cpp: the current engine's resume queue, task waits and scopes.
 void PostResume(Continuation continuation);
-void AddTaskWait(WaitSpec spec, Continuation continuation);
+void AddTaskWait(Wait wait, Continuation continuation);
 TaskScope& ScopeFor(Component* owner);
 void ScopeAdd(TaskScope& scope, std::coroutine_handle<> frame);
 void ScopeRemove(TaskScope& scope, std::coroutine_handle<> frame);
@@ -71,7 +71,7 @@ public:
     std::suspend_never final_suspend() noexcept { return {}; }
 
     // Called by the engine's waits.
-    void SuspendOn(WaitSpec spec, std::coroutine_handle<> self) { AddTaskWait(std::move(spec), {self, life_}); }
+    void SuspendOn(Wait wait, std::coroutine_handle<> self) { AddTaskWait(std::move(wait), {self, life_}); }
     void AwaitStatus(std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> self) {
         status->endListeners.push_back([c = Continuation{self, life_}](bool) { PostResume(c); });
     }

@@ -20,8 +20,8 @@ enum class WaitKind {
 // The loop phases in which waits come due.
 enum class WaitPhase { AfterFixedStep, AfterUpdate, EndOfFrame };
 
-struct WaitSpec {
-    WaitSpec(WaitKind kind_, double seconds_ = 0, std::function<bool()> condition_ = {})
+struct Wait {
+    Wait(WaitKind kind_, double seconds_ = 0, std::function<bool()> condition_ = {})
         : kind(kind_), seconds(seconds_), condition(std::move(condition_)) {}
 
     WaitKind kind;

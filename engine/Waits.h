@@ -14,16 +14,16 @@ namespace detail {
 // Hands the wait to the awaiting coroutine's promise (routine or task), which files it.
 class EngineWait {
 public:
-    explicit EngineWait(WaitSpec spec) : spec_(std::move(spec)) {}
+    explicit EngineWait(Wait wait) : wait_(std::move(wait)) {}
     bool await_ready() const noexcept { return false; }
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> h) {
-        h.promise().SuspendOn(std::move(spec_), h);
+        h.promise().SuspendOn(std::move(wait_), h);
     }
     void await_resume() const noexcept {}
 
 private:
-    WaitSpec spec_;
+    Wait wait_;
 };
 
 }  // namespace detail
@@ -31,32 +31,32 @@ private:
 // One frame: resumes after the update of the next frame.
 class WaitForNextFrame final : public detail::EngineWait {
 public:
-    WaitForNextFrame() : EngineWait(WaitSpec(WaitKind::NextFrame)) {}
+    WaitForNextFrame() : EngineWait(Wait(WaitKind::NextFrame)) {}
 };
 
 // Resumes after the physics of the next fixed step.
 class WaitForFixedStep final : public detail::EngineWait {
 public:
-    WaitForFixedStep() : EngineWait(WaitSpec(WaitKind::FixedStep)) {}
+    WaitForFixedStep() : EngineWait(Wait(WaitKind::FixedStep)) {}
 };
 
 // Resumes at the end of this frame, after rendering; begun at the end of a frame, at the next one's.
 class WaitForEndOfFrame final : public detail::EngineWait {
 public:
-    WaitForEndOfFrame() : EngineWait(WaitSpec(WaitKind::EndOfFrame)) {}
+    WaitForEndOfFrame() : EngineWait(Wait(WaitKind::EndOfFrame)) {}
 };
 
 // Scaled game time. Resumes after the update of the first later frame whose game time has passed
 // the frame's game time plus the seconds; zero or less still waits one frame.
 class WaitForSeconds final : public detail::EngineWait {
 public:
-    explicit WaitForSeconds(double seconds) : EngineWait(WaitSpec(WaitKind::GameSeconds, seconds)) {}
+    explicit WaitForSeconds(double seconds) : EngineWait(Wait(WaitKind::GameSeconds, seconds)) {}
 };
 
 // The same on unscaled time, which a time scale of 0 does not stop.
 class WaitForSecondsRealtime final : public detail::EngineWait {
 public:
-    explicit WaitForSecondsRealtime(double seconds) : EngineWait(WaitSpec(WaitKind::RealSeconds, seconds)) {}
+    explicit WaitForSecondsRealtime(double seconds) : EngineWait(Wait(WaitKind::RealSeconds, seconds)) {}
 };
 
 // Does not suspend when the condition already holds; otherwise tests it after every later update.
@@ -67,7 +67,7 @@ public:
     bool await_ready() const { return condition_(); }
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> h) {
-        h.promise().SuspendOn(WaitSpec(WaitKind::Condition, 0, std::move(condition_)), h);
+        h.promise().SuspendOn(Wait(WaitKind::Condition, 0, std::move(condition_)), h);
     }
     void await_resume() const noexcept {}
 
