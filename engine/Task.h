@@ -119,6 +119,8 @@ class CompletionSource;
 
 // `engine::Task<int> LoadAsync() { co_await WaitForSeconds(1); co_return 3; }` runs at once up to
 // its first wait, and frees its own frame when it ends; dropping the Task object does not stop it.
+// A Task does not own the frame, so copies are fine: they share the one result (a field such as
+// "the count in progress" keeps one while others await it).
 //
 // Owner: a member coroutine of a component (or a coroutine whose first parameter is a component)
 // belongs to that component; when the component is destroyed, its suspended tasks are destroyed
