@@ -32,7 +32,10 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
     key_.resize(static_cast<std::size_t>(words_));
     sorted_ = codes_;
     std::sort(sorted_.begin(), sorted_.end());
-    merged_.resize(codes_.size());
+    lanes_ = tubes_ <= static_cast<int>(kNarrowLanes) ? kNarrowLanes : kWideLanes;
+    sorted_.resize(lanes_, kPadding);
+    mergedF_ = sorted_;
+    merged_ = sorted_;
     if (!exclusive_) visited_ = std::make_unique<PositionTable>(words_);
 }
 
@@ -48,13 +51,19 @@ void SolverSearch::Play(int f, int t) {
 
 namespace {
 
-std::size_t CountLess(const std::uint32_t* values, std::size_t n, std::uint32_t v) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < n; ++i) count += values[i] < v ? 1 : 0;
+// Over a fixed width padded with the largest code, so the compiler vectorises it.
+template <std::size_t kWidth>
+std::size_t CountLess(const std::uint32_t* values, std::uint32_t v) {
+    std::uint32_t count = 0;
+    for (std::size_t i = 0; i < kWidth; ++i) count += values[i] < v ? 1u : 0u;
     return count;
 }
 
 }  // namespace
+
+std::size_t SolverSearch::CountLessThan(const std::uint32_t* values, std::uint32_t v) const {
+    return lanes_ == kNarrowLanes ? CountLess<kNarrowLanes>(values, v) : CountLess<kWideLanes>(values, v);
+}
 
 void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo) {
     // Destinations by the colour on top: a non-full tube accepts its own top colour, an empty one any.
@@ -71,7 +80,9 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
     const std::uint32_t emptyTargets = exclusive_ ? (empties & (~empties + 1)) : empties;
-    const auto n = static_cast<std::size_t>(tubes_);
+    const auto lanes = static_cast<std::ptrdiff_t>(lanes_);
+    std::uint32_t* const mergedF = mergedF_.data();
+    std::uint32_t* const merged = merged_.data();
     for (int f = fStart; f < fEnd; ++f) {
         const int lf = lens_[f];
         if (lf == 0) continue;
@@ -79,10 +90,19 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
         if (lf == 4 && codes_[f] == ball * repeat_) continue;  // completed tubes are locked
         std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
         if (f == backFrom) targets &= ~(1u << backTo);  // straight back to the previous position, on the path
+        if (targets == 0) continue;
         const std::uint32_t oldF = codes_[f];
         const std::uint32_t newF = oldF & ~(mask_ << ((4 - lf) * bits_));
         const int unfinishedF = Finished(oldF, lf) ? 0 : 1;
         const int unfinishedNewF = Finished(newF, lf - 1) ? 0 : 1;
+
+        // The sorted codes with oldF replaced by the smaller newF, which moves left; shared by
+        // every destination of this source.
+        std::copy_n(sorted_.begin(), lanes, mergedF);
+        const std::size_t iF = CountLessThan(sorted_.data(), oldF);
+        const std::size_t p = CountLessThan(sorted_.data(), newF);
+        std::copy_backward(mergedF + p, mergedF + iF, mergedF + iF + 1);
+        mergedF[p] = newF;
         while (targets != 0) {
             const int t = std::countr_zero(targets);
             targets &= targets - 1;
@@ -92,21 +112,12 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
             const int unfinished = unfinished_ - unfinishedF - (Finished(oldT, lt) ? 0 : 1) + unfinishedNewF +
                                    (Finished(newT, lt + 1) ? 0 : 1);
 
-            // The child's sorted codes: the current ones with oldF replaced by the smaller newF
-            // (it moves left) and then oldT by the larger newT (it moves right). Positions come
-            // from branch-free counts, which the compiler vectorises.
-            std::copy_n(sorted_.begin(), n, merged_.begin());
-            const std::size_t iF = CountLess(sorted_.data(), n, oldF);
-            const std::size_t p = CountLess(sorted_.data(), n, newF);
-            std::copy_backward(sorted_.begin() + static_cast<std::ptrdiff_t>(p),
-                               sorted_.begin() + static_cast<std::ptrdiff_t>(iF),
-                               merged_.begin() + static_cast<std::ptrdiff_t>(iF + 1));
-            merged_[p] = newF;
-            const std::size_t q = CountLess(merged_.data(), n, oldT);
-            const std::size_t r = CountLess(merged_.data(), n, newT);
-            std::copy(merged_.begin() + static_cast<std::ptrdiff_t>(q + 1), merged_.begin() + static_cast<std::ptrdiff_t>(r),
-                      merged_.begin() + static_cast<std::ptrdiff_t>(q));
-            merged_[r - 1] = newT;
+            // Then oldT replaced by the larger newT, which moves right.
+            std::copy_n(mergedF, lanes, merged);
+            const std::size_t q = CountLessThan(mergedF, oldT);
+            const std::size_t r = CountLessThan(mergedF, newT);
+            std::copy(merged + q + 1, merged + r, merged + q);
+            merged[r - 1] = newT;
 
             const std::size_t keyAt = moveKeys_.size();
             moveKeys_.resize(keyAt + static_cast<std::size_t>(words_));

@@ -54,6 +54,8 @@ private:
         return len == 0 || (len == 4 && code == (code & mask_) * repeat_);
     }
     void Play(int f, int t);
+    // Codes below v among lanes_ sorted codes.
+    std::size_t CountLessThan(const std::uint32_t* values, std::uint32_t v) const;
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
     // lead to, leaving out moves whose result is known without a lookup (see the definition):
     // among them the move backFrom -> backTo, which undoes the move that led here.
@@ -83,8 +85,15 @@ private:
     std::vector<std::uint8_t> lens_;
     int unfinished_ = 0;  // tubes neither empty nor completed
     std::vector<std::uint64_t> key_;  // the key being entered
+    // Sorted code arrays are padded to a fixed lane count with the largest code, which no count of
+    // smaller codes includes.
+    static constexpr std::size_t kNarrowLanes = 16;
+    static constexpr std::size_t kWideLanes = 32;
+    static constexpr std::uint32_t kPadding = 0xFFFFFFFFu;
+    std::size_t lanes_ = kNarrowLanes;
     std::vector<std::uint32_t> sorted_;  // the current position's codes in ascending order
-    std::vector<std::uint32_t> merged_;
+    std::vector<std::uint32_t> mergedF_;  // a child's sorted codes after the source changed
+    std::vector<std::uint32_t> merged_;  // and after the destination changed
     std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
