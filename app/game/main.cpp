@@ -19,16 +19,18 @@
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
+#include "monetisation/Ads.h"
 #include "scenes/StartGame.h"
 
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: ballsort [--data-dir DIR] [--level N] [--demo] [--screenshot FILE] [--frames N]";
+    "usage: ballsort [--data-dir DIR] [--level N] [--no-ads] [--demo] [--screenshot FILE] [--frames N]";
 constexpr const char* kUsage =
-    "usage: ballsort [--data-dir DIR] [--level N] [--demo] [--screenshot FILE] [--frames N]\n"
+    "usage: ballsort [--data-dir DIR] [--level N] [--no-ads] [--demo] [--screenshot FILE] [--frames N]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
+    "  --no-ads           no banner; rewarded videos grant their reward at once\n"
     "  --demo             show the engine's showcase scene instead of the game\n"
     "  --screenshot FILE  render offscreen at a fixed time step and write the last frame as PNG\n"
     "  --frames N         frames to run: before the screenshot (default 60), or in the window\n"
@@ -41,6 +43,7 @@ constexpr int kHeight = 640;
 
 struct Options {
     bool demo = false;
+    bool noAds = false;
     bool help = false;
     std::optional<std::string> screenshot;
     std::optional<int> frames;
@@ -59,6 +62,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
         } else if (a == "--help") {
             o.help = true;
         } else if (a == "--screenshot") {
@@ -106,6 +111,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 void StartScene(const Options& o) {
+    if (o.noAds) Ads::Defaults().enabled = false;
     if (!o.demo) {
         if (const auto why = StartGame(o.game)) {
             Log::Error(*why);

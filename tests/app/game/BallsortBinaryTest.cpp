@@ -88,6 +88,28 @@ TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
     EXPECT_GT(Count(px, 360, 60, 60, 100, 100, red), 200) << "the first ball, top left";
 }
 
+TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
+    const fs::path dir = fs::temp_directory_path() / ("ballsort_ads_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // Pixels of the bottom strip that differ clearly from the dark backdrop. The advert provider
+    // loads on its own clock, in real time: 400 frames take well over its second everywhere.
+    const auto bannerPixels = [&](bool noAds) {
+        const fs::path file = dir / (noAds ? "off.png" : "on.png");
+        std::vector<std::string> args = {"--data-dir", dir.string() + "/", "--level", "3",
+                                         "--screenshot", file.string(), "--frames", "400"};
+        if (noAds) args.push_back("--no-ads");
+        const Outcome o = RunBinary("", args);
+        EXPECT_EQ(o.exitCode, 0) << o.errors;
+        const auto px = ReadPng(file, 360, 640);
+        EXPECT_FALSE(px.empty());
+        const auto bright = [](Color32 c) { return c.r + c.g + c.b > 300; };
+        return px.empty() ? -1 : Count(px, 360, 0, 600, 360, 640, bright);
+    };
+    EXPECT_GT(bannerPixels(false), 500) << "the house banner";
+    EXPECT_EQ(bannerPixels(true), 0) << "no banner with --no-ads";
+    fs::remove_all(dir);
+}
+
 TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
     const std::vector<std::vector<std::string>> cases = {
         {"--demo", "--bogus"}, {"--demo", "--frames", "zero"}, {"--demo", "--frames", "0"},
