@@ -63,6 +63,21 @@ TEST_F(Routines, EachWaitResumesInItsFrameAndPhase) {
                               "o.Update", "o.LateUpdate"}));
 }
 
+TEST_F(Routines, AWhileWaitHoldsAsLongAsItsConditionAndAHoldingUntilDoesNotWait) {
+    int updates = 0;
+    host->onUpdate = [&updates](Recorder&) { ++updates; };
+    auto co = [](Routines& t, int& n) -> Routine {
+        co_await engine::WaitUntil([] { return true; });  // already true: no frame passes
+        t.Mark("until");
+        co_await engine::WaitWhile([&n] { return n < 3; });
+        t.Mark("while");
+    };
+    host->StartRoutine(co(*this, updates));
+    runner.Step(4);
+    EXPECT_EQ(Trace(), (Calls{"until@0", "o.Update", "o.LateUpdate", "o.Update", "o.LateUpdate", "o.Update", "while@3",
+                              "o.LateUpdate", "o.Update", "o.LateUpdate"}));
+}
+
 TEST_F(Routines, RealTimeWaitsIgnoreTheTimeScaleAndGameTimeWaitsFollowIt) {
     int game = 0, real = 0;
     auto gameCo = [](int& n) -> Routine { co_await engine::WaitForSeconds(0.5); ++n; };
