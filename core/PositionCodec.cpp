@@ -56,20 +56,18 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
 namespace {
 
 // Whole words at a time, with the field width fixed so each word is a handful of shifts; codes
-// past the last tube count as zero.
+// past the last tube count as zero. Field i is code when i is at, else codes[i], or codes[i + 1]
+// from `from` up to at, which takes the code at `from` out.
 template <int kBits>
-void PackFields(const std::uint32_t* codes, std::size_t n, std::size_t words, std::uint64_t* key) {
+void PackFields(const std::uint32_t* codes, std::size_t n, std::size_t words, std::size_t from, std::size_t at,
+                std::uint32_t code, std::uint64_t* key) {
     constexpr std::size_t kPer = 64 / kBits;
-    const std::size_t full = n / kPer;
-    for (std::size_t w = 0; w < full; ++w) {
+    for (std::size_t w = 0, i = 0; w < words; ++w) {
         std::uint64_t word = 0;
-        for (std::size_t j = 0; j < kPer; ++j) word |= static_cast<std::uint64_t>(codes[w * kPer + j]) << (j * kBits);
-        key[w] = word;
-    }
-    for (std::size_t w = full; w < words; ++w) {
-        std::uint64_t word = 0;
-        for (std::size_t j = 0, i = w * kPer; j < kPer && i < n; ++j, ++i)
-            word |= static_cast<std::uint64_t>(codes[i]) << (j * kBits);
+        for (std::size_t j = 0; j < kPer; ++j, ++i) {
+            const std::uint32_t field = i >= n ? 0 : i == at ? code : codes[i + (i >= from && i < at ? 1 : 0)];
+            word |= static_cast<std::uint64_t>(field) << (j * kBits);
+        }
         key[w] = word;
     }
 }
@@ -77,12 +75,17 @@ void PackFields(const std::uint32_t* codes, std::size_t n, std::size_t words, st
 }  // namespace
 
 void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
+    PackMoved(sortedCodes, 0, 0, sortedCodes.empty() ? 0 : sortedCodes[0], key);
+}
+
+void PositionCodec::PackMoved(std::span<const std::uint32_t> sortedCodes, std::size_t from, std::size_t at,
+                              std::uint32_t code, std::uint64_t* key) const {
     const auto n = static_cast<std::size_t>(tubeCount_);
     const auto words = static_cast<std::size_t>(words_);
     if (codeBits_ == 16) {
-        PackFields<16>(sortedCodes.data(), n, words, key);
+        PackFields<16>(sortedCodes.data(), n, words, from, at, code, key);
     } else {
-        PackFields<32>(sortedCodes.data(), n, words, key);
+        PackFields<32>(sortedCodes.data(), n, words, from, at, code, key);
     }
 }
 

@@ -28,6 +28,10 @@ public:
     std::string TubeString(std::uint32_t code) const;
     // Packs tube codes already sorted in ascending order.
     void Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const;
+    // Packs sortedCodes with the code at index from taken out and code put in at index at
+    // (from <= at), which keeps them sorted when code is at least the one taken out.
+    void PackMoved(std::span<const std::uint32_t> sortedCodes, std::size_t from, std::size_t at, std::uint32_t code,
+                   std::uint64_t* key) const;
     void Unpack(const std::uint64_t* key, std::span<std::uint32_t> sortedCodes) const;
     std::string CanonicalString(const std::uint64_t* key) const;
 

@@ -35,7 +35,7 @@ bool PositionTable::KeyEquals(std::uint32_t entry, const std::uint64_t* key) con
 
 std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) const {
     const std::size_t mask = slotCount_ - 1;
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint32_t tag = Tag(hash);
     for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
         const std::uint64_t slot = slots_[i];
         if (slot == 0) return kNotFound;
@@ -48,7 +48,7 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
 
 std::uint32_t PositionTable::FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
     const std::size_t mask = slotCount_ - 1;
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint32_t tag = Tag(hash);
     std::size_t i = Home(hash);
     for (;; i = (i + 1) & mask) {
         const std::uint64_t slot = slots_[i];
@@ -68,17 +68,21 @@ std::uint32_t PositionTable::FindOrInsert(const std::uint64_t* key, std::uint64_
 }
 
 void PositionTable::Grow() {
-    slots_.reset();  // released first: the new array is rebuilt from the keys
+    // A slot's tag is the top of its hash, which is also where its home is, so the new array is
+    // filled from the old one alone, in one pass that writes in nearly ascending order.
+    if (shift_ <= 32) throw std::length_error("Too many positions for the solver");
+    LargeBuffer<std::uint64_t> old = std::move(slots_);
+    const std::size_t oldCount = slotCount_;
     --shift_;
     slotCount_ = std::size_t{1} << (64 - shift_);
     slots_ = MakeLargeBuffer<std::uint64_t>(slotCount_);
     const std::size_t mask = slotCount_ - 1;
-    const std::size_t count = entries_.Size();
-    for (std::size_t entry = 0; entry < count; ++entry) {
-        const std::uint64_t hash = Hash(entries_.At(entry), words_);
-        std::size_t i = Home(hash);
+    for (std::size_t k = 0; k < oldCount; ++k) {
+        const std::uint64_t slot = old[k];
+        if (slot == 0) continue;
+        std::size_t i = Home(slot);
         while (slots_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(hash)) << 32) | (entry + 1);
+        slots_[i] = slot;
     }
 }
 
@@ -88,7 +92,7 @@ std::size_t PositionTable::MemoryBytes() const {
 
 void PositionTable::PrefetchEntry(std::uint64_t hash) const {
     const std::size_t mask = slotCount_ - 1;
-    const auto tag = static_cast<std::uint32_t>(hash);
+    const std::uint32_t tag = Tag(hash);
     for (std::size_t i = Home(hash), probes = 0; probes < 4; i = (i + 1) & mask, ++probes) {
         const std::uint64_t slot = slots_[i];
         if (slot == 0) return;

@@ -44,11 +44,13 @@ public:
 private:
     std::uint64_t Payload(std::uint32_t entry) const { return entries_.At(entry)[words_]; }
     bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const;
+    // The home slot and the tag both come from the top of the hash (see Grow).
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
+    static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
     void Grow();
 
     int words_;
-    int shift_;                         // 64 - log2(slot count)
+    int shift_;                         // 64 - log2(slot count), at least 32
     LargeBuffer<std::uint64_t> slots_;  // (tag << 32) | (entry + 1); 0 for an empty slot
     std::size_t slotCount_;
     ChunkedArray<std::uint64_t> entries_;  // key words, then (counter << 32) | value

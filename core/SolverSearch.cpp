@@ -35,7 +35,6 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
     lanes_ = tubes_ <= static_cast<int>(kNarrowLanes) ? kNarrowLanes : kWideLanes;
     sorted_.resize(lanes_, kPadding);
     mergedF_ = sorted_;
-    merged_ = sorted_;
     if (!exclusive_) visited_ = std::make_unique<PositionTable>(words_);
 }
 
@@ -82,7 +81,6 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     const std::uint32_t emptyTargets = exclusive_ ? (empties & (~empties + 1)) : empties;
     const auto lanes = static_cast<std::ptrdiff_t>(lanes_);
     std::uint32_t* const mergedF = mergedF_.data();
-    std::uint32_t* const merged = merged_.data();
     for (int f = fStart; f < fEnd; ++f) {
         const int lf = lens_[f];
         if (lf == 0) continue;
@@ -112,16 +110,12 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
             const int unfinished = unfinished_ - unfinishedF - (Finished(oldT, lt) ? 0 : 1) + unfinishedNewF +
                                    (Finished(newT, lt + 1) ? 0 : 1);
 
-            // Then oldT replaced by the larger newT, which moves right.
-            std::copy_n(mergedF, lanes, merged);
+            // Then oldT replaced by the larger newT, which moves right, as the key is packed.
             const std::size_t q = CountLessThan(mergedF, oldT);
             const std::size_t r = CountLessThan(mergedF, newT);
-            std::copy(merged + q + 1, merged + r, merged + q);
-            merged[r - 1] = newT;
-
             const std::size_t keyAt = moveKeys_.size();
             moveKeys_.resize(keyAt + static_cast<std::size_t>(words_));
-            codec_.Pack(merged_, &moveKeys_[keyAt]);
+            codec_.PackMoved(mergedF_, q, r - 1, newT, &moveKeys_[keyAt]);
             const std::uint64_t hash = PositionTable::Hash(&moveKeys_[keyAt], words_);
             if (exclusive_) table_.PrefetchSlot(hash);  // a shared table may be growing under another thread
             moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), unfinished == 0});

@@ -93,7 +93,6 @@ private:
     std::size_t lanes_ = kNarrowLanes;
     std::vector<std::uint32_t> sorted_;  // the current position's codes in ascending order
     std::vector<std::uint32_t> mergedF_;  // a child's sorted codes after the source changed
-    std::vector<std::uint32_t> merged_;  // and after the destination changed
     std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
