@@ -53,39 +53,15 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
     return out;
 }
 
-namespace {
-
-// Whole words at a time, with the field width fixed so each word is a handful of shifts; codes
-// past the last tube count as zero. Field i is code when i is at, else codes[i], or codes[i + 1]
-// from `from` up to at, which takes the code at `from` out.
-template <int kBits>
-void PackFields(const std::uint32_t* codes, std::size_t n, std::size_t words, std::size_t from, std::size_t at,
-                std::uint32_t code, std::uint64_t* key) {
-    constexpr std::size_t kPer = 64 / kBits;
-    for (std::size_t w = 0, i = 0; w < words; ++w) {
-        std::uint64_t word = 0;
-        for (std::size_t j = 0; j < kPer; ++j, ++i) {
-            const std::uint32_t field = i >= n ? 0 : i == at ? code : codes[i + (i >= from && i < at ? 1 : 0)];
-            word |= static_cast<std::uint64_t>(field) << (j * kBits);
-        }
-        key[w] = word;
-    }
-}
-
-}  // namespace
-
 void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
-    PackMoved(sortedCodes, 0, 0, sortedCodes.empty() ? 0 : sortedCodes[0], key);
-}
-
-void PositionCodec::PackMoved(std::span<const std::uint32_t> sortedCodes, std::size_t from, std::size_t at,
-                              std::uint32_t code, std::uint64_t* key) const {
-    const auto n = static_cast<std::size_t>(tubeCount_);
-    const auto words = static_cast<std::size_t>(words_);
-    if (codeBits_ == 16) {
-        PackFields<16>(sortedCodes.data(), n, words, from, at, code, key);
-    } else {
-        PackFields<32>(sortedCodes.data(), n, words, from, at, code, key);
+    // Whole words at a time, in a register; codes past the last tube count as zero.
+    const std::size_t n = static_cast<std::size_t>(tubeCount_);
+    const auto per = static_cast<std::size_t>(codesPerWord_);
+    for (std::size_t w = 0, i = 0; w < static_cast<std::size_t>(words_); ++w) {
+        std::uint64_t word = 0;
+        for (std::size_t j = 0; j < per && i < n; ++j, ++i)
+            word |= static_cast<std::uint64_t>(sortedCodes[i]) << (j * static_cast<std::size_t>(codeBits_));
+        key[w] = word;
     }
 }
 

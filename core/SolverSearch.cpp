@@ -35,6 +35,7 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
     lanes_ = tubes_ <= static_cast<int>(kNarrowLanes) ? kNarrowLanes : kWideLanes;
     sorted_.resize(lanes_, kPadding);
     mergedF_ = sorted_;
+    keyF_.resize(static_cast<std::size_t>(words_));
     if (!exclusive_) visited_ = std::make_unique<PositionTable>(words_);
 }
 
@@ -60,11 +61,16 @@ std::size_t CountLess(const std::uint32_t* values, std::uint32_t v) {
 
 }  // namespace
 
-std::size_t SolverSearch::CountLessThan(const std::uint32_t* values, std::uint32_t v) const {
-    return lanes_ == kNarrowLanes ? CountLess<kNarrowLanes>(values, v) : CountLess<kWideLanes>(values, v);
+void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo) {
+    if (lanes_ == kNarrowLanes) {
+        GenerateMovesIn<kNarrowLanes>(fStart, fEnd, backFrom, backTo);
+    } else {
+        GenerateMovesIn<kWideLanes>(fStart, fEnd, backFrom, backTo);
+    }
 }
 
-void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo) {
+template <std::size_t kLanes>
+void SolverSearch::GenerateMovesIn(int fStart, int fEnd, int backFrom, int backTo) {
     // Destinations by the colour on top: a non-full tube accepts its own top colour, an empty one any.
     std::fill_n(accepts_.begin(), mask_ + 1, 0u);
     std::uint32_t* accepts = accepts_.data();
@@ -79,8 +85,8 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
     const std::uint32_t emptyTargets = exclusive_ ? (empties & (~empties + 1)) : empties;
-    const auto lanes = static_cast<std::ptrdiff_t>(lanes_);
     std::uint32_t* const mergedF = mergedF_.data();
+    std::uint64_t* const keyF = keyF_.data();
     for (int f = fStart; f < fEnd; ++f) {
         const int lf = lens_[f];
         if (lf == 0) continue;
@@ -96,11 +102,12 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
 
         // The sorted codes with oldF replaced by the smaller newF, which moves left; shared by
         // every destination of this source.
-        std::copy_n(sorted_.begin(), lanes, mergedF);
-        const std::size_t iF = CountLessThan(sorted_.data(), oldF);
-        const std::size_t p = CountLessThan(sorted_.data(), newF);
+        std::copy_n(sorted_.begin(), kLanes, mergedF);
+        const std::size_t iF = CountLess<kLanes>(sorted_.data(), oldF);
+        const std::size_t p = CountLess<kLanes>(sorted_.data(), newF);
         std::copy_backward(mergedF + p, mergedF + iF, mergedF + iF + 1);
         mergedF[p] = newF;
+        codec_.Pack(mergedF_, keyF);
         while (targets != 0) {
             const int t = std::countr_zero(targets);
             targets &= targets - 1;
@@ -111,12 +118,13 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
                                    (Finished(newT, lt + 1) ? 0 : 1);
 
             // Then oldT replaced by the larger newT, which moves right, as the key is packed.
-            const std::size_t q = CountLessThan(mergedF, oldT);
-            const std::size_t r = CountLessThan(mergedF, newT);
-            const std::size_t keyAt = moveKeys_.size();
-            moveKeys_.resize(keyAt + static_cast<std::size_t>(words_));
-            codec_.PackMoved(mergedF_, q, r - 1, newT, &moveKeys_[keyAt]);
-            const std::uint64_t hash = PositionTable::Hash(&moveKeys_[keyAt], words_);
+            const std::size_t q = CountLess<kLanes>(mergedF, oldT);
+            const std::size_t r = CountLess<kLanes>(mergedF, newT);
+            const std::size_t keyAt = moves_.size() * static_cast<std::size_t>(words_);
+            if (moveKeys_.size() < keyAt + static_cast<std::size_t>(words_)) moveKeys_.resize(2 * moveKeys_.size() + 64);
+            std::uint64_t* const key = &moveKeys_[keyAt];
+            codec_.ReplaceField(keyF, q, r - 1, newT, key);
+            const std::uint64_t hash = PositionTable::Hash(key, words_);
             if (exclusive_) table_.PrefetchSlot(hash);  // a shared table may be growing under another thread
             moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), unfinished == 0});
         }
@@ -251,8 +259,7 @@ SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
         }
         if (descended) continue;
         const Found result = Finish(frames_.back());
-        moves_.resize(frames_.back().movesBegin);
-        moveKeys_.resize(static_cast<std::size_t>(frames_.back().movesBegin) * words_);
+        moves_.resize(frames_.back().movesBegin);  // moveKeys_ keeps its size: a move's key is at its index
         frames_.pop_back();
         if (frames_.empty()) return result;
         Frame& parent = frames_.back();

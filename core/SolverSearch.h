@@ -54,12 +54,12 @@ private:
         return len == 0 || (len == 4 && code == (code & mask_) * repeat_);
     }
     void Play(int f, int t);
-    // Codes below v among lanes_ sorted codes.
-    std::size_t CountLessThan(const std::uint32_t* values, std::uint32_t v) const;
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
     // lead to, leaving out moves whose result is known without a lookup (see the definition):
     // among them the move backFrom -> backTo, which undoes the move that led here.
     void GenerateMoves(int fStart, int fEnd, int backFrom, int backTo);
+    template <std::size_t kLanes>
+    void GenerateMovesIn(int fStart, int fEnd, int backFrom, int backTo);
     // One call of the recursive search on the current position, whose key is in key_: either it
     // ends at once (result in *found, false) or it pushes a frame (true).
     bool Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, int backFrom, int backTo,
@@ -93,6 +93,7 @@ private:
     std::size_t lanes_ = kNarrowLanes;
     std::vector<std::uint32_t> sorted_;  // the current position's codes in ascending order
     std::vector<std::uint32_t> mergedF_;  // a child's sorted codes after the source changed
+    std::vector<std::uint64_t> keyF_;  // and packed
     std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
