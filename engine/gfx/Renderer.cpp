@@ -1,7 +1,8 @@
-// The registry of live renderers that cameras walk.
+// The registry of live renderers that cameras walk, and the colour their material gives them.
 #include "engine/gfx/Renderer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,9 +12,18 @@ std::vector<Renderer*>& Registry() {
 }
 }  // namespace
 
-Renderer::Renderer() { Registry().push_back(this); }
+Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) { Registry().push_back(this); }
 
 Renderer::~Renderer() { std::erase(Registry(), this); }
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial_ = material ? std::move(material) : std::make_shared<Material>();
+}
+
+Color Renderer::EffectiveColor() const {
+    return propertyBlock_.GetColor(Material::COLOR)
+        .value_or(sharedMaterial_->GetColor(Material::COLOR));
+}
 
 const std::vector<Renderer*>& Renderer::All() { return Registry(); }
 

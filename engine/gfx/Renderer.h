@@ -1,9 +1,13 @@
 // Base of everything a camera draws: sprites, world text, interface canvases.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Component.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/RenderView.h"
 
 namespace engine {
@@ -20,6 +24,17 @@ public:
     virtual bool IsOverlay() const { return false; }
     virtual void Draw(const RenderView& view) = 0;
 
+    // Shared with every renderer given the same material; each renderer starts with a white
+    // one of its own. Never null: setting null gives a fresh white material.
+    const std::shared_ptr<Material>& SharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The renderer keeps a copy of the block; its properties win over the material's.
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
+    const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock_; }
+    // "_Color" as drawn: the block's when it sets one, else the material's. Renderers that
+    // keep a colour of their own (sprites) ignore it.
+    Color EffectiveColor() const;
+
     // The live renderers, in creation order (main thread only).
     static const std::vector<Renderer*>& All();
 
@@ -28,6 +43,8 @@ protected:
 
 private:
     int sortingOrder_ = 0;
+    std::shared_ptr<Material> sharedMaterial_;
+    MaterialPropertyBlock propertyBlock_;
 };
 
 }  // namespace engine
