@@ -31,7 +31,7 @@ gfx::RectF WorldTextLabel::Box() const { return {-pivot.x * size.x, -pivot.y * s
 
 std::optional<gfx::RectF> WorldTextLabel::LayoutBox() const { return Box(); }
 
-void WorldTextLabel::DrawInWorld(const RenderView& view) {
+void WorldTextLabel::DrawInWorld(const RenderView& view, const Color& rendererTint) {
     const GameObject& o = GetGameObject();
     // The box's frame (world pixels, y up) to target pixels: an affine map, read off the images
     // of the origin and the two unit steps.
@@ -46,7 +46,12 @@ void WorldTextLabel::DrawInWorld(const RenderView& view) {
     ctx.toPixels = {stepX.x, stepX.y, stepY.x, stepY.y, origin.x, origin.y};
     ctx.rect = Box();
     ctx.pixelsPerUnit = stepY.Length();
+    // The renderer's tint multiplies every glyph and inline sprite as a button's transition
+    // colour does, so it rides on that colour for this one draw.
+    const Color transition = tint;
+    tint = transition * rendererTint;
     DrawUi(ctx);
+    tint = transition;
 }
 
 }  // namespace engine::ui

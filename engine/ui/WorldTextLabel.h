@@ -1,6 +1,7 @@
 // A rich-text label drawn in the world, on a scene object, by the cameras that see its layer.
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Handle.h"
 #include "engine/Vector2.h"
 #include "engine/gfx/RenderView.h"
@@ -26,8 +27,8 @@ public:
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order);
 
-    // Draws the label through the camera's view (its renderer calls this).
-    void DrawInWorld(const RenderView& view);
+    // Draws the label through the camera's view (its renderer calls this), times a tint.
+    void DrawInWorld(const RenderView& view, const Color& rendererTint);
 
 protected:
     void Awake() override;

@@ -1,4 +1,4 @@
-// Handing the camera's view to the world label.
+// Handing the camera's view and the material's tint to the world label.
 #include "engine/ui/WorldTextRenderer.h"
 
 #include "engine/ui/WorldTextLabel.h"
@@ -7,7 +7,7 @@ namespace engine::ui {
 
 void WorldTextRenderer::Draw(const RenderView& view) {
     if (WorldTextLabel* l = label.Get(); l && l->IsActiveAndEnabled()) {
-        l->DrawInWorld(view);
+        l->DrawInWorld(view, EffectiveColor());
     }
 }
 

@@ -8,7 +8,8 @@ namespace engine::ui {
 
 class WorldTextLabel;
 
-// Made by the label when it wakes; draws nothing once the label has gone or is disabled.
+// Made by the label when it wakes; draws nothing once the label has gone or is disabled. Its
+// material's "_Color" (or its property block's) tints the whole text.
 class WorldTextRenderer final : public Renderer {
 public:
     WorldTextRenderer() = default;

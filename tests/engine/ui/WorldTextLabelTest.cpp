@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/Material.h"
 #include "engine/ui/WorldTextRenderer.h"
 
 namespace engine::ui {
@@ -15,6 +16,7 @@ namespace {
 using gfx::Color32;
 
 bool Red(Color32 c) { return c.r > 150 && c.g < 80 && c.b < 80; }
+bool Blue(Color32 c) { return c.b > 150 && c.r < 80 && c.g < 80; }
 
 // A 180 × 320 screen at 16 pixels a unit, the world's origin at pixel (90, 160).
 class WorldTextLabelTest : public ::testing::Test {
@@ -30,6 +32,13 @@ protected:
         label_->horizontalAlignment = HorizontalAlignment::Center;
         label_->verticalAlignment = VerticalAlignment::Middle;
         label_->SetText("<color=red>HI</color>");
+    }
+
+    int Count(const std::vector<Color32>& px, bool (*match)(Color32)) {
+        int n = 0;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 180; ++x) n += match(screen_.At(px, x, y)) ? 1 : 0;
+        return n;
     }
 
     // Red pixels inside and outside the screen rectangle x0..x1, y0..y1.
@@ -67,6 +76,25 @@ TEST_F(WorldTextLabelTest, TheTextIsGoneWhileTheLabelIsOffOrDestroyed) {
     screen_.Runner().Step();  // destruction comes at the end of the frame
     EXPECT_EQ(RedIn(screen_.Frame(), 0, 0, 0, 0).second, 0);
     EXPECT_EQ(sign.GetComponent<WorldTextRenderer>(), nullptr);
+}
+
+TEST_F(WorldTextLabelTest, TheRenderersColourTintsTheTextAndItsBlockWinsOverItsMaterial) {
+    label_->SetText("HI");  // white, so the tint alone gives the colour
+    auto* renderer = label_->GetGameObject().GetComponent<WorldTextRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(Count(screen_.Frame(), Red), 0);
+
+    renderer->SharedMaterial()->SetColor(Material::COLOR, {1, 0, 0, 1});
+    const int red = Count(screen_.Frame(), Red);
+    EXPECT_GT(red, 20);
+
+    MaterialPropertyBlock block;
+    block.SetColor(Material::COLOR, {0, 0, 1, 1});
+    renderer->SetPropertyBlock(block);
+    const std::vector<Color32> px = screen_.Frame();
+    EXPECT_EQ(Count(px, Red), 0);
+    EXPECT_EQ(Count(px, Blue), red);
+    EXPECT_EQ(label_->tint, Color::White()) << "the label's own tint is left as it was";
 }
 
 TEST_F(WorldTextLabelTest, ALongTextIsPagedInItsBoxBeforeItIsDrawn) {
