@@ -1,10 +1,15 @@
-// Tweens and companions on drawn targets: layout rectangles, sprite and interface tints, groups.
+// Tweens and companions on drawn targets: layout rectangles, tints of every kind, groups.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
+#include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/WorldTextRenderer.h"
 #include "tests/tween/TweenTest.h"
 #include "tween/HueChanger.h"
 #include "tween/LayoutRectWidth.h"
@@ -16,6 +21,7 @@
 namespace {
 
 using engine::Color;
+using engine::ui::WorldTextRenderer;
 
 void ExpectNear(const Color& got, const Color& want)
 {
@@ -73,6 +79,56 @@ TEST_F(TweenTargets, ColourTintsAnInterfaceGraphicFromItsOwnColour)
     tween.Play();
     Frame(0.25f);
     ExpectNear(tween.GetGameObject().GetComponent<engine::ui::Image>()->color, Color(0, 0.25f, 0.75f, 0.75f));
+}
+
+TEST_F(TweenTargets, ColourTintsAnotherRendererThroughItsBlockAndLeavesTheSharedMaterial)
+{
+    auto shared = std::make_shared<engine::Material>();
+    shared->SetColor(engine::Material::COLOR, Color(1, 0, 0, 1));
+    engine::GameObject* neighbour = engine::GameObject::Create("neighbour");
+    auto* untouched = neighbour->AddComponent<WorldTextRenderer>();
+    untouched->SetSharedMaterial(shared);
+
+    TweenAnimColor& tween = MakeOn<TweenAnimColor, WorldTextRenderer>([&](TweenAnimColor& t) {
+        t.GetGameObject().GetComponent<WorldTextRenderer>()->SetSharedMaterial(shared);
+        t.to = Color(0, 0, 1, 0);
+    });
+    const auto* tinted = tween.GetGameObject().GetComponent<WorldTextRenderer>();
+    tween.Play();
+    Frame(0.5f);
+    const auto written = tinted->GetPropertyBlock().GetColor(engine::Material::COLOR);
+    ASSERT_TRUE(written.has_value());
+    ExpectNear(*written, Color(0.5f, 0, 0.5f, 0.5f));
+    Frame(0.25f);
+    ExpectNear(tinted->EffectiveColor(), Color(0.25f, 0, 0.75f, 0.25f));
+    ExpectNear(shared->GetColor(engine::Material::COLOR), Color(1, 0, 0, 1));
+    ExpectNear(untouched->EffectiveColor(), Color(1, 0, 0, 1));
+}
+
+TEST_F(TweenTargets, ColourTintsAnInterfaceGraphicBeforeAnotherRenderer)
+{
+    TweenAnimColor& tween = MakeOn<TweenAnimColor, engine::ui::Image, WorldTextRenderer>(
+        [](TweenAnimColor& t) { t.to = Color(0, 0, 0, 1); });
+    engine::GameObject& go = tween.GetGameObject();
+    tween.Play();
+    Frame(0.5f);
+    ExpectNear(go.GetComponent<engine::ui::Image>()->color, Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(go.GetComponent<WorldTextRenderer>()->GetPropertyBlock().GetColor(
+                  engine::Material::COLOR),
+              std::nullopt);
+}
+
+TEST_F(TweenTargets, HueChangerReadsAnotherRenderersMaterialAndWritesItsBlock)
+{
+    engine::GameObject* go = engine::GameObject::Create("tinted");
+    auto* renderer = go->AddComponent<WorldTextRenderer>();
+    const Color dim(0.5f, 0.25f, 0.25f, 0.5f);
+    renderer->SharedMaterial()->SetColor(engine::Material::COLOR, dim);
+    auto* hue = go->AddComponent<HueChanger>();
+    hue->InitReferences(*go);
+    hue->SetTweenValue(1.0f / 3);
+    ExpectNear(renderer->EffectiveColor(), Color(0.25f, 0.5f, 0.25f, 1));
+    ExpectNear(renderer->SharedMaterial()->GetColor(engine::Material::COLOR), dim);
 }
 
 TEST_F(TweenTargets, ColourOnAnObjectWithNothingToTintIsHarmless)
