@@ -1,4 +1,4 @@
-// Tweens the tint of its target: a sprite's colour, else an interface graphic's.
+// Tweens the tint of its target: a sprite, an interface graphic or a renderer's "_Color".
 #pragma once
 
 #include "engine/Color.h"
