@@ -16,6 +16,11 @@ function(ballsort_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  if(BALLSORT_SANITIZE)
+    # The test bodies themselves need no optimising, and instrumented test macros are slow to
+    # compile optimised; the code under test keeps the build's level.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   target_compile_definitions(${name} PRIVATE BALLSORT_RESOURCES_DIR="${BALLSORT_RESOURCES_DIR}")
   include(GoogleTest)
   # One label each: gtest_discover_tests flattens a list value to its first item.
