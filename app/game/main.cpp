@@ -56,6 +56,14 @@ std::nullopt_t Refuse(const std::string& why) {
     return std::nullopt;
 }
 
+// The whole text as a decimal int, or nothing.
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 std::optional<Options> Parse(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -76,28 +84,21 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return Refuse("--data-dir needs a folder");
             }
             o.game.dataDir = argv[++i];
-        } else if (a == "--level") {
+        } else if (a == "--level" || a == "--frames") {
             if (i + 1 >= argc) {
-                return Refuse("--level needs a number");
+                return Refuse(std::string(a) + " needs a number");
             }
             const std::string_view n = argv[++i];
-            int level = 0;
-            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), level);
-            if (ec != std::errc() || end != n.data() + n.size()) {
-                return Refuse("--level takes a level index, not \"" + std::string(n) + "\"");
+            const auto value = WholeNumber(n);
+            if (a == "--level") {
+                if (!value) return Refuse("--level takes a level index, not \"" + std::string(n) + "\"");
+                o.game.level = *value;
+            } else {
+                if (!value || *value < 1) {
+                    return Refuse("--frames takes a whole number of at least 1, not \"" + std::string(n) + "\"");
+                }
+                o.frames = *value;
             }
-            o.game.level = level;
-        } else if (a == "--frames") {
-            if (i + 1 >= argc) {
-                return Refuse("--frames needs a number");
-            }
-            const std::string_view n = argv[++i];
-            int frames = 0;
-            const auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), frames);
-            if (ec != std::errc() || end != n.data() + n.size() || frames < 1) {
-                return Refuse("--frames takes a whole number of at least 1, not \"" + std::string(n) + "\"");
-            }
-            o.frames = frames;
         } else {
             return Refuse("unknown argument \"" + std::string(a) + "\"");
         }
