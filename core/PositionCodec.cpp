@@ -53,15 +53,40 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
     return out;
 }
 
-void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
-    // Whole words at a time, in a register; codes past the last tube count as zero.
-    const std::size_t n = static_cast<std::size_t>(tubeCount_);
-    const auto per = static_cast<std::size_t>(codesPerWord_);
-    for (std::size_t w = 0, i = 0; w < static_cast<std::size_t>(words_); ++w) {
+namespace {
+
+// With the field width fixed, each whole word is a handful of shifts; codes past the last tube
+// count as zero.
+template <int kBits>
+void PackFields(const std::uint32_t* codes, std::size_t n, std::size_t words, std::uint64_t* key) {
+    constexpr std::size_t kPer = 64 / kBits;
+    const std::size_t full = n / kPer;
+    for (std::size_t w = 0; w < full; ++w) {
+        const std::uint32_t* c = codes + w * kPer;
+        if constexpr (kBits == 16) {
+            key[w] = std::uint64_t{c[0]} | (std::uint64_t{c[1]} << 16) | (std::uint64_t{c[2]} << 32) |
+                     (std::uint64_t{c[3]} << 48);
+        } else {
+            key[w] = std::uint64_t{c[0]} | (std::uint64_t{c[1]} << 32);
+        }
+    }
+    for (std::size_t w = full; w < words; ++w) {
         std::uint64_t word = 0;
-        for (std::size_t j = 0; j < per && i < n; ++j, ++i)
-            word |= static_cast<std::uint64_t>(sortedCodes[i]) << (j * static_cast<std::size_t>(codeBits_));
+        for (std::size_t j = 0, i = w * kPer; j < kPer && i < n; ++j, ++i)
+            word |= static_cast<std::uint64_t>(codes[i]) << (j * kBits);
         key[w] = word;
+    }
+}
+
+}  // namespace
+
+void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
+    const auto n = static_cast<std::size_t>(tubeCount_);
+    const auto words = static_cast<std::size_t>(words_);
+    if (codeBits_ == 16) {
+        PackFields<16>(sortedCodes.data(), n, words, key);
+    } else {
+        PackFields<32>(sortedCodes.data(), n, words, key);
     }
 }
 

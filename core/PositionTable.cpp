@@ -14,18 +14,6 @@ PositionTable::PositionTable(int wordsPerKey)
       slotCount_(std::size_t{1} << kInitialBits),
       entries_(static_cast<std::size_t>(wordsPerKey) + 1) {}
 
-std::uint64_t PositionTable::Hash(const std::uint64_t* key, int words) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (int w = 0; w < words; ++w) {
-        h ^= key[w];
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    h *= 0x94D049BB133111EBull;
-    h ^= h >> 29;
-    return h;
-}
-
 bool PositionTable::KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
     const std::uint64_t* stored = entries_.At(entry);
     for (int w = 0; w < words_; ++w)

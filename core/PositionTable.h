@@ -18,7 +18,17 @@ public:
 
     explicit PositionTable(int wordsPerKey);
 
-    static std::uint64_t Hash(const std::uint64_t* key, int words);
+    static std::uint64_t Hash(const std::uint64_t* key, int words) {
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (int w = 0; w < words; ++w) {
+            h ^= key[w];
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        h *= 0x94D049BB133111EBull;
+        h ^= h >> 29;
+        return h;
+    }
 
     int WordsPerKey() const { return words_; }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
