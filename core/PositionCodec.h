@@ -1,6 +1,7 @@
 // Packs a board position into a fixed-width key that is the same for every order of the tubes.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -54,9 +55,8 @@ public:
 private:
     // The bits of the key word starting at bit base that lie below bit pos.
     static std::uint64_t MaskBelow(std::size_t pos, std::size_t base) {
-        if (pos <= base) return 0;
-        if (pos >= base + 64) return ~std::uint64_t{0};
-        return (std::uint64_t{1} << (pos - base)) - 1;
+        const std::size_t d = pos <= base ? 0 : std::min<std::size_t>(pos - base, 64);
+        return d == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << d) - 1;
     }
     int Rank(std::int32_t colorIndex) const;  // -1 when not in the alphabet
 
