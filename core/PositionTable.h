@@ -44,8 +44,8 @@ public:
     }
 
     // Brings the slot a lookup of this hash starts at towards the cache; then, once that slot has
-    // had time to arrive, the entry it is likely to find. Issued for a batch of lookups before
-    // any of them, so their memory accesses overlap.
+    // had time to arrive, the entry it is likely to find. Issued ahead of the lookups, so their
+    // memory accesses overlap with other work.
     void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
     void PrefetchEntry(std::uint64_t hash) const;
 

@@ -173,8 +173,6 @@ bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::
     codec_.Unpack(key_.data(), sorted_);
     const auto begin = static_cast<std::uint32_t>(moves_.size());
     GenerateMoves(fStart, fEnd, backFrom, backTo);
-    if (exclusive_)
-        for (std::size_t i = begin; i < moves_.size(); ++i) table_.PrefetchEntry(moves_[i].hash);
     frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moves_.size()), 0, 0, 0});
     return true;
 }
@@ -231,6 +229,9 @@ SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
                 const std::uint64_t* key = &moveKeys_[static_cast<std::size_t>(index) * words_];
                 std::uint32_t entry = PositionTable::kNotFound;
                 if (exclusive_) {
+                    // The next move's slot was fetched during generation; its entry is fetched
+                    // now, while this lookup runs, rather than all at once as they were generated.
+                    if (fr.cursor < fr.movesEnd) table_.PrefetchEntry(moves_[fr.cursor].hash);
                     entry = table_.FindOrInsert(key, m.hash);
                     const std::uint32_t value = table_.Value(entry);
                     if (value != 0) {
