@@ -58,7 +58,7 @@ private:
     // lead to, leaving out moves whose result is known without a lookup (see the definition):
     // among them the move backFrom -> backTo, which undoes the move that led here.
     void GenerateMoves(int fStart, int fEnd, int backFrom, int backTo);
-    template <std::size_t kLanes>
+    template <std::size_t kLanes>  // the padded width of the sorted code arrays
     void GenerateMovesIn(int fStart, int fEnd, int backFrom, int backTo);
     // One call of the recursive search on the current position, whose key is in key_: either it
     // ends at once (result in *found, false) or it pushes a frame (true).
@@ -97,5 +97,5 @@ private:
     std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
-    std::vector<std::uint64_t> moveKeys_;
+    std::vector<std::uint64_t> moveKeys_;  // move i's key at i * words_; only grows
 };
