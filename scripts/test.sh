@@ -10,7 +10,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
 build() { # build DIR SANITIZER TARGET
-  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBALLSORT_SANITIZE="$2" >/dev/null
+  cmake -S . -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBALLSORT_SANITIZE="$2" \
+    -DBALLSORT_WERROR=ON >/dev/null
   cmake --build "$1" --target "$3" -j "$jobs"
 }
 
