@@ -1,6 +1,7 @@
 # ballsort_test(NAME SOURCES ... LIBS ... [THREADS]): one GoogleTest executable registered with CTest.
-# THREADS marks tests that hand work between threads: only they are built and run in the
-# ThreadSanitizer build (target "tsan_tests"), the rest run plain and under ASan/UBSan.
+# THREADS marks tests whose process runs more than one thread (a worker, the advert provider,
+# the solver's pool, SDL's sound thread): only they are built and run in the ThreadSanitizer
+# build (target "tsan_tests"), the rest run plain and under ASan/UBSan.
 if(NOT TARGET tsan_tests)
   add_custom_target(tsan_tests)
 endif()
