@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistration.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/RoutineHandle.h"
@@ -79,6 +80,7 @@ private:
     friend class Physics;
 
     GameObject* gameObject_;
+    ComponentRegistration registration_;  // freed last: after the tasks, which may still name it
     bool enabled_ = true;
     bool awake_ = false;
     bool enabledState_ = false;  // OnEnable called without a matching OnDisable

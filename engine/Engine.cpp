@@ -204,7 +204,11 @@ void Engine::ForEachStarted(void (*call)(Component&)) {
     }
 }
 
-void Engine::RegisterComponent(Component* component) { components_.push_back(component); }
+void Engine::RegisterComponent(Component* component) {
+    components_.push_back(component);
+    component->registration_.engine_ = this;
+    component->registration_.component_ = component;
+}
 
 void Engine::WakeAndEnable(Component* c) {
     if (c->IsDestroyRequested() || !c->GetGameObject().ActiveInHierarchy()) return;
@@ -260,6 +264,10 @@ void Engine::ProcessDestroyQueue() {
     }
 }
 
+ComponentRegistration::~ComponentRegistration() {
+    if (engine_) engine_->Unregister(component_);
+}
+
 void Engine::Unregister(Component* c) {
     auto it = std::find(components_.begin(), components_.end(), c);
     if (it != components_.end()) *it = nullptr;
@@ -276,7 +284,6 @@ void Engine::DestroyNow(Component* c) {
     }
     scheduler_.StopAll(c);
     c->tasks_.DestroyAll();
-    Unregister(c);
     GameObject& owner = c->GetGameObject();
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -285,9 +292,9 @@ void Engine::DestroyNow(Component* c) {
     owner.components_.erase(it);
 }
 
-void Engine::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
-    object->CollectSubtree(subtree);
+// One round over the subtree: OnDisable everywhere, then OnDestroy, then routines and tasks
+// dropped. Each step happens once per component, so a later round only reaches newcomers.
+void Engine::DestroyComponents(const std::vector<GameObject*>& subtree) {
     for (GameObject* o : subtree) {
         o->destroyRequested_ = true;
         for (auto& c : o->components_) c->destroyRequested_ = true;
@@ -308,8 +315,20 @@ void Engine::DestroyNow(GameObject* object) {
             Component* c = o->components_[i].get();
             scheduler_.StopAll(c);
             c->tasks_.DestroyAll();
-            Unregister(c);
         }
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    // Until a round finds the subtree as the last one left it: what a callback made in it goes too.
+    for (std::size_t seen = 0;;) {
+        std::vector<GameObject*> subtree;
+        object->CollectSubtree(subtree);
+        std::size_t size = subtree.size();
+        for (GameObject* o : subtree) size += o->components_.size();
+        if (size == seen) break;
+        seen = size;
+        DestroyComponents(subtree);
+    }
     std::unique_ptr<GameObject> doomed;
     if (object->parent_) {
         object->parent_->RemoveChild(object, doomed);

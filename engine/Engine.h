@@ -82,7 +82,8 @@ public:
     void DisableAndStop(Component* component);
     void RequestDestroy(GameObject* object);
     void RequestDestroy(Component* component);
-    // Destroys at once: only from the end of the frame or outside frames (scene unloads).
+    // Destroys at once: only from the end of the frame or outside frames (scene unloads). What
+    // the callbacks add to the dying subtree (components, children) goes in the same pass.
     void DestroyNow(GameObject* object);
     void DestroyNow(Component* component);
 
@@ -103,6 +104,8 @@ private:
     void ForEachStarted(void (*call)(Component&));
     void FixedStep();
     void ProcessDestroyQueue();
+    void DestroyComponents(const std::vector<GameObject*>& subtree);
+    friend class ComponentRegistration;  // unregisters a component as it is freed
     void Unregister(Component* component);
 
     Time time_;
@@ -112,9 +115,10 @@ private:
     TaskScope globalTasks_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<WorkerThreads> workers_;
-    SceneManager scenes_;
+    // Before the scenes: the registrations of components freed with them still reach these.
     std::vector<Component*> components_;  // creation order; null where one was freed
     std::vector<Component*> startQueue_;
+    SceneManager scenes_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     std::vector<System> systems_;

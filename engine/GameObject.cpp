@@ -31,6 +31,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent) {
         parent->children_.push_back(std::move(owned));
         raw->parent_ = parent;
+        raw->destroyRequested_ = parent->destroyRequested_;  // goes with it, never waking
     } else {
         Scene& scene = Engine::Current().GetScenes().CreationScene();
         raw->scene_ = &scene;

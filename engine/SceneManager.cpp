@@ -2,12 +2,19 @@
 #include "engine/SceneManager.h"
 
 #include <exception>
+#include <string>
 
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Handle.h"
 
 namespace engine {
+
+namespace {
+// A chain of objects each making the next as it goes would never end; a scene gives up after this.
+constexpr int kMaxUnloadRounds = 64;
+}  // namespace
 
 SceneManager::SceneManager(Engine& engine)
     : engine_(engine), active_(new Scene("Untitled", true)), survivors_(new Scene("SurvivesSceneLoads", true)) {}
@@ -61,23 +68,37 @@ bool SceneManager::Build(const std::string& name, std::unique_ptr<Scene>& out) {
         Log::Error("Scene '" + name + "' failed to build");
     }
     building_ = previous;
-    Unload(*out);
+    Unload({out.get()});
     out.reset();
     return false;
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     Engine::LoopCalls loop(engine_);
-    Unload(*active_);
+    Unload({active_.get()});
     active_ = std::move(scene);
     active_->activated_ = true;
     for (GameObject* root : active_->RootObjects())
         if (root->ActiveSelf()) root->Activated();
 }
 
-void SceneManager::Unload(Scene& scene) {
+void SceneManager::Unload(std::initializer_list<Scene*> scenes) {
     Engine::LoopCalls loop(engine_);
-    for (GameObject* root : scene.RootObjects()) engine_.DestroyNow(root);
+    // What an OnDisable or OnDestroy makes in a scene while it goes, goes with it; each round
+    // takes the objects that the previous one made.
+    for (int round = 0;; ++round) {
+        std::vector<Handle<GameObject>> roots;
+        for (Scene* scene : scenes)
+            for (GameObject* root : scene->RootObjects()) roots.emplace_back(root);
+        if (roots.empty()) return;
+        if (round == kMaxUnloadRounds) {
+            Log::Error("Objects kept making objects while their scene was unloaded; " + std::to_string(roots.size()) +
+                       " freed without OnDestroy");
+            return;
+        }
+        for (const Handle<GameObject>& root : roots)
+            if (GameObject* o = root.Get()) engine_.DestroyNow(o);
+    }
 }
 
 void SceneManager::EndOfFrame() {
@@ -111,13 +132,10 @@ void SceneManager::EndOfFrame() {
 
 void SceneManager::UnloadAll() {
     for (Pending& p : pending_)
-        if (p.scene) Unload(*p.scene);
+        if (p.scene) Unload({p.scene.get()});
     pending_.clear();
-    // An OnDestroy may make new objects (a singleton asked for once more); a few rounds catch them.
-    for (int round = 0; round < 4 && (active_->RootCount() > 0 || survivors_->RootCount() > 0); ++round) {
-        Unload(*active_);
-        Unload(*survivors_);
-    }
+    // Together: a survivor's OnDestroy may make an object in the active scene, and the reverse.
+    Unload({active_.get(), survivors_.get()});
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,7 +63,7 @@ private:
 
     bool Build(const std::string& name, std::unique_ptr<Scene>& out);
     void Activate(std::unique_ptr<Scene> scene);
-    void Unload(Scene& scene);
+    void Unload(std::initializer_list<Scene*> scenes);
 
     Engine& engine_;
     std::map<std::string, SceneBuilder, std::less<>> builders_;
