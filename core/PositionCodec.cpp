@@ -1,7 +1,8 @@
-// Tube codes, packing of sorted codes into key words, and the way back to text.
+// Tube codes, packing of sorted codes into key rows, and the way back to text.
 #include "core/PositionCodec.h"
 
 #include <algorithm>
+#include <cstring>
 
 std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board) {
     PositionCodec codec;
@@ -13,8 +14,8 @@ std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board)
     while ((std::size_t{1} << codec.bits_) < codec.alphabet_.size() + 1) ++codec.bits_;
     codec.tubeCount_ = static_cast<int>(board.Tubes().size());
     codec.codeBits_ = codec.bits_ <= 4 ? 16 : 32;
-    codec.codesPerWord_ = 64 / codec.codeBits_;
-    codec.words_ = std::max(1, (codec.tubeCount_ + codec.codesPerWord_ - 1) / codec.codesPerWord_);
+    const int codesPerWord = 64 / codec.codeBits_;
+    codec.words_ = std::max(1, (codec.tubeCount_ + codesPerWord - 1) / codesPerWord);
     return codec;
 }
 
@@ -55,49 +56,39 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
 
 namespace {
 
-// With the field width fixed, each whole word is a handful of shifts; codes past the last tube
-// count as zero.
-template <int kBits>
-void PackFields(const std::uint32_t* codes, std::size_t n, std::size_t words, std::uint64_t* key) {
-    constexpr std::size_t kPer = 64 / kBits;
-    const std::size_t full = n / kPer;
-    for (std::size_t w = 0; w < full; ++w) {
-        const std::uint32_t* c = codes + w * kPer;
-        if constexpr (kBits == 16) {
-            key[w] = std::uint64_t{c[0]} | (std::uint64_t{c[1]} << 16) | (std::uint64_t{c[2]} << 32) |
-                     (std::uint64_t{c[3]} << 48);
-        } else {
-            key[w] = std::uint64_t{c[0]} | (std::uint64_t{c[1]} << 32);
-        }
-    }
-    for (std::size_t w = full; w < words; ++w) {
-        std::uint64_t word = 0;
-        for (std::size_t j = 0, i = w * kPer; j < kPer && i < n; ++j, ++i)
-            word |= static_cast<std::uint64_t>(codes[i]) << (j * kBits);
-        key[w] = word;
-    }
+template <typename Lane>
+void PackLanes(std::span<const std::uint32_t> codes, std::size_t lanes, std::uint64_t* key) {
+    std::vector<Lane> row(lanes, static_cast<Lane>(~Lane{0}));
+    std::copy(codes.begin(), codes.end(), row.begin());
+    std::memcpy(key, row.data(), lanes * sizeof(Lane));
+}
+
+template <typename Lane>
+void UnpackLanes(const std::uint64_t* key, std::size_t lanes, std::span<std::uint32_t> codes) {
+    std::vector<Lane> row(lanes);
+    std::memcpy(row.data(), key, lanes * sizeof(Lane));
+    std::copy_n(row.begin(), codes.size(), codes.begin());
 }
 
 }  // namespace
 
 void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64_t* key) const {
-    const auto n = static_cast<std::size_t>(tubeCount_);
-    const auto words = static_cast<std::size_t>(words_);
+    const auto lanes = static_cast<std::size_t>(LanesPerKey());
+    const auto codes = sortedCodes.first(static_cast<std::size_t>(tubeCount_));
     if (codeBits_ == 16) {
-        PackFields<16>(sortedCodes.data(), n, words, key);
+        PackLanes<std::uint16_t>(codes, lanes, key);
     } else {
-        PackFields<32>(sortedCodes.data(), n, words, key);
+        PackLanes<std::uint32_t>(codes, lanes, key);
     }
 }
 
 void PositionCodec::Unpack(const std::uint64_t* key, std::span<std::uint32_t> sortedCodes) const {
-    const std::uint64_t mask = (std::uint64_t{1} << codeBits_) - 1;
-    const std::size_t n = static_cast<std::size_t>(tubeCount_);
-    const auto per = static_cast<std::size_t>(codesPerWord_);
-    for (std::size_t w = 0, i = 0; i < n; ++w) {
-        std::uint64_t word = key[w];
-        for (std::size_t j = 0; j < per && i < n; ++j, ++i, word >>= codeBits_)
-            sortedCodes[i] = static_cast<std::uint32_t>(word & mask);
+    const auto lanes = static_cast<std::size_t>(LanesPerKey());
+    const auto codes = sortedCodes.first(static_cast<std::size_t>(tubeCount_));
+    if (codeBits_ == 16) {
+        UnpackLanes<std::uint16_t>(key, lanes, codes);
+    } else {
+        UnpackLanes<std::uint32_t>(key, lanes, codes);
     }
 }
 

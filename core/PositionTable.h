@@ -1,4 +1,4 @@
-// Open-addressing table from packed position keys to one 32-bit value each.
+// Open-addressing table from packed position keys to one 64-bit payload each.
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,11 @@
 #include "core/ChunkedArray.h"
 #include "core/LargeBuffer.h"
 
-// Each entry is its key words followed by a payload word (a value and a counter), in one chunked
+// Each entry is its key words followed by a payload word, in one chunked
 // array addressed by entry number, so a hit reads one place; the slot array holds only the entry
 // number and a hash tag, so a probe rarely touches a key it does not want and growing the table
-// never copies keys. Entries are never removed (a value can be reset instead).
+// never copies keys. Entries are never removed (a payload can be reset instead); an entry can be
+// superseded by a later one with the same key, which the key's lookups then find.
 // Not thread-safe: the caller locks when the table is shared.
 class PositionTable final {
 public:
@@ -33,15 +34,15 @@ public:
     int WordsPerKey() const { return words_; }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
     std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash) const;
-    // The entry of key, appended with value and counter 0 when new.
+    // The entry of key, appended with payload 0 when new.
     std::uint32_t FindOrInsert(const std::uint64_t* key, std::uint64_t hash);
+    // A new entry holding key with payload 0 that no lookup finds; with supersede (the key must
+    // be in the table), the key's lookups find it from now on instead of the key's entry so far.
+    std::uint32_t Append(const std::uint64_t* key, std::uint64_t hash, bool supersede);
 
     const std::uint64_t* Key(std::uint32_t entry) const { return entries_.At(entry); }
-    std::uint32_t Value(std::uint32_t entry) const { return static_cast<std::uint32_t>(Payload(entry)); }
-    std::int32_t Counter(std::uint32_t entry) const { return static_cast<std::int32_t>(Payload(entry) >> 32); }
-    void Set(std::uint32_t entry, std::uint32_t value, std::int32_t counter = 0) {
-        entries_.At(entry)[words_] = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(counter)) << 32) | value;
-    }
+    std::uint64_t Payload(std::uint32_t entry) const { return entries_.At(entry)[words_]; }
+    void SetPayload(std::uint32_t entry, std::uint64_t payload) { entries_.At(entry)[words_] = payload; }
 
     // Brings the slot a lookup of this hash starts at towards the cache; then, once that slot has
     // had time to arrive, the entry it is likely to find. Issued ahead of the lookups, so their
@@ -52,7 +53,7 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    std::uint64_t Payload(std::uint32_t entry) const { return entries_.At(entry)[words_]; }
+    std::uint32_t NewEntry(const std::uint64_t* key);
     bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const;
     // The home slot and the tag both come from the top of the hash (see Grow).
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }

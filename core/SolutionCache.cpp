@@ -15,22 +15,21 @@ bool SolutionCache::Adopt(const SortBallModel& board) {
     return codec_->Fits(board);
 }
 
-std::uint32_t SolutionCache::AddNode(std::uint64_t move, std::uint32_t parent, std::int32_t counter) {
-    if (nodes_.Size() >= 0xFFFFFFFEu) throw std::length_error("Too many solution nodes for the solver");
-    const std::size_t index = nodes_.Append();
-    *nodes_.At(index) = PackedNode{move, parent, counter};
-    return static_cast<std::uint32_t>(index + 1);
+std::uint64_t SolutionCache::NodePayload(std::uint32_t parent, std::int32_t counter, std::size_t from, std::size_t to) {
+    if (counter > kMaxCounter) throw std::length_error("Too many positions for the solver");
+    return (static_cast<std::uint64_t>(parent) << 32) | (static_cast<std::uint64_t>(counter) << 10) | (from << 5) | to;
 }
 
 SolutionCache::NodePtr SolutionCache::Materialize(std::uint32_t ref) const {
     std::vector<std::uint32_t> chain;
-    for (std::uint32_t r = ref; r != 0; r = NodeAt(r).parent) chain.push_back(r);
+    for (std::uint32_t r = ref; r != 0; r = ParentOf(table_->Payload(r - 1))) chain.push_back(r);
+    std::vector<std::uint32_t> codes(static_cast<std::size_t>(codec_->TubeCount()));
     NodePtr next;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const PackedNode& packed = NodeAt(*it);
-        CanonicalMove move(codec_->TubeString(static_cast<std::uint32_t>(packed.move >> 32)),
-                           codec_->TubeString(static_cast<std::uint32_t>(packed.move)));
-        next = std::make_shared<const Node<CanonicalMove>>(Node<CanonicalMove>{std::move(move), next, packed.counter});
+        const std::uint64_t payload = table_->Payload(*it - 1);
+        codec_->Unpack(table_->Key(*it - 1), codes);
+        CanonicalMove move(codec_->TubeString(codes[(payload >> 5) & 31]), codec_->TubeString(codes[payload & 31]));
+        next = std::make_shared<const Node<CanonicalMove>>(Node<CanonicalMove>{std::move(move), next, CounterOf(payload)});
     }
     return next;
 }
@@ -43,17 +42,21 @@ SolutionCache::NodePtr SolutionCache::Find(const SortBallModel& board) const {
     std::vector<std::uint64_t> key(static_cast<std::size_t>(codec_->WordsPerKey()));
     codec_->Pack(codes, key.data());
     const std::uint32_t entry = table_->Find(key.data(), PositionTable::Hash(key.data(), codec_->WordsPerKey()));
-    if (entry == PositionTable::kNotFound || !IsNode(table_->Value(entry))) return nullptr;
-    return Materialize(table_->Value(entry));
+    if (entry == PositionTable::kNotFound || !IsNode(table_->Payload(entry))) return nullptr;
+    return Materialize(entry + 1);
 }
 
 void SolutionCache::ForEach(const std::function<void(const std::string&, const NodePtr&)>& visit) const {
     if (!table_) return;
-    for (std::uint32_t entry = 0; entry < table_->Size(); ++entry)
-        if (IsNode(table_->Value(entry)))
-            visit(codec_->CanonicalString(table_->Key(entry)), Materialize(table_->Value(entry)));
+    const int words = codec_->WordsPerKey();
+    for (std::uint32_t entry = 0; entry < table_->Size(); ++entry) {
+        if (!IsNode(table_->Payload(entry))) continue;
+        const std::uint64_t* key = table_->Key(entry);
+        if (table_->Find(key, PositionTable::Hash(key, words)) != entry) continue;  // superseded
+        visit(codec_->CanonicalString(key), Materialize(entry + 1));
+    }
 }
 
 std::size_t SolutionCache::MemoryBytes() const {
-    return (table_ ? table_->MemoryBytes() : 0) + nodes_.MemoryBytes();
+    return table_ ? table_->MemoryBytes() : 0;
 }

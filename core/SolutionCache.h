@@ -10,15 +10,15 @@
 #include <string_view>
 
 #include "core/CanonicalMove.h"
-#include "core/ChunkedArray.h"
 #include "core/Node.h"
 #include "core/PositionCodec.h"
 #include "core/PositionTable.h"
 #include "core/SortBallModel.h"
 
-// Positions are packed keys and solutions are chains of packed nodes in an arena, shared between
-// entries (a node's parent is the cached solution of the next position) and freed with the cache.
-// Node chains are handed out as Node<CanonicalMove> copies. A cache serves boards of one level:
+// Positions are packed keys in a table, and each position's solution node lives in its own table
+// entry: the move (as the places of its two tubes among the position's sorted codes), the moves
+// left, and the entry of the next position's node. Chains are thus shared between entries and
+// freed with the cache; they are handed out as Node<CanonicalMove> copies. A cache serves boards of one level:
 // the first board it sees fixes its tube count and colours. Not thread-safe by itself: when
 // several threads can reach a cache, every access goes under SortBallModelSolver::Mutex().
 class SolutionCache final {
@@ -40,24 +40,24 @@ private:
     friend class SolverSearch;
     friend class SortBallModelSolver;
 
-    struct PackedNode {
-        std::uint64_t move;     // (source tube code << 32) | destination tube code, before the move
-        std::uint32_t parent;   // node reference, 0 for none
-        std::int32_t counter;
-    };
-
-    // Table values: 0 for no solution known, kVisited for a position the building search marked
-    // as seen without a solution, else a node reference (node index + 1).
-    static constexpr std::uint32_t kVisited = 0xFFFFFFFFu;
-    static bool IsNode(std::uint32_t value) { return value != 0 && value != kVisited; }
+    // Table payloads: (parent << 32) | (counter << 10) | (source place << 5) | destination place,
+    // where parent is the next node's reference (its entry + 1, 0 after the last move). With
+    // counter 0 there is no node: 0 for no solution known, kVisited for a position the building
+    // search marked as seen without one. A node reference is its entry + 1, 0 for none.
+    static constexpr std::uint64_t kVisited = std::uint64_t{1} << 32;
+    static constexpr std::int32_t kMaxCounter = (1 << 22) - 1;
+    static bool IsNode(std::uint64_t payload) { return static_cast<std::uint32_t>(payload) >= (1u << 10); }
+    static std::int32_t CounterOf(std::uint64_t payload) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(payload) >> 10);
+    }
+    static std::uint32_t ParentOf(std::uint64_t payload) { return static_cast<std::uint32_t>(payload >> 32); }
+    // std::length_error past kMaxCounter moves.
+    static std::uint64_t NodePayload(std::uint32_t parent, std::int32_t counter, std::size_t from, std::size_t to);
 
     bool Adopt(const SortBallModel& board);  // fixes the codec on first use; false when the board does not fit
-    std::uint32_t AddNode(std::uint64_t move, std::uint32_t parent, std::int32_t counter);
-    const PackedNode& NodeAt(std::uint32_t ref) const { return *nodes_.At(ref - 1); }
     NodePtr Materialize(std::uint32_t ref) const;
 
     std::optional<PositionCodec> codec_;
     std::unique_ptr<PositionTable> table_;
-    ChunkedArray<PackedNode> nodes_;
     std::size_t solved_ = 0;
 };

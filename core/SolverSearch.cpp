@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 
 SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive, std::mutex& mutex,
@@ -29,14 +30,27 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
         lens_.push_back(static_cast<std::uint8_t>(tube.Balls().size()));
     }
     for (int i = 0; i < tubes_; ++i) unfinished_ += Finished(codes_[i], lens_[i]) ? 0 : 1;
-    key_.resize(static_cast<std::size_t>(words_));
-    sorted_ = codes_;
-    std::sort(sorted_.begin(), sorted_.end());
-    lanes_ = tubes_ <= static_cast<int>(kNarrowLanes) ? kNarrowLanes : kWideLanes;
-    sorted_.resize(lanes_, kPadding);
-    mergedF_ = sorted_;
-    keyF_.resize(static_cast<std::size_t>(words_));
+    std::vector<std::uint32_t> sorted = codes_;
+    std::sort(sorted.begin(), sorted.end());
+    rootKey_.resize(static_cast<std::size_t>(words_));
+    codec_.Pack(sorted, rootKey_.data());
+    // Lanes past the key's are padding for good; the guard lanes are only ever read.
+    for (auto* row : {&narrow_.current, &narrow_.source, &narrow_.child}) std::fill_n(row->lanes, 18, 0xFFFFu);
+    for (auto* row : {&narrowWide_.current, &narrowWide_.source, &narrowWide_.child})
+        std::fill_n(row->lanes, 34, 0xFFFFu);
+    for (auto* row : {&wide_.current, &wide_.source, &wide_.child}) std::fill_n(row->lanes, 34, 0xFFFFFFFFu);
     if (!exclusive_) visited_ = std::make_unique<PositionTable>(words_);
+}
+
+template <typename Lane, std::size_t N>
+SolverSearch::Rows<Lane, N>& SolverSearch::RowsOf() {
+    if constexpr (sizeof(Lane) == 4) {
+        return wide_;
+    } else if constexpr (N == 16) {
+        return narrow_;
+    } else {
+        return narrowWide_;
+    }
 }
 
 void SolverSearch::Play(int f, int t) {
@@ -49,28 +63,14 @@ void SolverSearch::Play(int f, int t) {
     unfinished_ += (Finished(codes_[f], lens_[f]) ? 0 : 1) + (Finished(codes_[t], lens_[t]) ? 0 : 1);
 }
 
-namespace {
-
-// Over a fixed width padded with the largest code, so the compiler vectorises it.
-template <std::size_t kWidth>
-std::size_t CountLess(const std::uint32_t* values, std::uint32_t v) {
-    std::uint32_t count = 0;
-    for (std::size_t i = 0; i < kWidth; ++i) count += values[i] < v ? 1u : 0u;
-    return count;
-}
-
-}  // namespace
-
+template <typename Lane, std::size_t N>
 void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo) {
-    if (lanes_ == kNarrowLanes) {
-        GenerateMovesIn<kNarrowLanes>(fStart, fEnd, backFrom, backTo);
-    } else {
-        GenerateMovesIn<kWideLanes>(fStart, fEnd, backFrom, backTo);
-    }
-}
-
-template <std::size_t kLanes>
-void SolverSearch::GenerateMovesIn(int fStart, int fEnd, int backFrom, int backTo) {
+    using Ops = SortedLanes<Lane, N>;
+    Rows<Lane, N>& rows = RowsOf<Lane, N>();
+    const Lane* const current = rows.current.data();
+    Lane* const source = rows.source.data();
+    Lane* const child = rows.child.data();
+    constexpr std::size_t kStride = Rows<Lane, N>::kWords;
     // Destinations by the colour on top: a non-full tube accepts its own top colour, an empty one any.
     std::fill_n(accepts_.begin(), mask_ + 1, 0u);
     std::uint32_t* accepts = accepts_.data();
@@ -85,8 +85,6 @@ void SolverSearch::GenerateMovesIn(int fStart, int fEnd, int backFrom, int backT
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
     const std::uint32_t emptyTargets = exclusive_ ? (empties & (~empties + 1)) : empties;
-    std::uint32_t* const mergedF = mergedF_.data();
-    std::uint64_t* const keyF = keyF_.data();
     for (int f = fStart; f < fEnd; ++f) {
         const int lf = lens_[f];
         if (lf == 0) continue;
@@ -100,14 +98,9 @@ void SolverSearch::GenerateMovesIn(int fStart, int fEnd, int backFrom, int backT
         const int unfinishedF = Finished(oldF, lf) ? 0 : 1;
         const int unfinishedNewF = Finished(newF, lf - 1) ? 0 : 1;
 
-        // The sorted codes with oldF replaced by the smaller newF, which moves left; shared by
-        // every destination of this source.
-        std::copy_n(sorted_.begin(), kLanes, mergedF);
-        const std::size_t iF = CountLess<kLanes>(sorted_.data(), oldF);
-        const std::size_t p = CountLess<kLanes>(sorted_.data(), newF);
-        std::copy_backward(mergedF + p, mergedF + iF, mergedF + iF + 1);
-        mergedF[p] = newF;
-        codec_.Pack(mergedF_, keyF);
+        // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
+        Ops::Lower(current, Ops::CountLess(current, static_cast<Lane>(oldF)),
+                   Ops::CountLess(current, static_cast<Lane>(newF)), static_cast<Lane>(newF), source);
         while (targets != 0) {
             const int t = std::countr_zero(targets);
             targets &= targets - 1;
@@ -117,13 +110,13 @@ void SolverSearch::GenerateMovesIn(int fStart, int fEnd, int backFrom, int backT
             const int unfinished = unfinished_ - unfinishedF - (Finished(oldT, lt) ? 0 : 1) + unfinishedNewF +
                                    (Finished(newT, lt + 1) ? 0 : 1);
 
-            // Then oldT replaced by the larger newT, which moves right, as the key is packed.
-            const std::size_t q = CountLess<kLanes>(mergedF, oldT);
-            const std::size_t r = CountLess<kLanes>(mergedF, newT);
-            const std::size_t keyAt = moves_.size() * static_cast<std::size_t>(words_);
-            if (moveKeys_.size() < keyAt + static_cast<std::size_t>(words_)) moveKeys_.resize(2 * moveKeys_.size() + 64);
+            // Then oldT replaced by the larger newT, which sorts after it.
+            Ops::Raise(source, Ops::CountLess(source, static_cast<Lane>(oldT)),
+                       Ops::CountLess(source, static_cast<Lane>(newT)) - 1, static_cast<Lane>(newT), child);
+            const std::size_t keyAt = moves_.size() * kStride;
+            if (moveKeys_.size() < keyAt + kStride) moveKeys_.resize(2 * moveKeys_.size() + 64 * kStride);
             std::uint64_t* const key = &moveKeys_[keyAt];
-            codec_.ReplaceField(keyF, q, r - 1, newT, key);
+            std::memcpy(key, child, sizeof(Lane) * N);
             const std::uint64_t hash = PositionTable::Hash(key, words_);
             if (exclusive_) table_.PrefetchSlot(hash);  // a shared table may be growing under another thread
             moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), unfinished == 0});
@@ -135,28 +128,29 @@ SolverSearch::Found SolverSearch::LockedFind(const std::uint64_t* key, std::uint
     std::lock_guard<std::mutex> lock(mutex_);
     const std::uint32_t entry = table_.Find(key, hash);
     if (entry == PositionTable::kNotFound) return {};
-    const std::uint32_t value = table_.Value(entry);
-    if (!SolutionCache::IsNode(value)) return {};
-    return {value, table_.Counter(entry)};
+    const std::uint64_t payload = table_.Payload(entry);
+    if (!SolutionCache::IsNode(payload)) return {};
+    return {entry + 1, SolutionCache::CounterOf(payload)};
 }
 
-bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, int backFrom,
-                         int backTo, Found* found) {
+template <typename Lane, std::size_t N>
+bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, std::uint32_t entry,
+                         std::uint64_t hash, int backFrom, int backTo, Found* found) {
     *found = {};
     if (cts_ != nullptr && cts_->IsCancellationRequested()) return false;
     if (exclusive_) {
-        if (entry == PositionTable::kNotFound) entry = table_.FindOrInsert(key_.data(), hash);
-        const std::uint32_t value = table_.Value(entry);
-        if (SolutionCache::IsNode(value)) {
-            *found = {value, table_.Counter(entry)};
+        if (entry == PositionTable::kNotFound) entry = table_.FindOrInsert(key, hash);
+        const std::uint64_t payload = table_.Payload(entry);
+        if (SolutionCache::IsNode(payload)) {
+            *found = {entry + 1, SolutionCache::CounterOf(payload)};
             return false;
         }
-        table_.Set(entry, SolutionCache::kVisited);
+        table_.SetPayload(entry, SolutionCache::kVisited);
     } else {
-        *found = LockedFind(key_.data(), hash);
+        *found = LockedFind(key, hash);
         if (found->ref != 0) return false;
-        entry = visited_->FindOrInsert(key_.data(), hash);
-        visited_->Set(entry, 1);
+        entry = visited_->FindOrInsert(key, hash);
+        visited_->SetPayload(entry, 1);
     }
 
     int fStart = 0;
@@ -170,9 +164,10 @@ bool SolverSearch::Enter(int numberOfCores, int core, std::uint32_t entry, std::
     }
     if (fStart >= fEnd) return false;  // the position stays visited, as a dead end
 
-    codec_.Unpack(key_.data(), sorted_);
+    // The key goes first: generating moves may move the buffer it lies in.
+    std::memcpy(RowsOf<Lane, N>().current.data(), key, sizeof(Lane) * N);
     const auto begin = static_cast<std::uint32_t>(moves_.size());
-    GenerateMoves(fStart, fEnd, backFrom, backTo);
+    GenerateMoves<Lane, N>(fStart, fEnd, backFrom, backTo);
     frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moves_.size()), 0, 0, 0});
     return true;
 }
@@ -185,32 +180,54 @@ void SolverSearch::Consider(Frame& frame, std::uint64_t move, Found child) const
     frame.bestCounter = counter;
 }
 
+template <typename Lane, std::size_t N>
 SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
     if (frame.bestCounter == 0) return {};  // a dead end: it stays visited for the rest of the search
+    using Ops = SortedLanes<Lane, N>;
+    const std::uint64_t* key = exclusive_ ? table_.Key(frame.entry) : visited_->Key(frame.entry);
+    // The move is kept as the places of its two tubes among this position's sorted codes.
+    Lane* const row = RowsOf<Lane, N>().child.data();
+    std::memcpy(row, key, static_cast<std::size_t>(words_) * sizeof(std::uint64_t));
+    const std::uint64_t node = SolutionCache::NodePayload(
+        frame.bestChild, frame.bestCounter, Ops::CountLess(row, static_cast<Lane>(frame.bestMove >> 32)),
+        Ops::CountLess(row, static_cast<Lane>(frame.bestMove)));
     if (exclusive_) {
-        const std::uint32_t ref = cache_.AddNode(frame.bestMove, frame.bestChild, frame.bestCounter);
-        table_.Set(frame.entry, ref, frame.bestCounter);
+        table_.SetPayload(frame.entry, node);
         ++cache_.solved_;
-        return {ref, frame.bestCounter};
+        return {frame.entry + 1, frame.bestCounter};
     }
-    visited_->Set(frame.entry, 0);
-    const std::uint64_t* key = visited_->Key(frame.entry);
+    visited_->SetPayload(frame.entry, 0);
+    const std::uint64_t hash = PositionTable::Hash(key, words_);
     std::lock_guard<std::mutex> lock(mutex_);
-    const std::uint32_t ref = cache_.AddNode(frame.bestMove, frame.bestChild, frame.bestCounter);
-    const std::uint32_t entry = table_.FindOrInsert(key, PositionTable::Hash(key, words_));
-    if (!SolutionCache::IsNode(table_.Value(entry))) {
-        table_.Set(entry, ref, frame.bestCounter);
+    std::uint32_t entry = table_.FindOrInsert(key, hash);
+    const std::uint64_t stored = table_.Payload(entry);
+    if (!SolutionCache::IsNode(stored)) {
         ++cache_.solved_;
-    } else if (table_.Counter(entry) > frame.bestCounter) {
-        table_.Set(entry, ref, frame.bestCounter);
+    } else {
+        // Nodes already handed out keep the stored one as their next node; the better one takes
+        // the key's place, and one no better is returned without being stored.
+        entry = table_.Append(key, hash, SolutionCache::CounterOf(stored) > frame.bestCounter);
     }
-    return {ref, frame.bestCounter};
+    table_.SetPayload(entry, node);
+    return {entry + 1, frame.bestCounter};
 }
 
 SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
+    if (codec_.CodeBits() == 32) return RunIn<std::uint32_t, 32>(numberOfCores, core);
+    if (tubes_ <= 16) return RunIn<std::uint16_t, 16>(numberOfCores, core);
+    return RunIn<std::uint16_t, 32>(numberOfCores, core);
+}
+
+template <typename Lane, std::size_t N>
+SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
+    // Keys of moves are whole rows, the key's words followed by padding lanes.
+    constexpr std::size_t kStride = Rows<Lane, N>::kWords;
+    std::uint64_t root[kStride];
+    std::fill_n(root, kStride, ~std::uint64_t{0});
+    std::copy(rootKey_.begin(), rootKey_.end(), root);
     Found found;
-    codec_.Pack(sorted_, key_.data());
-    if (!Enter(numberOfCores, core, PositionTable::kNotFound, PositionTable::Hash(key_.data(), words_), -1, -1, &found))
+    if (!Enter<Lane, N>(numberOfCores, core, root, PositionTable::kNotFound, PositionTable::Hash(root, words_), -1, -1,
+                        &found))
         return found;
     for (;;) {
         bool descended = false;
@@ -226,31 +243,31 @@ SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
                     fr.bestCounter = 1;
                     break;
                 }
-                const std::uint64_t* key = &moveKeys_[static_cast<std::size_t>(index) * words_];
+                const std::uint64_t* key = &moveKeys_[index * kStride];
                 std::uint32_t entry = PositionTable::kNotFound;
                 if (exclusive_) {
                     // The next move's slot was fetched during generation; its entry is fetched
                     // now, while this lookup runs, rather than all at once as they were generated.
                     if (fr.cursor < fr.movesEnd) table_.PrefetchEntry(moves_[fr.cursor].hash);
                     entry = table_.FindOrInsert(key, m.hash);
-                    const std::uint32_t value = table_.Value(entry);
-                    if (value != 0) {
-                        if (value != SolutionCache::kVisited) Consider(fr, move, {value, table_.Counter(entry)});
+                    const std::uint64_t payload = table_.Payload(entry);
+                    if (payload != 0) {
+                        if (SolutionCache::IsNode(payload))
+                            Consider(fr, move, {entry + 1, SolutionCache::CounterOf(payload)});
                         continue;
                     }
                 } else {
                     const std::uint32_t seen = visited_->Find(key, m.hash);
-                    if (seen != PositionTable::kNotFound && visited_->Value(seen) != 0) continue;
+                    if (seen != PositionTable::kNotFound && visited_->Payload(seen) != 0) continue;
                     const Found cached = LockedFind(key, m.hash);
                     if (cached.ref != 0) {
                         Consider(fr, move, cached);
                         continue;
                     }
                 }
-                std::copy(key, key + words_, key_.begin());
                 Play(m.from, m.to);
                 Found child;
-                if (Enter(0, 0, entry, m.hash, m.to, m.from, &child)) {
+                if (Enter<Lane, N>(0, 0, key, entry, m.hash, m.to, m.from, &child)) {
                     descended = true;  // fr may have moved with the stack
                     break;
                 }
@@ -259,7 +276,7 @@ SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
             }
         }
         if (descended) continue;
-        const Found result = Finish(frames_.back());
+        const Found result = Finish<Lane, N>(frames_.back());
         moves_.resize(frames_.back().movesBegin);  // moveKeys_ keeps its size: a move's key is at its index
         frames_.pop_back();
         if (frames_.empty()) return result;

@@ -11,6 +11,7 @@
 #include "core/PositionTable.h"
 #include "core/SolutionCache.h"
 #include "core/SortBallModel.h"
+#include "core/SortedLanes.h"
 
 // One top-level search from one board. It plays moves on its own packed copy of the board, in
 // the source-major order of the board's move enumeration, and keeps the recursive search's
@@ -39,7 +40,7 @@ private:
     struct Frame {
         std::uint32_t entry;  // this position's entry in the visited table
         std::uint32_t movesBegin, cursor, movesEnd;  // this position's legal moves in moves_
-        std::uint64_t bestMove;
+        std::uint64_t bestMove;  // (source code << 32) | destination code, before the move
         std::uint32_t bestChild;
         std::int32_t bestCounter;  // 0 while there is no best
     };
@@ -48,6 +49,20 @@ private:
         std::uint16_t from, to;
         bool solves;
     };
+    // The working rows of one key layout (Lane-bit codes, at most N tubes).
+    template <typename Lane, std::size_t N>
+    struct Rows {
+        using Ops = SortedLanes<Lane, N>;
+        static constexpr std::size_t kWords = N * sizeof(Lane) / sizeof(std::uint64_t);
+        typename Ops::Row current;  // the position being expanded
+        typename Ops::Row source;   // a child's row after its source tube changed
+        typename Ops::Row child;
+    };
+
+    template <typename Lane, std::size_t N>
+    Found RunIn(int numberOfCores, int core);
+    template <typename Lane, std::size_t N>
+    Rows<Lane, N>& RowsOf();
 
     std::uint32_t Top(int i) const { return (codes_[i] >> ((4 - lens_[i]) * bits_)) & mask_; }
     bool Finished(std::uint32_t code, int len) const {
@@ -57,13 +72,14 @@ private:
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
     // lead to, leaving out moves whose result is known without a lookup (see the definition):
     // among them the move backFrom -> backTo, which undoes the move that led here.
+    template <typename Lane, std::size_t N>
     void GenerateMoves(int fStart, int fEnd, int backFrom, int backTo);
-    template <std::size_t kLanes>  // the padded width of the sorted code arrays
-    void GenerateMovesIn(int fStart, int fEnd, int backFrom, int backTo);
-    // One call of the recursive search on the current position, whose key is in key_: either it
+    // One call of the recursive search on the current position, whose key is in key: either it
     // ends at once (result in *found, false) or it pushes a frame (true).
-    bool Enter(int numberOfCores, int core, std::uint32_t entry, std::uint64_t hash, int backFrom, int backTo,
-               Found* found);
+    template <typename Lane, std::size_t N>
+    bool Enter(int numberOfCores, int core, const std::uint64_t* key, std::uint32_t entry, std::uint64_t hash,
+               int backFrom, int backTo, Found* found);
+    template <typename Lane, std::size_t N>
     Found Finish(const Frame& frame);
     Found LockedFind(const std::uint64_t* key, std::uint64_t hash);
     void Consider(Frame& frame, std::uint64_t move, Found child) const;
@@ -84,18 +100,12 @@ private:
     std::vector<std::uint32_t> codes_;  // by board position
     std::vector<std::uint8_t> lens_;
     int unfinished_ = 0;  // tubes neither empty nor completed
-    std::vector<std::uint64_t> key_;  // the key being entered
-    // Sorted code arrays are padded to a fixed lane count with the largest code, which no count of
-    // smaller codes includes.
-    static constexpr std::size_t kNarrowLanes = 16;
-    static constexpr std::size_t kWideLanes = 32;
-    static constexpr std::uint32_t kPadding = 0xFFFFFFFFu;
-    std::size_t lanes_ = kNarrowLanes;
-    std::vector<std::uint32_t> sorted_;  // the current position's codes in ascending order
-    std::vector<std::uint32_t> mergedF_;  // a child's sorted codes after the source changed
-    std::vector<std::uint64_t> keyF_;  // and packed
+    std::vector<std::uint64_t> rootKey_;
+    Rows<std::uint16_t, 16> narrow_;
+    Rows<std::uint16_t, 32> narrowWide_;
+    Rows<std::uint32_t, 32> wide_;
     std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
-    std::vector<std::uint64_t> moveKeys_;  // move i's key at i * words_; only grows
+    std::vector<std::uint64_t> moveKeys_;  // move i's key, padded to a whole row, at i * the row's words; only grows
 };

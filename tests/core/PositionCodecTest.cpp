@@ -1,11 +1,14 @@
-// A child's key made by replacing one field of its parent's key equals the key packed from scratch.
+// A child's key made by editing one code in its parent's sorted row equals the key packed from scratch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/PositionCodec.h"
+#include "core/SortedLanes.h"
 
 namespace {
 
@@ -14,6 +17,26 @@ std::vector<std::uint64_t> PackedKey(const PositionCodec& codec, std::vector<std
     std::vector<std::uint64_t> key(static_cast<std::size_t>(codec.WordsPerKey()));
     codec.Pack(codes, key.data());
     return key;
+}
+
+// The key of row with the code at index from replaced by replacement, made as the search makes it.
+template <typename Lane>
+std::vector<std::uint64_t> EditedKey(const PositionCodec& codec, const std::vector<std::uint64_t>& key,
+                                     std::size_t from, std::uint32_t replacement) {
+    using Ops = SortedLanes<Lane, 32>;
+    typename Ops::Row row;
+    std::fill(std::begin(row.lanes), std::end(row.lanes), static_cast<Lane>(~Lane{0}));
+    std::memcpy(row.data(), key.data(), key.size() * sizeof(std::uint64_t));
+    typename Ops::Row out = row;
+    const auto v = static_cast<Lane>(replacement);
+    if (v < row.data()[from]) {
+        Ops::Lower(row.data(), from, Ops::CountLess(row.data(), v), v, out.data());
+    } else {
+        Ops::Raise(row.data(), from, Ops::CountLess(row.data(), v) - 1, v, out.data());
+    }
+    std::vector<std::uint64_t> edited(static_cast<std::size_t>(codec.WordsPerKey()));
+    std::memcpy(edited.data(), out.data(), edited.size() * sizeof(std::uint64_t));
+    return edited;
 }
 
 }  // namespace
@@ -36,16 +59,14 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
         for (std::size_t from = 0; from < sorted.size(); ++from) {
             if (from > 0 && sorted[from - 1] == sorted[from]) continue;  // the first of equal codes is replaced
             for (const std::uint32_t code : sorted) {
-                for (const std::uint32_t replacement : {code, code + 1}) {
-                    if (replacement < sorted[from]) continue;  // only by a code that sorts no lower
+                // Larger codes as a destination tube takes a ball, smaller ones as a source gives one.
+                for (const std::uint32_t replacement : {code - 1, code, code + 1}) {
+                    if (replacement == sorted[from] || code == 0) continue;
                     std::vector<std::uint32_t> changed = sorted;
                     changed[from] = replacement;
-                    std::vector<std::uint32_t> rest = sorted;
-                    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(from));
-                    const auto at = static_cast<std::size_t>(
-                        std::lower_bound(rest.begin(), rest.end(), replacement) - rest.begin());
-                    std::vector<std::uint64_t> out(key.size());
-                    codec->ReplaceField(key.data(), from, at, replacement, out.data());
+                    const auto out = codec->CodeBits() == 16
+                                         ? EditedKey<std::uint16_t>(*codec, key, from, replacement)
+                                         : EditedKey<std::uint32_t>(*codec, key, from, replacement);
                     EXPECT_EQ(out, PackedKey(*codec, changed)) << text << " field " << from << " to " << replacement;
                 }
             }
