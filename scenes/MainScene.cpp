@@ -12,7 +12,7 @@
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
 #include "scenes/BoardTemplates.h"
-#include "scenes/NextLevelAfterWin.h"
+#include "scenes/CompleteScreenBuilder.h"
 #include "scenes/SceneColors.h"
 
 namespace {
@@ -46,6 +46,5 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     controller->tubeTemplate = BoardTemplates::CreateTubeTemplate(templates);
     controller->ballTemplate = BoardTemplates::CreateBallTemplate(templates);
     controller->startLevel = options.startLevel;
-    // Until the level complete screen is in the scene, a won level moves on by itself.
-    game->AddComponent<NextLevelAfterWin>();
+    CompleteScreenBuilder::Build(templates);
 }

@@ -5,17 +5,23 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/FramePhase.h"
 #include "engine/Objects.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
 #include "engine/gfx/Camera.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
+#include "engine/ui/Canvas.h"
+#include "monetisation/Ads.h"
+#include "monetisation/LocalAdScreen.h"
+#include "monetisation/LocalAdSdk.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
 #include "scenes/MainScene.h"
+#include "tests/monetisation/ManualAdClock.h"
 
 const std::filesystem::path& PlayDriver::SaveFolder() {
     static const std::filesystem::path folder = [] {
@@ -39,12 +45,29 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds)
     engine::SceneManager::Get().LoadScene(MainScene::NAME);
     game_ = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!game_) throw std::runtime_error("the main scene has no game controller");
+    KeepAdvertsOnGameTime();
     game_->levelLoadEvent.Add([this](int) { lastHint_.reset(); });
     game_->bestMoveEvent.Add([this](const std::vector<IndexMove>& moves) {
         lastHint_ = moves;
         hintThreads_.push_back(std::this_thread::get_id());
     });
     runner_.Step();  // the controller starts and loads the saved level
+}
+
+void PlayDriver::KeepAdvertsOnGameTime() {
+    auto clock = std::make_shared<ManualAdClock>();
+    const AdSettings settings = Ads::Defaults();
+    std::shared_ptr<LocalAdSdk> sdk = LocalAdSdk::Create(settings, clock);
+    engine::GameObject* object = engine::GameObject::Create("Ads");
+    auto* ads = object->AddComponent<Ads>();
+    ads->settings = settings;
+    ads->sdk = sdk;
+    engine::GameObject::Create("Advert screen", object)->AddComponent<LocalAdScreen>()->Attach(sdk);
+    // Before the frame's work: what the provider has made due by now reaches this frame.
+    runner_.GetEngine().AddSystem(engine::FramePhase::AfterInput, [this, clock, sdk] {
+        clock->Set(runner_.GetEngine().GetTime().PreciseUnscaledTime());
+        sdk->Settle();
+    });
 }
 
 PlayDriver::~PlayDriver() { engine::sound::Audio::SetBackend(nullptr); }
@@ -73,6 +96,21 @@ void PlayDriver::Tap(int tubeIndex) {
     auto* camera = engine::Objects::FindObjectOfType<engine::Camera>();
     if (!camera) throw std::runtime_error("the main scene has no camera");
     runner_.Tap(camera->WorldToScreenPoint(Tube(tubeIndex).CenterPos()));
+}
+
+void PlayDriver::TapElement(const engine::GameObject& element) {
+    for (engine::ui::Canvas* canvas : engine::ui::Canvas::All()) {
+        engine::Camera* camera = canvas->ScreenCamera();
+        if (!camera || !canvas->IsActiveAndEnabled()) continue;
+        const engine::gfx::RectF viewport = camera->View().viewport;
+        for (const auto& node : canvas->Layout(canvas->CanvasSize(viewport))) {
+            if (node.object != &element) continue;
+            const engine::Vector2 centre{node.rect.x + node.rect.width * 0.5f, node.rect.y + node.rect.height * 0.5f};
+            runner_.Tap(canvas->CanvasToPixels(viewport).Apply(node.toCanvas.Apply(centre)));
+            return;
+        }
+    }
+    throw std::runtime_error("the element " + element.Name() + " is not on a canvas on screen");
 }
 
 bool PlayDriver::Settle(int maxFrames) {

@@ -1,4 +1,4 @@
-// Plays the main scene headless for tests: load a level, tap tubes like a pointer, step frames.
+// Plays the main scene headless for tests: load a level, tap tubes and buttons like a pointer, step frames.
 #pragma once
 
 #include <filesystem>
@@ -36,6 +36,9 @@ public:
 
     // A pointer press at the tube's centre mark, routed as the window's would be; runs one frame.
     void Tap(int tubeIndex);
+    // A pointer press at the centre of an interface element, as drawn on its canvas; runs one frame.
+    // Throws when the element is not laid out on an active canvas seen by a camera.
+    void TapElement(const engine::GameObject& element);
     void Step(int frames = 1) { runner_.Step(frames); }
     void StepSeconds(double seconds) { runner_.StepSeconds(seconds); }
     // Steps until no ball is moving; false if they still move after maxFrames.
@@ -54,6 +57,10 @@ public:
     static const std::filesystem::path& SaveFolder();
 
 private:
+    // The scene's adverts come from the local provider on a clock that follows the game's time,
+    // so a test's steps decide when videos load and play out.
+    void KeepAdvertsOnGameTime();
+
     std::shared_ptr<engine::sound::RecorderSoundBackend> sound_;
     engine::HeadlessRunner runner_;
     UISortBallGame* game_ = nullptr;

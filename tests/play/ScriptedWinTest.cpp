@@ -1,9 +1,11 @@
-// The first level played to the win through taps only, following the hints, then saved as completed.
+// The first level played to the win through taps only, following the hints, then Next: saved as completed.
 #include <gtest/gtest.h>
 
-#include "play/GameSave.h"
+#include "engine/Objects.h"
 #include "engine/Services.h"
+#include "play/GameSave.h"
 #include "play/UISortBallGame.h"
+#include "screens/NextLevelScreen.h"
 #include "tests/play/PlayDriver.h"
 
 namespace {
@@ -25,8 +27,12 @@ TEST(ScriptedWin, FollowingTheHintsWinsTheFirstLevelAndTheSaveFileRecordsIt) {
     EXPECT_TRUE(won);
     const int moves = game.CurrentNumberOfMoves();
 
-    // The level moves on by itself a moment after the win, and records it on the way.
-    driver.StepSeconds(2.5);
+    // The level complete screen comes up; its Next button moves on and records the win.
+    auto* screen = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    driver.StepSeconds(5.0);
+    driver.TapElement(screen->nextButtonAnim->GetGameObject());
+    driver.StepSeconds(2.0);
     EXPECT_EQ(game.CurrentLevelIndex(), 1);
     GameSave reread(engine::Services::App().DataFolder());
     reread.Load();

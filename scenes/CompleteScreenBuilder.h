@@ -1,0 +1,19 @@
+// Builds the level complete screen over the board: its canvas, panel, stars, coins, toggle, buttons.
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+class CompleteScreenBuilder final {
+public:
+    CompleteScreenBuilder() = delete;
+
+    // The drawing order of the screen's canvas: over the board and the top bar, under the menus.
+    static constexpr int CANVAS_ORDER = 40;
+    // Flying coins are drawn over everything of the board.
+    static constexpr int COIN_ORDER = 20;
+
+    // The coin template goes under `templates` (an inactive object of the scene).
+    static void Build(engine::GameObject* templates);
+};

@@ -1,0 +1,54 @@
+// The interface element builders shared by the screens' scene builders.
+#include "scenes/UiParts.h"
+
+#include "engine/gfx/Graphics.h"
+
+namespace UiParts {
+
+engine::ui::LayoutRect* Element(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                                engine::Vector2 size) {
+    engine::GameObject* o = engine::GameObject::Create(name, parent);
+    auto* rect = o->AddComponent<engine::ui::LayoutRect>();
+    rect->anchoredPosition = at;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+engine::ui::LayoutRect* Filling(engine::GameObject* parent, const std::string& name) {
+    auto* rect = Element(parent, name, {}, {});
+    rect->Stretch();
+    return rect;
+}
+
+engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sheet,
+                           const std::string& sprite, engine::Vector2 at) {
+    auto picture = engine::gfx::Graphics::FindSprite(sheet, sprite);
+    const engine::Vector2 size = picture ? engine::Vector2(static_cast<float>(picture->rect.width),
+                                                           static_cast<float>(picture->rect.height))
+                                         : engine::Vector2(16.0f, 16.0f);
+    auto* image = Element(parent, name, at, size)->GetGameObject().AddComponent<engine::ui::Image>();
+    image->sprite = std::move(picture);
+    return image;
+}
+
+engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& text, float size,
+                                engine::Color color) {
+    auto* label = Filling(parent, "Text")->GetGameObject().AddComponent<engine::ui::RichTextLabel>();
+    label->fontSize = size;
+    label->color = color;
+    label->horizontalAlignment = engine::ui::HorizontalAlignment::Center;
+    label->verticalAlignment = engine::ui::VerticalAlignment::Middle;
+    label->wrap = false;
+    // A label only shows; the element under it takes the press.
+    label->raycastTarget = false;
+    label->SetText(text);
+    return label;
+}
+
+engine::ui::Button* ButtonOn(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                             engine::Vector2 at) {
+    engine::ui::Image* image = Picture(parent, name, "panels", sprite, at);
+    return image->GetGameObject().AddComponent<engine::ui::Button>();
+}
+
+}  // namespace UiParts

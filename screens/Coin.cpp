@@ -1,0 +1,49 @@
+// The flight of one coin: a burst in a random direction, then a flight to the coin counter.
+#include "screens/Coin.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Services.h"
+
+namespace {
+
+// The top bar's coin counter, in world units.
+constexpr engine::Vector2 COUNTER_POSITION{4.56f, 9.35f};
+
+}  // namespace
+
+void Coin::Awake() {
+    anim = GetComponent<TweenAnimPosition>();
+    // Each phase starts from wherever the coin stands when it plays.
+    if (anim) anim->waitMode = vesk::TweenAnimBase::WaitMode::Unaffected;
+    finalPos = COUNTER_POSITION;
+}
+
+void Coin::Start() {
+    if (anim) StartRoutine(FlyCo());
+}
+
+engine::Routine Coin::FlyCo() {
+    engine::Random& random = engine::Services::GetRandom();
+    const float angle = random.Range(0.0f, 360.0f) * std::numbers::pi_v<float> / 180.0f;
+    const float length = random.Range(BURST_MIN, BURST_MAX);
+    anim->relative = true;
+    anim->easeFunction = Easing::Functions::QuadEaseOut;
+    anim->to = engine::Vector3(std::cos(angle) * length, std::sin(angle) * length, 0.0f);
+    anim->duration = EXPLOSION_DURATION;
+    anim->startDelay = 0.0f;
+    co_await anim->PlayCo();
+
+    anim->Stop();
+    anim->relative = false;
+    anim->easeFunction = Easing::Functions::QuadEaseInOut;
+    anim->to = engine::Vector3(finalPos.x, finalPos.y, 0.0f);
+    anim->duration = MOVE_DURATION;
+    anim->startDelay = random.Range(0.0f, MAX_FLIGHT_DELAY);
+    co_await anim->PlayCo();
+
+    GetGameObject().Destroy();
+}

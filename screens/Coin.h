@@ -1,0 +1,35 @@
+// One coin of the level complete screen's shower: it bursts out, flies to the coin counter and goes.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/Vector2.h"
+#include "tween/TweenAnimPosition.h"
+
+// A world-space object with a TweenAnimPosition beside it; each copy of the template runs its
+// own flight from its first frame and destroys itself at the end.
+class Coin final : public engine::Component {
+public:
+    static constexpr float EXPLOSION_DURATION = 0.5f;
+    static constexpr float MOVE_DURATION = 1.0f;
+    static constexpr float TOTAL_ANIM_DURATION = 1.5f;
+    // How far the burst throws a coin, in world units, and the most a flight waits to start.
+    static constexpr float BURST_MIN = 1.5f;
+    static constexpr float BURST_MAX = 2.0f;
+    static constexpr float MAX_FLIGHT_DELAY = 0.2f;
+
+    Coin() = default;
+
+    engine::Vector2 FinalPos() const { return finalPos; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    engine::Routine FlyCo();
+
+    engine::Handle<TweenAnimPosition> anim;
+    engine::Vector2 finalPos;
+};
