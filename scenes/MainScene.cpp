@@ -13,6 +13,7 @@
 #include "play/UITube.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/CompleteScreenBuilder.h"
+#include "scenes/PetBuilder.h"
 #include "scenes/SceneColors.h"
 
 namespace {
@@ -47,4 +48,5 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     controller->ballTemplate = BoardTemplates::CreateBallTemplate(templates);
     controller->startLevel = options.startLevel;
     CompleteScreenBuilder::Build(templates);
+    PetBuilder::Build();
 }

@@ -8,6 +8,7 @@ import balls
 import hand
 import icons
 import panels
+import petui
 import pets
 import tube
 from palette import BACKDROP, BALLS, INTERFACE, lightness
@@ -49,6 +50,9 @@ def build_sheets():
     icons.add_font_icons(s)
     sheets.append(s)
 
+    s = Sheet("petui", "the pet's bubble pointer, call button ripple and screen panels", 256)
+    petui.add_to(s)
+    sheets.append(s)
     s = Sheet("backdrop", "the backdrop behind the board", 184)
     panels.add_backdrop(s)
     sheets.append(s)

@@ -1,0 +1,51 @@
+// The button that calls the pet for help: a loading picture until the level's solver answers.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/Task.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tween/TweenAnimGroupAlpha.h"
+
+class UISortBallGame;
+
+// Main thread. `anim` fades the whole button out when played forward and in when reversed. The
+// swap from the loading picture to the button runs on RoutineHelper's object, so Show, Hide and
+// deactivation do not cancel it.
+class CallButton final : public engine::Component {
+public:
+    static constexpr int FIRST_LEVEL_INDEX = 3;
+    static constexpr float LOAD_FRAME_SECONDS = 0.25f;
+
+    void Show();
+    void Hide();
+    void EnableButton();
+
+    // Set by the scene.
+    std::vector<std::shared_ptr<const engine::gfx::Sprite>> loadSprites;
+    engine::Handle<engine::ui::Button> button;
+    engine::Handle<engine::ui::Image> loadImage;
+
+    engine::Event<> onClick;
+
+protected:
+    void Awake() override;
+
+private:
+    static engine::Routine EnableButtonCo(engine::Handle<CallButton> self);
+    engine::Routine ShowCo();
+    engine::Routine HideCo();
+    engine::Task<void> LoadAnimation();
+    void OnLevelLoad(int levelIndex);
+    void SetClickable(bool clickable);
+
+    engine::Handle<UISortBallGame> uISortBallGame;
+    engine::Handle<TweenAnimGroupAlpha> anim;
+};

@@ -1,0 +1,319 @@
+// The pet's objects: pictures, places, tweens and wiring of every part, in the game's pixel style.
+#include "scenes/PetBuilder.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/Layers.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRect.h"
+#include "engine/ui/RichTextLabel.h"
+#include "i18n/TRComponent.h"
+#include "pet/BigHand.h"
+#include "pet/BuyMoveScreen.h"
+#include "pet/CallButton.h"
+#include "pet/MessageGenerator.h"
+#include "pet/Pet.h"
+#include "pet/RateUsScreen.h"
+#include "pet/TalkBuuble.h"
+#include "tween/SpriteSequence.h"
+#include "tween/TweenAnimColor.h"
+#include "tween/TweenAnimGroupAlpha.h"
+#include "tween/TweenAnimPosition.h"
+#include "tween/TweenAnimScale.h"
+#include "tween/TweenAnimTweenable.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace engine::ui;
+
+namespace {
+
+// Interface colours of the sprite sheets.
+constexpr Color INK{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 1.0f};
+constexpr Color CREAM{0xff / 255.0f, 0xf6 / 255.0f, 0xe0 / 255.0f, 1.0f};
+constexpr Color SHADE{0.0f, 0.0f, 0.0f, 0.6f};
+
+// Canvas units (pixels of the 180 x 320 view), from the lower-left corner.
+constexpr float PET_SIZE = 32.0f;
+constexpr float PET_X = 22.0f;
+constexpr float PET_OUT_X = -PET_SIZE;
+constexpr float PET_Y = PetBuilder::BANNER_HEIGHT + 2.0f;
+constexpr Vector2 BUBBLE_SIZE{116.0f, 40.0f};
+constexpr float BUBBLE_X = 40.0f;  // its left edge, beside the pet
+constexpr float BUBBLE_PADDING = 6.0f;
+constexpr float CALL_SIZE = 24.0f;
+constexpr Vector2 CALL_FROM_RIGHT{-13.0f - 2.0f, PetBuilder::BANNER_HEIGHT + 4.0f + 12.0f};
+
+// Timings, in seconds.
+constexpr float SLIDE_SECONDS = 0.35f;
+constexpr float BLINK_SECONDS = 0.35f;
+constexpr float BUBBLE_SECONDS = 0.25f;
+constexpr float PAGE_SECONDS = 0.2f;
+constexpr float CALL_FADE_SECONDS = 0.25f;
+constexpr float HAND_FADE_SECONDS = 0.25f;
+constexpr float HAND_GLIDE_SECONDS = 0.4f;
+constexpr float RIPPLE_SECONDS = 0.35f;
+constexpr float PANEL_FADE_SECONDS = 0.25f;
+
+// The hand and its ripple draw over the balls and the tube marks.
+constexpr int HAND_ORDER = 20;
+constexpr int RIPPLE_ORDER = 19;
+
+std::shared_ptr<const engine::gfx::Sprite> Find(const char* sheet, const std::string& name) {
+    return engine::gfx::Graphics::FindSprite(sheet, name);
+}
+
+LayoutRect* Element(GameObject* parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+                    Vector2 pivot = {0.5f, 0.5f}) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* rect = o->AddComponent<LayoutRect>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = pivot;
+    rect->anchoredPosition = at;
+    rect->sizeDelta = size;
+    return rect;
+}
+
+Image* Picture(LayoutRect* rect, std::shared_ptr<const engine::gfx::Sprite> sprite) {
+    auto* image = rect->GetGameObject().AddComponent<Image>();
+    image->sprite = std::move(sprite);
+    return image;
+}
+
+// A label; with `translated` it follows the language and `text` is the Portuguese key phrase.
+RichTextLabel* Text(GameObject* parent, const std::string& text, float size, Color color, Vector2 at = {},
+                    Vector2 box = {}, bool translated = true) {
+    LayoutRect* rect = Element(parent, "Text", {0.5f, 0.5f}, at, box);
+    if (box.x == 0 && box.y == 0) rect->Stretch();
+    auto* label = rect->GetGameObject().AddComponent<RichTextLabel>();
+    label->fontSize = size;
+    label->color = color;
+    label->raycastTarget = false;
+    label->horizontalAlignment = HorizontalAlignment::Center;
+    label->verticalAlignment = VerticalAlignment::Middle;
+    label->SetText(text);
+    if (translated) rect->GetGameObject().AddComponent<TRComponent>();
+    return label;
+}
+
+Button* MakeButton(GameObject* parent, const char* name, const char* sprite, Vector2 at, Vector2 size) {
+    LayoutRect* rect = Element(parent, name, {0.5f, 0.5f}, at, size);
+    Picture(rect, Find("panels", sprite));
+    return rect->GetGameObject().AddComponent<Button>();
+}
+
+template <typename Tween>
+Tween* AddTween(GameObject& o, float seconds, Easing::Functions ease, int groupID = 0) {
+    auto* tween = o.AddComponent<Tween>();
+    tween->autoPlay = false;
+    tween->duration = seconds;
+    tween->easeFunction = ease;
+    tween->groupID = groupID;
+    return tween;
+}
+
+// ---------------------------------------------------------------- pet and bubble
+
+TalkBuuble* BuildBubble(GameObject* canvas) {
+    LayoutRect* root = Element(canvas, "Bubble", {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE, {0, 0});
+    GameObject& rootObject = root->GetGameObject();
+
+    // The tail points at the pet; it grows in a quarter of the body's time after it.
+    LayoutRect* tail = Element(&rootObject, "Tail", {0, 0}, {1.0f, 14.0f}, {8, 10}, {1.0f, 0.5f});
+    Image* tailImage = Picture(tail, Find("petui", "bubble_tail_left"));
+    tail->GetGameObject().SetLocalScale(engine::Vector3::Zero());
+    AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
+        engine::Vector3::One();
+
+    LayoutRect* body = Element(&rootObject, "Body", {0, 0}, {0, 0}, BUBBLE_SIZE, {0, 0.35f});
+    Image* bodyImage = Picture(body, Find("panels", "bubble"));
+    body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
+    AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
+        engine::Vector3::One();
+
+    const Vector2 textBox{BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING};
+    RichTextLabel* label = Text(&body->GetGameObject(), "", 7.0f, {INK.r, INK.g, INK.b, 0.0f}, {}, textBox);
+    label->overflow = TextOverflow::Page;
+    AddTween<TweenAnimColor>(label->GetGameObject(), PAGE_SECONDS, Easing::Functions::Linear)->to = INK;
+
+    auto* bubble = rootObject.AddComponent<TalkBuuble>();
+    bubble->buuble = bodyImage;
+    bubble->buubleDetail = tailImage;
+    bubble->text = label;
+    return bubble;
+}
+
+Pet* BuildPet(GameObject* canvas) {
+    LayoutRect* rect = Element(canvas, "Pet", {0, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE}, {0.5f, 0});
+    GameObject& o = rect->GetGameObject();
+    Picture(rect, nullptr)->raycastTarget = false;
+
+    auto* slide = AddTween<TweenAnimPosition>(o, SLIDE_SECONDS, Easing::Functions::QuadEaseOut);
+    slide->to = {PET_X, PET_Y, 0};
+
+    // The blink runs over idle, eyes shut, half open and back to idle.
+    auto* sequence = o.AddComponent<SpriteSequence>();
+    auto* blink = AddTween<vesk::TweenAnimTweenable>(o, BLINK_SECONDS, Easing::Functions::Linear, 1);
+    blink->to = 1.5f;
+
+    auto* pet = o.AddComponent<Pet>();
+    for (int i = 0; i < MessageGenerator::PET_COUNT; ++i)
+        for (const char* frame : {"idle", "blink", "half"})
+            pet->petSprites.push_back(Find("pets", "pet_" + std::to_string(i) + "_" + frame));
+    pet->spriteSequence = sequence;
+    pet->blinkAnim = blink;
+    return pet;
+}
+
+// ---------------------------------------------------------------- call button and hand
+
+CallButton* BuildCallButton(GameObject* canvas) {
+    LayoutRect* rect = Element(canvas, "Call Button", {1, 0}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
+    GameObject& o = rect->GetGameObject();
+    o.AddComponent<CanvasGroup>();
+    AddTween<TweenAnimGroupAlpha>(o, CALL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 0.0f;
+
+    // A ring that keeps pulsing behind the button, so that it reads as something to press.
+    LayoutRect* ring = Element(&o, "Ripple", {0.5f, 0.5f}, {}, {32, 32});
+    Picture(ring, Find("petui", "call_ripple"))->raycastTarget = false;
+
+    LayoutRect* load = Element(&o, "Loading", {0.5f, 0.5f}, {}, {CALL_SIZE, CALL_SIZE});
+    Image* loadImage = Picture(load, Find("hand", "call_load_0"));
+    loadImage->raycastTarget = false;
+
+    LayoutRect* press = Element(&o, "Button", {0.5f, 0.5f}, {}, {CALL_SIZE, CALL_SIZE});
+    Picture(press, Find("hand", "call_button"));
+    auto* button = press->GetGameObject().AddComponent<Button>();
+
+    auto* call = o.AddComponent<CallButton>();
+    for (int i = 0; i < 8; ++i) call->loadSprites.push_back(Find("hand", "call_load_" + std::to_string(i)));
+    call->button = button;
+    call->loadImage = loadImage;
+    // The ring pulses forever, out and back.
+    auto* pulse = AddTween<TweenAnimScale>(ring->GetGameObject(), 0.8f, Easing::Functions::QuadEaseInOut);
+    ring->GetGameObject().SetLocalScale({0.8f, 0.8f, 1});
+    pulse->to = {1.05f, 1.05f, 1};
+    pulse->loops = 0;
+    pulse->loopMode = vesk::TweenAnimBase::LoopMode::Yoyo;
+    pulse->autoPlay = true;
+    return call;
+}
+
+BigHand* BuildHand() {
+    GameObject* ripple = GameObject::Create("Hand Ripple");
+    auto* rippleRenderer = ripple->AddComponent<engine::SpriteRenderer>();
+    rippleRenderer->SetSprite(Find("hand", "ripple"));
+    rippleRenderer->SetSortingOrder(RIPPLE_ORDER);
+    ripple->SetLocalScale(engine::Vector3::Zero());
+    AddTween<TweenAnimScale>(*ripple, RIPPLE_SECONDS, Easing::Functions::QuadEaseOut)->to = {1.6f, 1.6f, 1};
+    auto* rippleFade = AddTween<TweenAnimColor>(*ripple, RIPPLE_SECONDS, Easing::Functions::QuadEaseIn);
+    rippleFade->to = {1, 1, 1, 0};
+
+    GameObject* o = GameObject::Create("Big Hand");
+    o->SetActive(false);
+    auto* renderer = o->AddComponent<engine::SpriteRenderer>();
+    renderer->SetSortingOrder(HAND_ORDER);
+    renderer->SetColor({1, 1, 1, 0});
+    auto* glide = AddTween<TweenAnimPosition>(*o, HAND_GLIDE_SECONDS, Easing::Functions::QuadEaseInOut);
+    glide->waitMode = vesk::TweenAnimBase::WaitMode::Unaffected;  // a glide starts where the hand stands
+    AddTween<TweenAnimColor>(*o, HAND_FADE_SECONDS, Easing::Functions::Linear)->to = Color::White();
+    auto* hand = o->AddComponent<BigHand>();
+    for (int i = 0; i < 4; ++i) hand->sprites.push_back(Find("hand", "hand_" + std::to_string(i)));
+    hand->circle = ripple;
+    return hand;
+}
+
+// ---------------------------------------------------------------- screens
+
+// A screen over the whole view: a shade that takes every tap, and a panel in the middle.
+GameObject* Screen(GameObject* canvas, const char* name, const char* panelSprite, const char* title,
+                   RichTextLabel** titleLabel) {
+    LayoutRect* root = Element(canvas, name, {0.5f, 0.5f}, {}, {});
+    root->Stretch();
+    GameObject& o = root->GetGameObject();
+    o.AddComponent<CanvasGroup>()->alpha = 0.0f;
+    AddTween<TweenAnimGroupAlpha>(o, PANEL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 1.0f;
+    LayoutRect* shade = Element(&o, "Shade", {0.5f, 0.5f}, {}, {});
+    shade->Stretch();
+    Picture(shade, nullptr)->color = SHADE;
+    LayoutRect* panel = Element(&o, "Panel", {0.5f, 0.5f}, {0, 16}, {148, 104});
+    Picture(panel, Find("petui", panelSprite));
+    RichTextLabel* label = Text(&panel->GetGameObject(), title, 10.0f, INK, {0, 38}, {128, 18});
+    if (titleLabel) *titleLabel = label;
+    return &panel->GetGameObject();
+}
+
+BuyMoveScreen* BuildBuyMoves(GameObject* canvas) {
+    RichTextLabel* title = nullptr;
+    GameObject* panel = Screen(canvas, "Buy Moves", "panel_buy_moves", "{0} Movimentos", &title);
+    Button* coin = MakeButton(panel, "Coin Button", "button_wide_gold", {0, 6}, {80, 22});
+    RichTextLabel* price = Text(&coin->GetGameObject(), "", 10.0f, INK, {}, {}, false);  // digits and an icon
+    Button* video = MakeButton(panel, "Video Button", "button_wide_green", {0, -22}, {80, 22});
+    Text(&video->GetGameObject(), "Assistir vídeo", 8.0f, INK);
+    Button* close = MakeButton(panel, "Close Button", "button_round_red", {66, 44}, {22, 22});
+    Picture(Element(&close->GetGameObject(), "Icon", {0.5f, 0.5f}, {0, 1}, {16, 16}), Find("ui", "icon_close"))
+        ->raycastTarget = false;
+
+    GameObject& o = *panel->Parent();
+    auto* screen = o.AddComponent<BuyMoveScreen>();
+    screen->titleText = title;
+    screen->panelAnim = o.GetComponent<TweenAnimGroupAlpha>();
+    screen->coinPriceText = price;
+    screen->coinButton = coin;
+    screen->videoButton = video;
+    coin->onClick.Add([screen] { screen->OnCoin(); });
+    close->onClick.Add([screen] { screen->OnClose(); });
+    return screen;
+}
+
+RateUsScreen* BuildRateUs(GameObject* canvas) {
+    GameObject* panel = Screen(canvas, "Rate Us", "panel_rate_us", "Poderia nos avaliar?", nullptr);
+    Button* ok = MakeButton(panel, "Rate Button", "button_wide_green", {0, 8}, {80, 22});
+    Text(&ok->GetGameObject(), "Avaliar agora", 8.0f, INK);
+    Button* later = MakeButton(panel, "Later Button", "button_small", {-24, -22}, {40, 18});
+    Text(&later->GetGameObject(), "Mais tarde", 6.0f, INK);
+    Button* never = MakeButton(panel, "Never Button", "button_small", {24, -22}, {40, 18});
+    Text(&never->GetGameObject(), "Nunca", 6.0f, INK);
+
+    GameObject& o = *panel->Parent();
+    auto* screen = o.AddComponent<RateUsScreen>();
+    screen->panelAnim = o.GetComponent<TweenAnimGroupAlpha>();
+    ok->onClick.Add([screen] { screen->OnOK(); });
+    later->onClick.Add([screen] { screen->OnLater(); });
+    never->onClick.Add([screen] { screen->OnNever(); });
+    return screen;
+}
+
+}  // namespace
+
+Pet* PetBuilder::Build() {
+    // Built inactive and switched on at the end: every part reads its scene fields when it wakes.
+    GameObject* canvas = GameObject::Create("Pet Canvas");
+    canvas->SetActive(false);
+    canvas->SetLayer(engine::Layers::UI);
+    canvas->AddComponent<Canvas>();
+
+    BigHand* hand = BuildHand();
+    // Drawn in this order: the bubble beside the pet, the screens over everything.
+    TalkBuuble* bubble = BuildBubble(canvas);
+    Pet* pet = BuildPet(canvas);
+    CallButton* call = BuildCallButton(canvas);
+    BuyMoveScreen* buyMoves = BuildBuyMoves(canvas);
+    RateUsScreen* rateUs = BuildRateUs(canvas);
+    pet->talkBuuble = bubble;
+    pet->bigHand = hand;
+    pet->callButton = call;
+    pet->buyMoveScreen = buyMoves;
+    pet->rateUsScreen = rateUs;
+
+    hand->GetGameObject().SetActive(true);
+    canvas->SetActive(true);
+    return pet;
+}
