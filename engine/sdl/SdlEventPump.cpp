@@ -66,6 +66,7 @@ bool SdlEventPump::Poll(SdlWindow& window, Input& input, Screen& screen) {
     }
     const gfx::Size size = window.Backend()->ScreenSize();
     screen.SetSize(size.width, size.height);
+    window.FollowSleepTimeout(screen.SleepTimeout());
     return open;
 }
 

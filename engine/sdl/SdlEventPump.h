@@ -13,7 +13,7 @@ class SdlWindow;
 class SdlEventPump final {
 public:
     // Handles every pending event; false once the window was asked to close. Left Alt + Return
-    // toggles full screen; the screen size follows the window.
+    // toggles full screen; the screen size follows the window, the screensaver the sleep timeout.
     static bool Poll(SdlWindow& window, Input& input, Screen& screen);
 };
 

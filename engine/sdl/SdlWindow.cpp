@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "core/Log.h"
+#include "engine/Screen.h"
 
 namespace engine::sdl {
 
@@ -25,6 +26,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // SDL holds the screensaver off by default; the game leaves it to the system until it asks.
+    SDL_EnableScreenSaver();
     return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(backend)));
 }
 
@@ -32,6 +35,7 @@ SdlWindow::SdlWindow(SDL_Window* window, std::shared_ptr<SdlRenderBackend> backe
     : window_(window), backend_(std::move(backend)) {}
 
 SdlWindow::~SdlWindow() {
+    FollowSleepTimeout(Screen::kSystemSetting);
     backend_->Shutdown();  // the renderer goes before its window, whoever still holds the backend
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -58,6 +62,16 @@ void SdlWindow::SetFullScreen(bool fullScreen) {
 void SdlWindow::SetWindowed(int width, int height) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowSize(window_, width, height);
+}
+
+void SdlWindow::FollowSleepTimeout(int timeout) {
+    const bool awake = timeout == Screen::kNeverSleep;
+    if (awake == keptAwake_) return;
+    keptAwake_ = awake;
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 }  // namespace engine::sdl

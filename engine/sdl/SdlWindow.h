@@ -24,12 +24,16 @@ public:
     // Full screen at the largest mode the display lists; back to a window of the given size.
     void SetFullScreen(bool fullScreen);
     void SetWindowed(int width, int height);
+    // The screen's sleep timeout on the desktop: never sleeping holds the screensaver off, any
+    // other value hands the choice back to the system. Cheap to call every frame.
+    void FollowSleepTimeout(int timeout);
 
 private:
     SdlWindow(SDL_Window* window, std::shared_ptr<SdlRenderBackend> backend);
 
     SDL_Window* window_;
     std::shared_ptr<SdlRenderBackend> backend_;
+    bool keptAwake_ = false;
 };
 
 }  // namespace engine::sdl
