@@ -27,6 +27,8 @@ void BuyMoveScreen::Awake() {
 
 engine::Routine BuyMoveScreen::ShowCo(int price, int moves, std::function<void(bool)> resultCallback) {
     ignoreInput = false;
+    // Active first: a label's translator wakes with its object and would take the old title.
+    GetGameObject().SetActive(true);
     if (titleText) {
         TRComponent* tr = titleText->GetComponent<TRComponent>();
         if (!tr) tr = titleText->GetGameObject().AddComponent<TRComponent>();
@@ -34,12 +36,18 @@ engine::Routine BuyMoveScreen::ShowCo(int price, int moves, std::function<void(b
     }
     result = false;
     returnResult = false;
-    GetGameObject().SetActive(true);
     LoadVideoAd();
     coinPrice = price;
     if (coinPriceText) coinPriceText->SetText(" <sprite=\"font_icos\" name=\"coin\">" + std::to_string(coinPrice));
     if (coinButton) coinButton->interactable = uISortBallGame && uISortBallGame->Coins() >= coinPrice;
-    if (panelAnim) co_await panelAnim->PlayCo();
+    // An answer given while the panel still fades in ends the fade-in wait too: the closing
+    // reverses the fade, so the fade-in would never complete.
+    if (panelAnim) panelAnim->Play();
+    engine::WaitUntil shown([this] {
+        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE || returnResult ||
+               !GetGameObject().ActiveInHierarchy();
+    });
+    co_await shown;
     engine::WaitWhile open([this] { return !returnResult && GetGameObject().ActiveInHierarchy(); });
     co_await open;
     if (GetGameObject().ActiveInHierarchy()) Hide();

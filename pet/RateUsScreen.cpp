@@ -11,7 +11,14 @@ engine::Routine RateUsScreen::ShowCo(std::function<void(Result)> resultCallback)
     result = Result::OK;
     returnResult = false;
     GetGameObject().SetActive(true);
-    if (panelAnim) co_await panelAnim->PlayCo();
+    // An answer given while the panel still fades in ends the fade-in wait too: the closing
+    // reverses the fade, so the fade-in would never complete.
+    if (panelAnim) panelAnim->Play();
+    engine::WaitUntil shown([this] {
+        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE || returnResult ||
+               !GetGameObject().ActiveInHierarchy();
+    });
+    co_await shown;
     engine::WaitWhile open([this] { return !returnResult && GetGameObject().ActiveInHierarchy(); });
     co_await open;
     if (GetGameObject().ActiveInHierarchy()) Hide();

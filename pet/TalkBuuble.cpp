@@ -42,7 +42,7 @@ TRComponent* TalkBuuble::Translator() {
 
 void TalkBuuble::Stop() {
     if (TRComponent* tr = text ? text->GetComponent<TRComponent>() : nullptr)
-        tr->SetText("", std::nullopt);
+        tr->SetText(std::string(), std::nullopt);
     else if (text)
         text->SetText("");
     messageQueue.clear();

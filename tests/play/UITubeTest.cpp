@@ -51,7 +51,8 @@ TEST(TubeViewsAtALevelLoad, DropEveryTubesBallsFromAboveOneAfterAnotherBottomFir
 
 class TubeViews : public ::testing::Test {
 protected:
-    TubeViews() : driver(0, 0.05f) { EXPECT_TRUE(driver.Settle()); }
+    // Level index 2: the first without the pet's tutorial, whose gate would refuse these taps.
+    TubeViews() : driver(2, 0.05f) { EXPECT_TRUE(driver.Settle()); }
 
     UISortBallGame& Game() { return driver.Game(); }
     int EmptyTube() {
