@@ -307,6 +307,7 @@ TEST_F(CallButtons, AnAnswerWhileHiddenSwapsSilentlyAndTheNextShowRevealsTheButt
 
 TEST(PointingHand, APressShowsTheFirstHalfOfTheFramesAndAReleaseTheRestEndingAtRest) {
     PetScene scene(2);
+    ASSERT_TRUE(scene.driver.WaitForHint());  // the pet puts the hand away at each hint off the tutorial
     BigHand& hand = *scene.hand;
     hand.Show();
     Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
@@ -328,6 +329,7 @@ TEST(PointingHand, APressShowsTheFirstHalfOfTheFramesAndAReleaseTheRestEndingAtR
 
 TEST(PointingHand, AFadeOutCutShortAndShownAgainStaysVisible) {
     PetScene scene(2);
+    ASSERT_TRUE(scene.driver.WaitForHint());  // the pet puts the hand away at each hint off the tutorial
     BigHand& hand = *scene.hand;
     hand.Show();
     scene.driver.StepSeconds(1);
