@@ -2,30 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 
-#include "engine/gfx/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "pet/MessageGenerator.h"
+#include "screens/NextLevelScreen.h"
 #include "play/UITube.h"
 #include "tests/pet/PetScene.h"
 
 namespace {
-
-// The screen pixel at the centre of an interface element, found as the pointer routing finds it.
-engine::Vector2 PixelOf(const engine::GameObject& element) {
-    for (engine::ui::Canvas* canvas : engine::ui::Canvas::All()) {
-        engine::Camera* camera = canvas->ScreenCamera();
-        if (!camera || !canvas->GetGameObject().IsAncestorOf(element)) continue;
-        const engine::gfx::RectF viewport = camera->View().viewport;
-        for (const auto& node : canvas->Layout(canvas->CanvasSize(viewport)))
-            if (node.object == &element) {
-                const engine::Vector2 centre{node.rect.x + node.rect.width * 0.5f, node.rect.y + node.rect.height * 0.5f};
-                return canvas->CanvasToPixels(viewport).Apply(node.toCanvas.Apply(centre));
-            }
-    }
-    throw std::runtime_error("the element " + element.Name() + " is not on screen");
-}
 
 // The tube under the hand's fingertip, once the hand has come to rest; -1 while none.
 int TubeUnderTheHand(PetScene& scene) {
@@ -54,24 +37,36 @@ void FollowTheHand(PetScene& scene) {
     ASSERT_TRUE(game.IsEndGame());
 }
 
+// Presses Next on the level complete screen once it has settled, as the player would.
+void NextLevel(PetScene& scene) {
+    auto* screen = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    const int level = scene.Game().CurrentLevelIndex();
+    ASSERT_TRUE(scene.Until([&] { return screen->nextButtonAnim->GetGameObject().ActiveInHierarchy(); }, 10));
+    scene.driver.StepSeconds(3);  // the coins are counted and the stars lit
+    scene.driver.TapElement(screen->nextButtonAnim->GetGameObject());
+    ASSERT_TRUE(scene.Until([&] { return scene.Game().CurrentLevelIndex() == level + 1; }, 10));
+}
+
 TEST(ScriptedPet, TheTutorialIsPlayedByFollowingTheHandAndThenAHelpIsBoughtWithCoins) {
     PetScene scene(0);
     UISortBallGame& game = scene.Game();
     FollowTheHand(scene);
     EXPECT_TRUE(scene.Says(MessageGenerator::Instance().TutorialMessages(0).front().text));
-    ASSERT_TRUE(scene.Until([&] { return game.CurrentLevelIndex() == 1; }, 10));
+    NextLevel(scene);
     FollowTheHand(scene);
-    ASSERT_TRUE(scene.Until([&] { return game.CurrentLevelIndex() == 2; }, 10));
+    NextLevel(scene);
+    EXPECT_EQ(game.CurrentLevelIndex(), 2);
 
     game.LoadLevel(5);
     game.AddCoins(Pet::HELP_PRICE);
     const int coins = game.Coins();
     ASSERT_TRUE(scene.Until([&] { return scene.call->button->GetGameObject().ActiveInHierarchy() &&
                                          scene.call->button->interactable; }));
-    scene.driver.Runner().Tap(PixelOf(scene.call->button->GetGameObject()));
+    scene.driver.TapElement(scene.call->button->GetGameObject());
     ASSERT_TRUE(scene.Until([&] { return scene.buyMoves->GetGameObject().ActiveInHierarchy() &&
                                          scene.buyMoves->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE; }));
-    scene.driver.Runner().Tap(PixelOf(scene.buyMoves->coinButton->GetGameObject()));
+    scene.driver.TapElement(scene.buyMoves->coinButton->GetGameObject());
     ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
     EXPECT_EQ(game.Coins(), coins - Pet::HELP_PRICE);
 
