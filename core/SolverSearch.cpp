@@ -29,16 +29,15 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
         codes_.push_back(codec_.TubeCode(tube));
         lens_.push_back(static_cast<std::uint8_t>(tube.Balls().size()));
     }
-    for (int i = 0; i < tubes_; ++i) unfinished_ += Finished(codes_[i], lens_[i]) ? 0 : 1;
+    for (int i = 0; i < tubes_; ++i) Mark(i);
     std::vector<std::uint32_t> sorted = codes_;
     std::sort(sorted.begin(), sorted.end());
     rootKey_.resize(static_cast<std::size_t>(words_));
     codec_.Pack(sorted, rootKey_.data());
     // Lanes past the key's are padding for good; the guard lanes are only ever read.
-    for (auto* row : {&narrow_.current, &narrow_.source, &narrow_.child}) std::fill_n(row->lanes, 18, 0xFFFFu);
-    for (auto* row : {&narrowWide_.current, &narrowWide_.source, &narrowWide_.child})
-        std::fill_n(row->lanes, 34, 0xFFFFu);
-    for (auto* row : {&wide_.current, &wide_.source, &wide_.child}) std::fill_n(row->lanes, 34, 0xFFFFFFFFu);
+    for (auto* row : {&narrow_.current, &narrow_.source, &narrow_.child}) row->Fill();
+    for (auto* row : {&narrowWide_.current, &narrowWide_.source, &narrowWide_.child}) row->Fill();
+    for (auto* row : {&wide_.current, &wide_.source, &wide_.child}) row->Fill();
     if (!exclusive_) visited_ = std::make_unique<PositionTable>(words_);
 }
 
@@ -53,14 +52,34 @@ SolverSearch::Rows<Lane, N>& SolverSearch::RowsOf() {
     }
 }
 
+void SolverSearch::Unmark(int i) {
+    const std::uint32_t bit = 1u << i;
+    empty_ &= ~bit;
+    unfinished_ &= ~bit;
+    if (lens_[i] != 0) accepts_[Top(i)] &= ~bit;
+}
+
+void SolverSearch::Mark(int i) {
+    const std::uint32_t bit = 1u << i;
+    const int len = lens_[i];
+    if (len == 0) {
+        empty_ |= bit;
+        return;
+    }
+    if (len < 4) accepts_[Top(i)] |= bit;
+    if (!Finished(codes_[i], len)) unfinished_ |= bit;
+}
+
 void SolverSearch::Play(int f, int t) {
-    unfinished_ -= (Finished(codes_[f], lens_[f]) ? 0 : 1) + (Finished(codes_[t], lens_[t]) ? 0 : 1);
+    Unmark(f);
+    Unmark(t);
     const std::uint32_t ball = Top(f);
     codes_[f] &= ~(mask_ << ((4 - lens_[f]) * bits_));
     --lens_[f];
     codes_[t] |= ball << ((3 - lens_[t]) * bits_);
     ++lens_[t];
-    unfinished_ += (Finished(codes_[f], lens_[f]) ? 0 : 1) + (Finished(codes_[t], lens_[t]) ? 0 : 1);
+    Mark(f);
+    Mark(t);
 }
 
 template <typename Lane, std::size_t N>
@@ -71,55 +90,43 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     Lane* const source = rows.source.data();
     Lane* const child = rows.child.data();
     constexpr std::size_t kStride = Rows<Lane, N>::kWords;
-    // Destinations by the colour on top: a non-full tube accepts its own top colour, an empty one any.
-    std::fill_n(accepts_.begin(), mask_ + 1, 0u);
-    std::uint32_t* accepts = accepts_.data();
-    std::uint32_t empties = 0;
-    for (int i = 0; i < tubes_; ++i) {
-        if (lens_[i] == 0) {
-            empties |= 1u << i;
-        } else if (lens_[i] < 4) {
-            accepts[Top(i)] |= 1u << i;
-        }
-    }
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
-    const std::uint32_t emptyTargets = exclusive_ ? (empties & (~empties + 1)) : empties;
-    for (int f = fStart; f < fEnd; ++f) {
+    const std::uint32_t emptyTargets = exclusive_ ? (empty_ & (~empty_ + 1)) : empty_;
+    const std::uint32_t range = static_cast<std::uint32_t>((std::uint64_t{1} << fEnd) - (std::uint64_t{1} << fStart));
+    // Sources in ascending order; empty and completed tubes (which are locked) are no sources.
+    for (std::uint32_t sources = unfinished_ & range; sources != 0; sources &= sources - 1) {
+        const int f = std::countr_zero(sources);
         const int lf = lens_[f];
-        if (lf == 0) continue;
         const std::uint32_t ball = Top(f);
-        if (lf == 4 && codes_[f] == ball * repeat_) continue;  // completed tubes are locked
-        std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
+        // Destinations: non-full tubes with this colour on top, and an empty tube.
+        std::uint32_t targets = (accepts_[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
         if (f == backFrom) targets &= ~(1u << backTo);  // straight back to the previous position, on the path
         if (targets == 0) continue;
         const std::uint32_t oldF = codes_[f];
         const std::uint32_t newF = oldF & ~(mask_ << ((4 - lf) * bits_));
-        const int unfinishedF = Finished(oldF, lf) ? 0 : 1;
-        const int unfinishedNewF = Finished(newF, lf - 1) ? 0 : 1;
+        // The move solves the board when the source is left empty, the destination completed and
+        // every other tube is empty or completed already.
+        const std::uint32_t othersUnfinished = lf == 1 ? unfinished_ & ~(1u << f) : ~0u;
+        const std::uint32_t completed = ball * repeat_;
 
         // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
-        Ops::Lower(current, Ops::CountLess(current, static_cast<Lane>(oldF)),
-                   Ops::CountLess(current, static_cast<Lane>(newF)), static_cast<Lane>(newF), source);
-        while (targets != 0) {
+        Ops::Lower(current, static_cast<Lane>(oldF), static_cast<Lane>(newF), source);
+        for (; targets != 0; targets &= targets - 1) {
             const int t = std::countr_zero(targets);
-            targets &= targets - 1;
             const int lt = lens_[t];
             const std::uint32_t oldT = codes_[t];
             const std::uint32_t newT = oldT | (ball << ((3 - lt) * bits_));
-            const int unfinished = unfinished_ - unfinishedF - (Finished(oldT, lt) ? 0 : 1) + unfinishedNewF +
-                                   (Finished(newT, lt + 1) ? 0 : 1);
+            const bool solves = (othersUnfinished & ~(1u << t)) == 0 && newT == completed;
 
             // Then oldT replaced by the larger newT, which sorts after it.
-            Ops::Raise(source, Ops::CountLess(source, static_cast<Lane>(oldT)),
-                       Ops::CountLess(source, static_cast<Lane>(newT)) - 1, static_cast<Lane>(newT), child);
             const std::size_t keyAt = moves_.size() * kStride;
             if (moveKeys_.size() < keyAt + kStride) moveKeys_.resize(2 * moveKeys_.size() + 64 * kStride);
             std::uint64_t* const key = &moveKeys_[keyAt];
-            std::memcpy(key, child, sizeof(Lane) * N);
+            Ops::RaiseToKey(source, static_cast<Lane>(oldT), static_cast<Lane>(newT), child, key);
             const std::uint64_t hash = PositionTable::Hash(key, words_);
             if (exclusive_) table_.PrefetchSlot(hash);  // a shared table may be growing under another thread
-            moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), unfinished == 0});
+            moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves});
         }
     }
 }

@@ -69,6 +69,9 @@ private:
         return len == 0 || (len == 4 && code == (code & mask_) * repeat_);
     }
     void Play(int f, int t);
+    // Take tube i out of the masks below before it changes, and put it back after.
+    void Unmark(int i);
+    void Mark(int i);
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
     // lead to, leaving out moves whose result is known without a lookup (see the definition):
     // among them the move backFrom -> backTo, which undoes the move that led here.
@@ -99,12 +102,14 @@ private:
     int words_;
     std::vector<std::uint32_t> codes_;  // by board position
     std::vector<std::uint8_t> lens_;
-    int unfinished_ = 0;  // tubes neither empty nor completed
+    // Tube masks by board position, kept up to date as moves are played.
+    std::uint32_t empty_ = 0;
+    std::uint32_t unfinished_ = 0;  // neither empty nor completed: the possible sources
+    std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<std::uint64_t> rootKey_;
     Rows<std::uint16_t, 16> narrow_;
     Rows<std::uint16_t, 32> narrowWide_;
     Rows<std::uint32_t, 32> wide_;
-    std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
     std::vector<std::uint64_t> moveKeys_;  // move i's key, padded to a whole row, at i * the row's words; only grows

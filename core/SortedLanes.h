@@ -3,107 +3,131 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 // A row holds the codes of a position in ascending order, padded to N lanes with the largest
-// code. The loops run over all N lanes without branches, so the compiler turns each into a few
-// vector instructions. Rows passed to Lower and Raise have one readable lane before and after
-// their N lanes (see Row).
+// code. A move replaces one code x by a smaller one (its source tube) or a larger one (its
+// destination), and the row stays sorted: each lane is chosen from itself, its neighbour and the
+// new code by comparisons alone, with no search for x's place, so the loops run without branches
+// over all N lanes and the compiler turns each into a few vector instructions.
 template <typename Lane, std::size_t N>
 struct SortedLanes final {
-    // N lanes with a guard lane on either side; the guards are read and never chosen.
+    // N lanes between a guard below (the smallest code) and a guard above (the largest).
     struct Row {
         Lane lanes[N + 2];
         Lane* data() { return lanes + 1; }
         const Lane* data() const { return lanes + 1; }
+        void Fill() {
+            for (Lane& lane : lanes) lane = static_cast<Lane>(~Lane{0});
+            lanes[0] = 0;
+        }
     };
 
-    // The number of codes below v in a sorted row: the index of v's first copy when it holds it.
+    // The number of codes below v: the index of v's first copy when the row holds it.
     static std::size_t CountLess(const Lane* row, Lane v) {
         std::size_t count = 0;
         for (std::size_t i = 0; i < N; ++i) count += row[i] < v ? 1 : 0;
         return count;
     }
 
-    // The row with the code at index from replaced by the smaller v, which sorts at index at
-    // (at <= from): the codes in [at, from) move up one lane.
-    static void Lower(const Lane* row, std::size_t from, std::size_t at, Lane v, Lane* out) {
+    // The row with one copy of x replaced by the smaller v: lanes above x keep their code, the
+    // others take the code below them while it is above v, then v, then their own.
+    static void Lower(const Lane* row, Lane x, Lane v, Lane* out) {
         for (std::size_t i = 0; i < N; ++i) {
-            const Lane moved = i == at ? v : row[i - 1];
-            out[i] = i < at || i > from ? row[i] : moved;
+            const Lane below = row[i - 1];
+            const Lane inner = below > v ? below : (row[i] > v ? v : row[i]);
+            out[i] = row[i] > x ? row[i] : inner;
         }
     }
 
-    // The row with the code at index from replaced by the larger v, which sorts at index at
-    // (at >= from) once the code is taken out: the codes in (from, at] move down one lane.
-    static void Raise(const Lane* row, std::size_t from, std::size_t at, Lane v, Lane* out) {
+    // The row with one copy of x replaced by the larger v: lanes below x keep their code, the
+    // others take the code above them while it is below v, then v, then their own.
+    static void Raise(const Lane* row, Lane x, Lane v, Lane* out) {
         for (std::size_t i = 0; i < N; ++i) {
-            const Lane moved = i == at ? v : row[i + 1];
-            out[i] = i < from || i > at ? row[i] : moved;
+            const Lane above = row[i + 1];
+            const Lane inner = above < v ? above : (row[i] < v ? v : row[i]);
+            out[i] = row[i] < x ? row[i] : inner;
         }
+    }
+
+    // Raise, with the result's bytes written to key (N lanes' worth) through scratch.
+    static void RaiseToKey(const Lane* row, Lane x, Lane v, Lane* scratch, std::uint64_t* key) {
+        Raise(row, x, v, scratch);
+        std::memcpy(key, scratch, sizeof(Lane) * N);
     }
 };
 
 #if defined(__SSE2__)
-// Up to 16 tubes of 16-bit codes, the common case, in two vector registers: a row is two halves,
-// lanes move between them by byte shifts and are chosen by lane masks.
+// Up to 16 tubes of 16-bit codes, the common case, in two vector registers: lanes move between
+// the halves by byte shifts and are chosen by comparison masks.
 template <>
 struct SortedLanes<std::uint16_t, 16> final {
     struct Row {
         std::uint16_t lanes[18];
         std::uint16_t* data() { return lanes + 1; }
         const std::uint16_t* data() const { return lanes + 1; }
+        void Fill() {
+            for (std::uint16_t& lane : lanes) lane = 0xFFFF;
+            lanes[0] = 0;
+        }
     };
 
     static std::size_t CountLess(const std::uint16_t* row, std::uint16_t v) {
-        const __m128i value = _mm_set1_epi16(static_cast<short>(v));
-        const __m128i zero = _mm_setzero_si128();
-        // row[i] < v exactly when v - row[i], saturated at 0, is not 0.
-        const __m128i lo = _mm_cmpeq_epi16(_mm_subs_epu16(value, Load(row)), zero);
-        const __m128i hi = _mm_cmpeq_epi16(_mm_subs_epu16(value, Load(row + 8)), zero);
+        const __m128i value = Splat(v);
         // The row is sorted, so the lanes below v come first.
-        const auto notLess = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(lo, hi)));
+        const auto notLess = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_packs_epi16(NotLess(Load(row), value), NotLess(Load(row + 8), value))));
         return static_cast<std::size_t>(__builtin_ctz(notLess | 0x10000u));
     }
 
-    static void Lower(const std::uint16_t* row, std::size_t from, std::size_t at, std::uint16_t v, std::uint16_t* out) {
+    static void Lower(const std::uint16_t* row, std::uint16_t x, std::uint16_t v, std::uint16_t* out) {
         const __m128i lo = Load(row);
         const __m128i hi = Load(row + 8);
-        const __m128i up[2] = {_mm_slli_si128(lo, 2), _mm_or_si128(_mm_slli_si128(hi, 2), _mm_srli_si128(lo, 14))};
-        Choose(lo, hi, up, at, from, at, v, out);
+        const __m128i xs = Splat(x);
+        const __m128i vs = Splat(v);
+        // The lane below lane 0 is the smallest code, which the zeros shifted in stand for.
+        Store(out, LowerHalf(lo, _mm_slli_si128(lo, 2), xs, vs));
+        Store(out + 8, LowerHalf(hi, _mm_or_si128(_mm_slli_si128(hi, 2), _mm_srli_si128(lo, 14)), xs, vs));
     }
 
-    static void Raise(const std::uint16_t* row, std::size_t from, std::size_t at, std::uint16_t v, std::uint16_t* out) {
+    static void Raise(const std::uint16_t* row, std::uint16_t x, std::uint16_t v, std::uint16_t* out) {
         const __m128i lo = Load(row);
         const __m128i hi = Load(row + 8);
-        const __m128i down[2] = {_mm_or_si128(_mm_srli_si128(lo, 2), _mm_slli_si128(hi, 14)), _mm_srli_si128(hi, 2)};
-        Choose(lo, hi, down, from, at, at, v, out);
+        const __m128i xs = Splat(x);
+        const __m128i vs = Splat(v);
+        Store(out, RaiseHalf(lo, _mm_or_si128(_mm_srli_si128(lo, 2), _mm_slli_si128(hi, 14)), xs, vs));
+        // The lane above lane 15 is the largest code.
+        Store(out + 8, RaiseHalf(hi, _mm_or_si128(_mm_srli_si128(hi, 2), _mm_setr_epi16(0, 0, 0, 0, 0, 0, 0, -1)), xs, vs));
+    }
+
+    static void RaiseToKey(const std::uint16_t* row, std::uint16_t x, std::uint16_t v, std::uint16_t*,
+                           std::uint64_t* key) {
+        Raise(row, x, v, reinterpret_cast<std::uint16_t*>(key));  // stored as vectors, which may alias anything
     }
 
 private:
     static __m128i Load(const std::uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-
-    // Lanes [first, last] take v at index at and the moved lanes elsewhere; the others keep row.
-    static void Choose(__m128i lo, __m128i hi, const __m128i* moved, std::size_t first, std::size_t last,
-                       std::size_t at, std::uint16_t v, std::uint16_t* out) {
-        const __m128i value = _mm_set1_epi16(static_cast<short>(v));
-        const __m128i firstLane = _mm_set1_epi16(static_cast<short>(first));
-        const __m128i lastLane = _mm_set1_epi16(static_cast<short>(last));
-        const __m128i atLane = _mm_set1_epi16(static_cast<short>(at));
-        const __m128i index[2] = {_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_setr_epi16(8, 9, 10, 11, 12, 13, 14, 15)};
-        const __m128i row[2] = {lo, hi};
-        for (int h = 0; h < 2; ++h) {
-            const __m128i inside = _mm_andnot_si128(_mm_or_si128(_mm_cmplt_epi16(index[h], firstLane),
-                                                                 _mm_cmpgt_epi16(index[h], lastLane)),
-                                                    _mm_set1_epi16(-1));
-            const __m128i isAt = _mm_cmpeq_epi16(index[h], atLane);
-            const __m128i inner = _mm_or_si128(_mm_and_si128(isAt, value), _mm_andnot_si128(isAt, moved[h]));
-            const __m128i result = _mm_or_si128(_mm_and_si128(inside, inner), _mm_andnot_si128(inside, row[h]));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * h), result);
-        }
+    static void Store(std::uint16_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static __m128i Splat(std::uint16_t v) { return _mm_set1_epi16(static_cast<short>(v)); }
+    // Lanes where a >= b (unsigned): b - a saturates at 0.
+    static __m128i NotLess(__m128i a, __m128i b) { return _mm_cmpeq_epi16(_mm_subs_epu16(b, a), _mm_setzero_si128()); }
+    // Lanes above x keep theirs; the others take the lane below while it is above v, then v, then their own.
+    static __m128i LowerHalf(__m128i row, __m128i below, __m128i xs, __m128i vs) {
+        // a > b is !(a <= b), and a <= b exactly when a - b saturates at 0.
+        const __m128i inner = Select(NotLess(vs, below), Select(NotLess(vs, row), row, vs), below);
+        return Select(NotLess(xs, row), inner, row);
+    }
+    static __m128i RaiseHalf(__m128i row, __m128i above, __m128i xs, __m128i vs) {
+        const __m128i inner = Select(NotLess(above, vs), Select(NotLess(row, vs), row, vs), above);
+        return Select(NotLess(row, xs), inner, row);
+    }
+    // mask ? yes : no, lane by lane.
+    static __m128i Select(__m128i mask, __m128i yes, __m128i no) {
+        return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
     }
 };
 #endif

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,19 +19,20 @@ std::vector<std::uint64_t> PackedKey(const PositionCodec& codec, std::vector<std
 }
 
 // The key of row with the code at index from replaced by replacement, made as the search makes it.
-template <typename Lane>
+template <typename Lane, std::size_t N>
 std::vector<std::uint64_t> EditedKey(const PositionCodec& codec, const std::vector<std::uint64_t>& key,
                                      std::size_t from, std::uint32_t replacement) {
-    using Ops = SortedLanes<Lane, 32>;
+    using Ops = SortedLanes<Lane, N>;
     typename Ops::Row row;
-    std::fill(std::begin(row.lanes), std::end(row.lanes), static_cast<Lane>(~Lane{0}));
+    row.Fill();
     std::memcpy(row.data(), key.data(), key.size() * sizeof(std::uint64_t));
     typename Ops::Row out = row;
     const auto v = static_cast<Lane>(replacement);
-    if (v < row.data()[from]) {
-        Ops::Lower(row.data(), from, Ops::CountLess(row.data(), v), v, out.data());
+    const Lane x = row.data()[from];
+    if (v < x) {
+        Ops::Lower(row.data(), x, v, out.data());
     } else {
-        Ops::Raise(row.data(), from, Ops::CountLess(row.data(), v) - 1, v, out.data());
+        Ops::Raise(row.data(), x, v, out.data());
     }
     std::vector<std::uint64_t> edited(static_cast<std::size_t>(codec.WordsPerKey()));
     std::memcpy(edited.data(), out.data(), edited.size() * sizeof(std::uint64_t));
@@ -64,10 +64,17 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
                     if (replacement == sorted[from] || code == 0) continue;
                     std::vector<std::uint32_t> changed = sorted;
                     changed[from] = replacement;
-                    const auto out = codec->CodeBits() == 16
-                                         ? EditedKey<std::uint16_t>(*codec, key, from, replacement)
-                                         : EditedKey<std::uint32_t>(*codec, key, from, replacement);
-                    EXPECT_EQ(out, PackedKey(*codec, changed)) << text << " field " << from << " to " << replacement;
+                    const auto expected = PackedKey(*codec, changed);
+                    if (codec->CodeBits() == 16) {
+                        // The vector form for up to 16 tubes and the plain one for more.
+                        EXPECT_EQ((EditedKey<std::uint16_t, 16>(*codec, key, from, replacement)), expected)
+                            << text << " field " << from << " to " << replacement;
+                        EXPECT_EQ((EditedKey<std::uint16_t, 32>(*codec, key, from, replacement)), expected)
+                            << text << " field " << from << " to " << replacement;
+                    } else {
+                        EXPECT_EQ((EditedKey<std::uint32_t, 32>(*codec, key, from, replacement)), expected)
+                            << text << " field " << from << " to " << replacement;
+                    }
                 }
             }
         }
