@@ -4,8 +4,15 @@
 //   ballsort-bench [curve] [--stress]   one catalogue board per colour count (4 to 12), each in a
 //                                       child process so its peak memory is its own; --stress adds
 //                                       the stress board (12 colours, 3 empty tubes, seed 0)
-//   ballsort-bench stress               the stress board alone
+//   ballsort-bench stress [BASELINE]    the stress board alone
+//   ballsort-bench catalogue [BASELINE] every level's full exploration, timed, with the spread per
+//                                       colour and tube count; then the worst hint over every
+//                                       position reachable in the 20 levels with most positions
 //   ballsort-bench verify [THREADS]     every recipe of resources/levels.json, with solve times
+//
+// BASELINE is --write-baseline FILE (adds this run's figures to FILE) and/or --baseline FILE
+// (prints this run's ratio to the figures in FILE: below 1 is a regression). Instructions per
+// position come from the CPU's counters and are left out where the system offers none.
 //
 // The shipped catalogue was made by
 //   ballsort-cli catalogue generate --seed 20261223 --count 1050 --out resources/levels.json
@@ -24,6 +31,9 @@
 #include <vector>
 
 #include "app/cli/CatalogueAuthor.h"
+#include "bench/BenchBaseline.h"
+#include "bench/CatalogueSweep.h"
+#include "bench/InstructionCounter.h"
 #include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "core/SortBallModelSolver.h"
@@ -39,6 +49,7 @@ struct Figures {
     double solveSeconds = 0;
     double peakBytes = 0;
     double baseBytes = 0;
+    double instructions = 0;  // 0 where the CPU's counters are not available
     int moves = 0;
 };
 
@@ -61,10 +72,13 @@ bool MeasureInChild(const Recipe& r, bool withSolve, Figures* out) {
         Figures f;
         const SortBallModel board(r.colors, r.emptyTubes, r.randSeed);
         f.baseBytes = ResidentBytes();
+        InstructionCounter counter;
         auto start = Clock::now();
         {
             SortBallModelSolver solver(board);
+            counter.Start();
             const auto cache = solver.BuildCache();
+            f.instructions = static_cast<double>(counter.Stop().value_or(0));
             f.buildSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             f.positions = static_cast<double>(cache->Count());
             rusage usage{};
@@ -98,15 +112,115 @@ std::vector<Recipe> ShippedLevels() {
 }
 
 void PrintHeader() {
-    std::printf("%-24s %10s %6s %9s %12s %9s %10s %9s\n", "board", "positions", "moves", "build s", "positions/s",
-                "peak MB", "B/position", "solve ms");
+    std::printf("%-24s %10s %6s %9s %12s %9s %10s %11s %9s\n", "board", "positions", "moves", "build s",
+                "positions/s", "peak MB", "B/position", "instr/pos", "solve ms");
+}
+
+double BytesPerPosition(const Figures& f) {
+    return std::max(0.0, f.peakBytes - f.baseBytes) / std::max(1.0, f.positions);
 }
 
 void PrintRow(const char* name, const Figures& f) {
-    const double grown = std::max(0.0, f.peakBytes - f.baseBytes);
-    std::printf("%-24s %10.0f %6d %9.3f %12.0f %9.1f %10.1f %9.1f\n", name, f.positions, f.moves, f.buildSeconds,
-                f.positions / std::max(1e-9, f.buildSeconds), f.peakBytes / 1048576.0,
-                grown / std::max(1.0, f.positions), f.solveSeconds * 1000.0);
+    char instructions[16] = "-";
+    if (f.instructions > 0) std::snprintf(instructions, sizeof instructions, "%.0f", f.instructions / std::max(1.0, f.positions));
+    std::printf("%-24s %10.0f %6d %9.3f %12.0f %9.1f %10.1f %11s %9.1f\n", name, f.positions, f.moves, f.buildSeconds,
+                f.positions / std::max(1e-9, f.buildSeconds), f.peakBytes / 1048576.0, BytesPerPosition(f),
+                instructions, f.solveSeconds * 1000.0);
+}
+
+// --baseline FILE and --write-baseline FILE after the command; the baseline is read before
+// anything is measured, so a wrong file costs no run.
+struct BaselineFiles {
+    bool compare = false;
+    BenchBaseline then;
+    std::string write;
+};
+
+bool ParseBaselineFiles(int argc, char** argv, BaselineFiles* files) {
+    for (int i = 2; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc || (flag != "--baseline" && flag != "--write-baseline")) {
+            std::fprintf(stderr, "expected --baseline FILE or --write-baseline FILE, not '%s'\n", argv[i]);
+            return false;
+        }
+        if (flag == "--write-baseline") {
+            files->write = argv[i + 1];
+            continue;
+        }
+        std::string error;
+        if (!files->then.Read(argv[i + 1], &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return false;
+        }
+        files->compare = true;
+    }
+    return true;
+}
+
+// Prints the ratios to the baseline and writes this run's figures, as asked.
+int FinishBaseline(const BaselineFiles& files, const BenchBaseline& now) {
+    if (files.compare) now.PrintRatios(files.then);
+    std::string error;
+    if (!files.write.empty() && !now.Merge(files.write, &error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int Stress(const BaselineFiles& files) {
+    Figures f;
+    PrintHeader();
+    if (!MeasureInChild({12, 3, 0, 0}, false, &f)) return 1;
+    PrintRow("stress (12, 3, seed 0)", f);
+    BenchBaseline now;
+    now.Set("positions_per_second", f.positions / std::max(1e-9, f.buildSeconds));
+    now.Set("bytes_per_position", std::max(1e-9, BytesPerPosition(f)));
+    if (f.instructions > 0) now.Set("instructions_per_position", f.instructions / std::max(1.0, f.positions));
+    return FinishBaseline(files, now);
+}
+
+int Catalogue(const BaselineFiles& files) {
+    const auto levels = ShippedLevels();
+    const auto start = Clock::now();
+    const auto explored = bench::ExploreCatalogue(levels);
+    std::printf("full exploration of %zu levels in %.1f s, one core:\n", explored.size(),
+                std::chrono::duration<double>(Clock::now() - start).count());
+    std::printf("%-18s %6s %9s %9s %9s %9s %12s %12s\n", "colours + empty", "levels", "min ms", "median ms", "p90 ms",
+                "max ms", "median pos.", "max pos.");
+    BenchBaseline now;
+    for (int colors = 2; colors <= SortBallGameLevelGenerator::MAX_COLORS; ++colors) {
+        for (int empty = 0; empty <= SortBallGameLevelGenerator::MAX_TUBES; ++empty) {
+            std::vector<double> ms;
+            std::vector<double> positions;
+            for (const auto& e : explored) {
+                const Recipe& r = levels[static_cast<std::size_t>(e.level)];
+                if (r.colors != colors || r.emptyTubes != empty) continue;
+                ms.push_back(e.seconds * 1000.0);
+                positions.push_back(static_cast<double>(e.positions));
+            }
+            if (ms.empty()) continue;
+            char name[32];
+            std::snprintf(name, sizeof name, "%d + %d", colors, empty);
+            std::printf("%-18s %6zu %9.2f %9.2f %9.2f %9.2f %12.0f %12.0f\n", name, ms.size(), bench::Quantile(ms, 0),
+                        bench::Quantile(ms, 0.5), bench::Quantile(ms, 0.9), bench::Quantile(ms, 1), bench::Quantile(positions, 0.5),
+                        bench::Quantile(positions, 1));
+            if (colors == 12 && empty == 2) now.Set("explore_12_colours_2_empty_median_ms", bench::Quantile(ms, 0.5));
+        }
+    }
+    std::vector<bench::Exploration> biggest = explored;
+    std::stable_sort(biggest.begin(), biggest.end(),
+                     [](const bench::Exploration& a, const bench::Exploration& b) { return a.positions > b.positions; });
+    biggest.resize(std::min<std::size_t>(20, biggest.size()));
+    std::vector<int> which;
+    for (const auto& e : biggest) which.push_back(e.level);
+    const bench::HintSweep hints = bench::SweepHints(levels, which);
+    std::printf("hints from every reachable position of the %zu levels with most positions: %zu hints, median %.1f us, "
+                "worst %.2f ms (level %d, board %s)\n",
+                which.size(), hints.hints, hints.medianSeconds * 1e6, hints.worstSeconds * 1000.0, hints.worstLevel,
+                hints.worstBoard.c_str());
+    now.Set("worst_hint_ms", std::max(1e-6, hints.worstSeconds * 1000.0));
+    return FinishBaseline(files, now);
 }
 
 int Curve(bool stress) {
@@ -151,18 +265,18 @@ int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "curve";
     if (command == "curve") return Curve(argc > 2 && std::strcmp(argv[2], "--stress") == 0);
     if (command == "--stress") return Curve(true);
-    if (command == "stress") {
-        Figures f;
-        PrintHeader();
-        if (!MeasureInChild({12, 3, 0, 0}, false, &f)) return 1;
-        PrintRow("stress (12, 3, seed 0)", f);
-        return 0;
+    if (command == "stress" || command == "catalogue") {
+        BaselineFiles files;
+        if (!ParseBaselineFiles(argc, argv, &files)) return 2;
+        return command == "stress" ? Stress(files) : Catalogue(files);
     }
     if (command == "verify") {
         const int threads = argc > 2 ? std::max(1, std::atoi(argv[2]))
                                      : static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
         return Verify(threads);
     }
-    std::fprintf(stderr, "usage: ballsort-bench [curve [--stress] | stress | verify [THREADS]]\n");
+    std::fprintf(stderr,
+                 "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify [THREADS]]\n"
+                 "  BASELINE: --baseline FILE and/or --write-baseline FILE\n");
     return 2;
 }
