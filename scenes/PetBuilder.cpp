@@ -132,7 +132,7 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
     AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
         engine::Vector3::One();
 
-    LayoutRect* body = Element(&rootObject, "Body", {0, 0}, {0, 0}, BUBBLE_SIZE, {0, 0.35f});
+    LayoutRect* body = Element(&rootObject, "Body", {0, 0}, {0, 0}, BUBBLE_SIZE, {0, 0});
     Image* bodyImage = Picture(body, Find("panels", "bubble"));
     body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
@@ -254,7 +254,8 @@ BuyMoveScreen* BuildBuyMoves(GameObject* canvas) {
     RichTextLabel* title = nullptr;
     GameObject* panel = Screen(canvas, "Buy Moves", "panel_buy_moves", "{0} Movimentos", &title);
     Button* coin = MakeButton(panel, "Coin Button", "button_wide_gold", {0, 6}, {80, 22});
-    RichTextLabel* price = Text(&coin->GetGameObject(), "", 10.0f, INK, {}, {}, false);  // digits and an icon
+    // Digits and an icon: "!" keeps the scene's start-up translation off this label.
+    RichTextLabel* price = Text(&coin->GetGameObject(), "!", 10.0f, INK, {}, {}, false);
     Button* video = MakeButton(panel, "Video Button", "button_wide_green", {0, -22}, {80, 22});
     Text(&video->GetGameObject(), "Assistir vídeo", 8.0f, INK);
     Button* close = MakeButton(panel, "Close Button", "button_round_red", {66, 44}, {22, 22});
