@@ -62,6 +62,13 @@ TEST_F(PetPictures, TheHelpOnLevelFiveWithTheHandPressingATube) {
     Write("help_level5");
 }
 
+TEST_F(PetPictures, TheCongratulationsUnderTheLevelCompleteScreen) {
+    ASSERT_TRUE(scene.driver.WaitForHint());
+    while (!scene.Game().IsEndGame()) scene.PlayHint();
+    scene.driver.StepSeconds(5);
+    Write("won_level5");
+}
+
 class PetScreenPictures : public PetPictures, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PetScreenPictures, TheBuyMovesScreen) {
