@@ -1,0 +1,47 @@
+// The main menu's buttons: the submenus it leads to, the store page, and the back key.
+#include "menus/MainMenu.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "core/Log.h"
+#include "engine/Forget.h"
+#include "engine/Waits.h"
+#include "menus/MenuScreen.h"
+#include "monetisation/StorePage.h"
+
+namespace {
+
+void Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+}
+
+}  // namespace
+
+void MainMenu::OnEscapePressed() {
+    Click();
+    if (MenuScreen* screen = menuScreen.Get()) engine::Forget(screen->Hide(false));
+}
+
+engine::Task<> MainMenu::OpenSubmenu(MenuBase* submenu, const char* name) {
+    Click();
+    if (!submenu) {
+        Log::Info(std::string("MainMenu: ") + name + " is not in the game yet");
+        co_return;
+    }
+    co_await submenu->Show(this, false);
+}
+
+engine::Task<> MainMenu::OnLevelSelect() { return OpenSubmenu(levelSelect.Get(), "level select"); }
+
+engine::Task<> MainMenu::OnSkinSelect() { return OpenSubmenu(skinSelect.Get(), "the ball skin shop"); }
+
+engine::Task<> MainMenu::OnPetSelect() { return OpenSubmenu(petSelect.Get(), "the pet shop"); }
+
+engine::Task<> MainMenu::OnSettingsMenu() { return OpenSubmenu(settingsMenu.Get(), "settings"); }
+
+engine::Task<> MainMenu::OnRateUs() {
+    Click();
+    co_await engine::WaitForSeconds(RATE_US_DELAY_SECONDS);
+    StorePage::Open();
+}

@@ -1,0 +1,55 @@
+// Stepping through the translation table's languages, showing the chosen one's name and saving it.
+#include "menus/SettingsMenu.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "engine/Forget.h"
+#include "i18n/Translation.h"
+#include "i18n/UntranslatedText.h"
+#include "play/GameSave.h"
+
+void SettingsMenu::Awake() {
+    MenuBase::Awake();
+    if (engine::ui::Button* back = backButton.Get()) back->onClick.Add([this] { OnEscapePressed(); });
+}
+
+engine::Task<> SettingsMenu::Show(MenuBase* lastMenu, bool immediate) {
+    ShowLanguageName();
+    co_await MenuBase::Show(lastMenu, immediate);
+}
+
+void SettingsMenu::OnEscapePressed() {
+    engine::Forget(Hide(false));
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+}
+
+void SettingsMenu::IncLanguage() { StepLanguage(1); }
+
+void SettingsMenu::DecLanguage() { StepLanguage(-1); }
+
+void SettingsMenu::StepLanguage(int step) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    const auto languages = Translation::GetLanguages();
+    const int n = static_cast<int>(languages.size());
+    if (n == 0) return;
+    int k = -1;
+    for (int i = 0; i < n; ++i) {
+        if (languages[i].code == Translation::GetLanguageCode()) {
+            k = i;
+            break;
+        }
+    }
+    // Always from 0 to n - 1: one step back from the first language gives the last.
+    const int next = ((k + step) % n + n) % n;
+    Translation::SetLanguage(languages[next].code);
+    ShowLanguageName();
+    GameSave& save = GameSave::Instance();
+    save.data.langCode = Translation::GetLanguageCode();
+    save.Save();
+}
+
+void SettingsMenu::ShowLanguageName() {
+    if (engine::TextLabel* label = languageText.Get())
+        SetUntranslatedText(*label, Translation::GetLanguageInfo().fullName);
+}
