@@ -7,6 +7,7 @@ import sys
 import balls
 import hand
 import icons
+import menus
 import panels
 import petui
 import pets
@@ -44,6 +45,10 @@ def build_sheets():
 
     s = Sheet("panels", "buttons, panels, bubble, cells, toggle, bars, banner", 256)
     panels.add_to(s)
+    sheets.append(s)
+
+    s = Sheet("menus", "the pause menu's long buttons", 132)
+    menus.add_to(s)
     sheets.append(s)
 
     s = Sheet("font_icos", "inline sprites of rich-text labels, one text line high", 32)
