@@ -1,4 +1,4 @@
-// Builds the main scene's objects: view, backdrop, board templates and the game controller.
+// Builds the main scene's objects: view, backdrop, board templates, the game controller and the screens around it.
 #include "scenes/MainScene.h"
 
 #include "engine/GameObject.h"
@@ -13,8 +13,11 @@
 #include "play/UITube.h"
 #include "scenes/BoardTemplates.h"
 #include "scenes/CompleteScreenBuilder.h"
+#include "scenes/HudBuilder.h"
+#include "scenes/MenusBuilder.h"
 #include "scenes/PetBuilder.h"
 #include "scenes/SceneColors.h"
+#include "scenes/ScreenOpening.h"
 
 namespace {
 
@@ -49,4 +52,8 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     controller->startLevel = options.startLevel;
     CompleteScreenBuilder::Build(templates);
     PetBuilder::Build();
+    UITopBar* topBar = HudBuilder::Build();
+    MenusBuilder::Build(*topBar);
+
+    if (options.openScreen) engine::GameObject::Create("Screen Opening")->AddComponent<ScreenOpening>(*options.openScreen);
 }

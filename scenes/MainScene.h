@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/Scene.h"
 
@@ -13,6 +14,7 @@ public:
 
     struct Options {
         std::optional<int> startLevel;  // a level index to open instead of the saved one
+        std::optional<std::string> openScreen;  // a screen of ScreenOpeners, opened once the level is on
     };
 
     // Registers the builder under NAME with the running engine's scene manager.

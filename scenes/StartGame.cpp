@@ -4,10 +4,25 @@
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
+#include "i18n/Translation.h"
+#include "play/GameSave.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
+#include "scenes/ScreenOpeners.h"
 
 std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
+    // Screen and language first: they need no catalogue, whose loading talks to the log.
+    if (options.openScreen && !ScreenOpeners::Find(*options.openScreen))
+        return "there is no screen \"" + *options.openScreen + "\" to open: the screens are " + ScreenOpeners::Names();
+    if (options.language) {
+        std::string codes;
+        bool known = false;
+        for (const auto& language : Translation::GetLanguages()) {
+            known = known || language.code == *options.language;
+            codes += (codes.empty() ? "" : ", ") + language.code;
+        }
+        if (!known) return "there is no language \"" + *options.language + "\": the languages are " + codes;
+    }
     const int count = SortBallGameLevelGenerator::Instance().Count();
     if (count == 0) return "the level catalogue is empty or could not be read";
     if (options.level && (*options.level < 0 || *options.level >= count))
@@ -19,8 +34,10 @@ std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
 std::optional<std::string> StartGame(const GameStartOptions& options) {
     if (auto why = CheckGameStart(options)) return why;
     if (options.dataDir) engine::Services::App().SetDataFolder(*options.dataDir);
+    // The controller applies and saves the saved game's language when the main scene starts.
+    if (options.language) GameSave::Instance().data.langCode = *options.language;
     LoadingScene::Register();
-    MainScene::Register({options.level});
+    MainScene::Register({options.level, options.openScreen});
     if (!engine::SceneManager::Get().LoadScene(LoadingScene::NAME)) return "the loading scene did not load";
     return std::nullopt;
 }

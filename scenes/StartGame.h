@@ -6,14 +6,18 @@
 #include <string>
 
 struct GameStartOptions {
-    std::optional<std::filesystem::path> dataDir;  // the save file's folder, instead of the player's
-    std::optional<int> level;                      // a level index to open instead of the saved one
+    std::optional<std::filesystem::path> dataDir{};  // the save file's folder, instead of the player's
+    std::optional<int> level{};                    // a level index to open instead of the saved one
+    std::optional<std::string> openScreen{};       // a screen to open once the level is on the board
+    std::optional<std::string> language{};         // a language code of the translation table to play in
 };
 
-// Why the game cannot start with these options (a level outside the catalogue), or nothing.
+// Why the game cannot start with these options (a level outside the catalogue, a screen or a
+// language the game does not have), or nothing.
 // Needs no engine, so a command line can be refused before a window opens.
 std::optional<std::string> CheckGameStart(const GameStartOptions& options);
 
 // Call with the engine made and before its first frame. Returns why it could not start, or
-// nothing once the loading scene is open.
+// nothing once the loading scene is open. A language given here is the player's choice from now
+// on, saved as the settings menu saves it.
 std::optional<std::string> StartGame(const GameStartOptions& options);

@@ -20,24 +20,32 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
 #include "monetisation/Ads.h"
+#include "scenes/ScreenOpening.h"
 #include "scenes/StartGame.h"
 
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: ballsort [--data-dir DIR] [--level N] [--no-ads] [--demo] [--screenshot FILE] [--frames N]";
+    "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo] "
+    "[--screenshot FILE] [--frames N]";
 constexpr const char* kUsage =
-    "usage: ballsort [--data-dir DIR] [--level N] [--no-ads] [--demo] [--screenshot FILE] [--frames N]\n"
+    "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo]\n"
+    "                [--screenshot FILE] [--frames N]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
+    "  --open SCREEN      once the level is on the board, open a screen as a player would\n"
+    "                     (menu, settings); a screenshot is taken once it has faded in\n"
+    "  --lang CODE        play in this language (pt-BR, en, es), kept as the settings menu keeps it\n"
     "  --no-ads           no banner; rewarded videos grant their reward at once\n"
     "  --demo             show the engine's showcase scene instead of the game\n"
     "  --screenshot FILE  render offscreen at a fixed time step and write the last frame as PNG\n"
-    "  --frames N         frames to run: before the screenshot (default 60), or in the window\n"
-    "                     before it closes by itself (default: until it is closed)\n"
+    "  --frames N         frames to run: before the screenshot (default 60; with --open, the most\n"
+    "                     to wait for the screen, default 600), or in the window before it closes\n"
+    "                     by itself (default: until it is closed)\n"
     "  --help             show this text\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDefaultScreenshotFrames = 60;
+constexpr int kDefaultOpenScreenFrames = 600;
 constexpr int kWidth = 360;  // a portrait 9:16 window, twice the pixel canvas
 constexpr int kHeight = 640;
 
@@ -84,6 +92,11 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return Refuse("--data-dir needs a folder");
             }
             o.game.dataDir = argv[++i];
+        } else if (a == "--open" || a == "--lang") {
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
+                return Refuse(std::string(a) + (a == "--open" ? " needs a screen name" : " needs a language code"));
+            }
+            (a == "--open" ? o.game.openScreen : o.game.language) = argv[++i];
         } else if (a == "--level" || a == "--frames") {
             if (i + 1 >= argc) {
                 return Refuse(std::string(a) + " needs a number");
@@ -102,6 +115,9 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else {
             return Refuse("unknown argument \"" + std::string(a) + "\"");
         }
+    }
+    if (o.demo && (o.game.openScreen || o.game.language)) {
+        return Refuse("--open and --lang are for the game, not for --demo");
     }
     if (!o.demo && !o.help) {
         if (const auto why = CheckGameStart(o.game)) {
@@ -130,15 +146,31 @@ int Screenshot(const Options& o) {
     }
     engine::gfx::Graphics::SetBackend(backend);
     bool saved = false;
+    bool failed = false;
     {
         engine::Engine engine;
         engine::Services::GetScreen().SetSize(kWidth, kHeight);
         engine::FramePresenter::Install(engine);
         StartScene(o);
-        for (int i = 0; i < o.frames.value_or(kDefaultScreenshotFrames); ++i) {
-            engine.Step(kFrameSeconds);
+        if (o.game.openScreen) {
+            // The picture is of the screen once it is open, however long that takes.
+            const int most = o.frames.value_or(kDefaultOpenScreenFrames);
+            int frame = 0;
+            while (frame < most && !ScreenOpening::IsOpen() && !ScreenOpening::Failed()) {
+                engine.Step(kFrameSeconds);
+                ++frame;
+            }
+            if (!ScreenOpening::IsOpen()) {
+                std::cerr << "ballsort: the screen \"" << *o.game.openScreen << "\" did not open within " << most
+                          << " frames\n";
+                failed = true;
+            }
+        } else {
+            for (int i = 0; i < o.frames.value_or(kDefaultScreenshotFrames); ++i) {
+                engine.Step(kFrameSeconds);
+            }
         }
-        saved = backend->SaveScreenPng(*o.screenshot);
+        saved = !failed && backend->SaveScreenPng(*o.screenshot);
     }
     // The scene's sprites and fonts go with the engine, before the renderer they belong to.
     engine::gfx::Graphics::SetBackend(nullptr);

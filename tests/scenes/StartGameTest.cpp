@@ -19,7 +19,7 @@ namespace {
 TEST(StartGame, OpensTheLoadingSceneThenTheMainSceneOnTheAskedLevel) {
     engine::HeadlessRunner runner;
     const auto folder = std::filesystem::temp_directory_path() / ("ballsort-start-" + std::to_string(::getpid()));
-    ASSERT_FALSE(StartGame({folder, 3}));
+    ASSERT_FALSE(StartGame({.dataDir = folder, .level = 3}));
     EXPECT_NE(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr);
 
     const bool playing = runner.StepUntil(
@@ -36,9 +36,9 @@ TEST(StartGame, OpensTheLoadingSceneThenTheMainSceneOnTheAskedLevel) {
 TEST(StartGame, RefusesALevelOutsideTheCatalogueBeforeStartingAnything) {
     const int count = SortBallGameLevelGenerator::Instance().Count();
     EXPECT_FALSE(CheckGameStart({}));
-    EXPECT_FALSE(CheckGameStart({std::nullopt, count - 1}));
-    EXPECT_TRUE(CheckGameStart({std::nullopt, count}));
-    EXPECT_TRUE(CheckGameStart({std::nullopt, -1}));
+    EXPECT_FALSE(CheckGameStart({.level = count - 1}));
+    EXPECT_TRUE(CheckGameStart({.level = count}));
+    EXPECT_TRUE(CheckGameStart({.level = -1}));
 }
 
 }  // namespace

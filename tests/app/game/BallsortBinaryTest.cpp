@@ -123,6 +123,29 @@ TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
     }
 }
 
+TEST(BallsortBinary, AScreenOrLanguageTheGameDoesNotHaveIsRefusedBeforeAnythingStarts) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--open", "bogus"}, {"--lang", "xx"}, {"--open"}, {"--lang", ""}, {"--demo", "--open", "menu"}};
+    for (const auto& args : cases) {
+        const Outcome o = RunBinary("", args);
+        EXPECT_EQ(o.exitCode, 2) << args.back();
+        EXPECT_TRUE(o.errors.starts_with("ballsort: ")) << o.errors;
+        EXPECT_EQ(std::count(o.errors.begin(), o.errors.end(), '\n'), 1) << o.errors;
+    }
+}
+
+TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
+    const fs::path dir = fs::temp_directory_path() / ("ballsort_open_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "settings.png";
+    const Outcome o = RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", "settings", "--lang", "en",
+                                     "--screenshot", file.string(), "--no-ads"});
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    EXPECT_NE(o.errors.find("Opened the screen \"settings\""), std::string::npos) << o.errors;
+    EXPECT_FALSE(ReadPng(file, 360, 640).empty());
+    fs::remove_all(dir);
+}
+
 TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";

@@ -1,0 +1,23 @@
+// Taps an interface element where a player's finger would: the centre of its rectangle on the screen.
+#pragma once
+
+#include <optional>
+
+#include "engine/Task.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+class Component;
+}
+
+class PlayerTap final {
+public:
+    PlayerTap() = delete;
+
+    // The element's centre in window pixels, as its canvas lays it out on the screen camera now;
+    // nothing when it is not on a shown canvas.
+    static std::optional<engine::Vector2> ScreenPoint(const engine::Component& element);
+    // Queues a press at that point for the next frame and its release for the one after, through
+    // the same input and pointer routing as the window's. False, queuing nothing, when off screen.
+    static engine::Task<bool> Tap(const engine::Component& element);
+};

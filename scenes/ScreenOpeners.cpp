@@ -1,0 +1,29 @@
+// The table of screens that --open knows.
+#include "scenes/ScreenOpeners.h"
+
+#include <iterator>
+
+#include "scenes/MenusBuilder.h"
+
+namespace {
+
+constexpr ScreenOpener kOpeners[] = {
+    {"menu", &MenusBuilder::OpenMenu},
+    {"settings", &MenusBuilder::OpenSettings},
+};
+
+}  // namespace
+
+std::span<const ScreenOpener> ScreenOpeners::All() { return kOpeners; }
+
+const ScreenOpener* ScreenOpeners::Find(std::string_view name) {
+    for (const ScreenOpener& o : kOpeners)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+std::string ScreenOpeners::Names() {
+    std::string names;
+    for (const ScreenOpener& o : kOpeners) names += (names.empty() ? "" : ", ") + std::string(o.name);
+    return names;
+}

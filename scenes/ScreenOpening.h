@@ -1,0 +1,27 @@
+// Opens the screen the command line asked for, once the level is on the board, and tells when it is open.
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Task.h"
+
+// On its own object of the main scene. The game binary takes its picture once IsOpen() holds.
+class ScreenOpening final : public engine::Component {
+public:
+    explicit ScreenOpening(std::string screen) : screen_(std::move(screen)) {}
+
+    // The one in the scene: open, or failed to open.
+    static bool IsOpen();
+    static bool Failed();
+
+protected:
+    void Start() override;
+
+private:
+    engine::Task<> OpenTask();
+
+    std::string screen_;
+    bool open_ = false;
+    bool failed_ = false;
+};
