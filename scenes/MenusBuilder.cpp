@@ -108,7 +108,7 @@ engine::ui::Button* ButtonOf(const engine::Component& menu, const char* name) {
 // Taps the button and waits until the menu it opens has faded in.
 engine::Task<bool> TapAndWait(engine::ui::Button* button, const MenuBase& opened) {
     if (!button) co_return false;
-    const bool tapped = co_await PlayerTap::Tap(*button);
+    const bool tapped = co_await PlayerTap::Tap(button->GetGameObject());
     if (!tapped) co_return false;
     engine::WaitUntil faded([&opened] { return opened.IsFullyShown(); });
     co_await faded;

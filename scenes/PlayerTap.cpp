@@ -1,7 +1,6 @@
 // Finding an element's place on the screen through its canvas, and tapping it there.
 #include "scenes/PlayerTap.h"
 
-#include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/InputEvent.h"
@@ -9,8 +8,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 
-std::optional<engine::Vector2> PlayerTap::ScreenPoint(const engine::Component& element) {
-    const engine::GameObject& target = element.GetGameObject();
+std::optional<engine::Vector2> PlayerTap::ScreenPoint(const engine::GameObject& target) {
     const auto* canvas = target.GetComponentInParent<engine::ui::Canvas>();
     if (!canvas || !target.ActiveInHierarchy()) return std::nullopt;
     const engine::Camera* camera = canvas->ScreenCamera();
@@ -37,8 +35,7 @@ engine::Task<bool> Refused() { co_return false; }
 
 }  // namespace
 
-engine::Task<bool> PlayerTap::Tap(const engine::Component& element) {
-    // Not a coroutine itself: one taking a component would belong to it.
+engine::Task<bool> PlayerTap::Tap(const engine::GameObject& element) {
     const std::optional<engine::Vector2> point = ScreenPoint(element);
     return point ? TapAt(*point) : Refused();
 }

@@ -7,7 +7,7 @@
 #include "engine/Vector2.h"
 
 namespace engine {
-class Component;
+class GameObject;
 }
 
 class PlayerTap final {
@@ -16,8 +16,8 @@ public:
 
     // The element's centre in window pixels, as its canvas lays it out on the screen camera now;
     // nothing when it is not on a shown canvas.
-    static std::optional<engine::Vector2> ScreenPoint(const engine::Component& element);
+    static std::optional<engine::Vector2> ScreenPoint(const engine::GameObject& element);
     // Queues a press at that point for the next frame and its release for the one after, through
     // the same input and pointer routing as the window's. False, queuing nothing, when off screen.
-    static engine::Task<bool> Tap(const engine::Component& element);
+    static engine::Task<bool> Tap(const engine::GameObject& element);
 };

@@ -12,7 +12,6 @@
 #include "engine/gfx/Camera.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
-#include "engine/ui/Canvas.h"
 #include "monetisation/Ads.h"
 #include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
@@ -21,6 +20,7 @@
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
 #include "scenes/MainScene.h"
+#include "scenes/PlayerTap.h"
 #include "tests/monetisation/ManualAdClock.h"
 
 const std::filesystem::path& PlayDriver::SaveFolder() {
@@ -32,7 +32,7 @@ const std::filesystem::path& PlayDriver::SaveFolder() {
     return folder;
 }
 
-PlayDriver::PlayDriver(int levelIndex, float frameSeconds)
+PlayDriver::PlayDriver(int levelIndex, float frameSeconds, const std::function<void(GameSave::Data&)>& prepare)
     : sound_(std::make_shared<engine::sound::RecorderSoundBackend>()), runner_(frameSeconds) {
     engine::sound::Audio::SetBackend(sound_);
     engine::Services::App().SetDataFolder(SaveFolder());
@@ -40,6 +40,7 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds)
     save.data = GameSave::Data{};
     save.data.unlockedPets = {0};
     save.data.levelIndex = levelIndex;
+    if (prepare) prepare(save.data);
 
     MainScene::Register();
     engine::SceneManager::Get().LoadScene(MainScene::NAME);
@@ -99,18 +100,9 @@ void PlayDriver::Tap(int tubeIndex) {
 }
 
 void PlayDriver::TapElement(const engine::GameObject& element) {
-    for (engine::ui::Canvas* canvas : engine::ui::Canvas::All()) {
-        engine::Camera* camera = canvas->ScreenCamera();
-        if (!camera || !canvas->IsActiveAndEnabled()) continue;
-        const engine::gfx::RectF viewport = camera->View().viewport;
-        for (const auto& node : canvas->Layout(canvas->CanvasSize(viewport))) {
-            if (node.object != &element) continue;
-            const engine::Vector2 centre{node.rect.x + node.rect.width * 0.5f, node.rect.y + node.rect.height * 0.5f};
-            runner_.Tap(canvas->CanvasToPixels(viewport).Apply(node.toCanvas.Apply(centre)));
-            return;
-        }
-    }
-    throw std::runtime_error("the element " + element.Name() + " is not on a canvas on screen");
+    const std::optional<engine::Vector2> point = PlayerTap::ScreenPoint(element);
+    if (!point) throw std::runtime_error("the element " + element.Name() + " is not on a canvas on screen");
+    runner_.Tap(*point);
 }
 
 bool PlayDriver::Settle(int maxFrames) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/IndexMove.h"
 #include "engine/HeadlessRunner.h"
+#include "play/GameSave.h"
 
 namespace engine::sound {
 class RecorderSoundBackend;
@@ -24,7 +26,9 @@ class PlayDriver final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    explicit PlayDriver(int levelIndex = 0, float frameSeconds = FRAME);
+    // `prepare` may change the fresh saved state (coins, records, language) before the scene starts.
+    explicit PlayDriver(int levelIndex = 0, float frameSeconds = FRAME,
+                        const std::function<void(GameSave::Data&)>& prepare = {});
     ~PlayDriver();
     PlayDriver(const PlayDriver&) = delete;
     PlayDriver& operator=(const PlayDriver&) = delete;

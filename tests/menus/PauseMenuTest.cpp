@@ -1,0 +1,138 @@
+// The pause menu in the real main scene: opening on the main menu, its submenus, the back key, closes by the game.
+#include "menus/MenuScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Log.h"
+#include "engine/Forget.h"
+#include "engine/Objects.h"
+#include "engine/RecordingLinkOpener.h"
+#include "engine/Services.h"
+#include "menus/MainMenu.h"
+#include "menus/SettingsMenu.h"
+#include "play/UISortBallGame.h"
+#include "play/UITopBar.h"
+#include "tests/play/PlayDriver.h"
+
+namespace {
+
+class PauseMenu : public ::testing::Test {
+protected:
+    PauseMenu()
+        : bar(*engine::Objects::FindObjectOfType<UITopBar>()),
+          screen(*bar.menuScreen),
+          mainMenu(*engine::Objects::FindObjectOfType<MainMenu>(true)),
+          settings(*engine::Objects::FindObjectOfType<SettingsMenu>(true)) {}
+
+    void Open() {
+        bar.OnMenuPressed();
+        driver.StepSeconds(0.6);
+        if (!screen.IsFullyShown()) throw std::runtime_error("the pause menu did not open");
+    }
+    void OpenSettings() {
+        engine::Forget(mainMenu.OnSettingsMenu());
+        driver.StepSeconds(0.6);
+        if (!settings.IsFullyShown()) throw std::runtime_error("the settings did not open");
+    }
+
+    PlayDriver driver{0};
+    UITopBar& bar;
+    MenuScreen& screen;
+    MainMenu& mainMenu;
+    SettingsMenu& settings;
+};
+
+TEST_F(PauseMenu, ItOpensOnTheMainMenuWhoseMenusAreItsChildren) {
+    ASSERT_EQ(screen.Children().size(), 2u);
+    EXPECT_EQ(screen.Children()[0].Get(), &mainMenu);
+    EXPECT_FALSE(screen.IsShow());
+    Open();
+    EXPECT_TRUE(mainMenu.IsFullyShown());
+    EXPECT_FALSE(settings.IsShow());
+}
+
+TEST_F(PauseMenu, ASubmenuReplacesTheMainMenuAndTheBackKeyBringsItBack) {
+    Open();
+    OpenSettings();
+    EXPECT_FALSE(mainMenu.IsShow());
+    driver.ClearSounds();
+    driver.Runner().PressKey(engine::Key::Escape);
+    driver.StepSeconds(0.6);
+    EXPECT_FALSE(settings.IsShow());
+    EXPECT_TRUE(mainMenu.IsFullyShown());
+    EXPECT_TRUE(screen.IsShow()) << "only the submenu closes";
+    EXPECT_EQ(driver.Sounds(), std::vector<std::string>{"Sfx/click"});
+}
+
+TEST_F(PauseMenu, TheBackKeyInTheMainMenuClosesThePauseMenuWithHalfASecondsFade) {
+    Open();
+    driver.Runner().PressKey(engine::Key::Escape);
+    driver.StepSeconds(0.4);
+    EXPECT_TRUE(screen.IsShow());
+    driver.StepSeconds(0.2);
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_EQ(driver.Game().CurrentNumberOfMoves(), 0);
+}
+
+TEST_F(PauseMenu, ReopeningAfterClosingOnASubmenuShowsTheMainMenu) {
+    Open();
+    OpenSettings();
+    bar.OnMenuPressed();  // closes the whole pause menu
+    driver.StepSeconds(0.6);
+    ASSERT_FALSE(screen.IsShow());
+    Open();
+    EXPECT_TRUE(mainMenu.IsFullyShown());
+    EXPECT_FALSE(settings.IsShow());
+
+    // The submenu's chain is set afresh when it opens again.
+    OpenSettings();
+    engine::Forget(settings.Hide());
+    driver.StepSeconds(0.6);
+    EXPECT_TRUE(mainMenu.IsFullyShown());
+}
+
+TEST_F(PauseMenu, ALevelLoadOrAWinClosesItAtOnceWithoutAFade) {
+    Open();
+    OpenSettings();
+    driver.Game().LoadLevel(2);
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_FALSE(settings.GetGameObject().ActiveSelf());
+
+    Open();
+    driver.Game().levelCompleteEvent.Invoke();
+    EXPECT_FALSE(screen.IsShow());
+}
+
+TEST_F(PauseMenu, AButtonWhoseMenuIsNotInTheGameYetSaysSoOnce) {
+    Open();
+    LogCapture log;
+    engine::Forget(mainMenu.OnLevelSelect());
+    engine::Forget(mainMenu.OnSkinSelect());
+    engine::Forget(mainMenu.OnPetSelect());
+    driver.StepSeconds(0.6);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "MainMenu: level select is not in the game yet"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "MainMenu: the ball skin shop is not in the game yet"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "MainMenu: the pet shop is not in the game yet"));
+    EXPECT_TRUE(mainMenu.IsFullyShown());
+}
+
+TEST_F(PauseMenu, RateUsOpensTheStorePageAfterTheClick) {
+    Open();
+    driver.ClearSounds();
+    auto opener = std::make_unique<engine::RecordingLinkOpener>();
+    engine::RecordingLinkOpener* links = opener.get();
+    engine::Services::SetLinkOpener(std::move(opener));
+    engine::Forget(mainMenu.OnRateUs());
+    EXPECT_EQ(driver.Sounds(), std::vector<std::string>{"Sfx/click"});
+    EXPECT_TRUE(links->Opened().empty());
+    driver.StepSeconds(0.25);
+    ASSERT_EQ(links->Opened().size(), 1u);
+    EXPECT_TRUE(links->Opened()[0].starts_with("market://details?id=")) << links->Opened()[0];
+}
+
+}  // namespace
