@@ -21,6 +21,7 @@
 #include "pet/Pet.h"
 #include "pet/RateUsScreen.h"
 #include "pet/TalkBuuble.h"
+#include "scenes/UiParts.h"
 #include "tween/SpriteSequence.h"
 #include "tween/TweenAnimColor.h"
 #include "tween/TweenAnimGroupAlpha.h"
@@ -70,7 +71,7 @@ std::shared_ptr<const engine::gfx::Sprite> Find(const char* sheet, const std::st
     return engine::gfx::Graphics::FindSprite(sheet, name);
 }
 
-LayoutRect* Element(GameObject* parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
+LayoutRect* Anchored(GameObject* parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
                     Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* o = GameObject::Create(name, parent);
     auto* rect = o->AddComponent<LayoutRect>();
@@ -87,11 +88,10 @@ Image* Picture(LayoutRect* rect, std::shared_ptr<const engine::gfx::Sprite> spri
     return image;
 }
 
-// A label; with `translated` it follows the language and `text` is the Portuguese key phrase.
-RichTextLabel* Text(GameObject* parent, const std::string& text, float size, Color color, Vector2 at = {},
-                    Vector2 box = {}, bool translated = true) {
-    LayoutRect* rect = Element(parent, "Text", {0.5f, 0.5f}, at, box);
-    if (box.x == 0 && box.y == 0) rect->Stretch();
+// A wrapping label in a box of its own that follows the language; `text` is the Portuguese key.
+RichTextLabel* BoxText(GameObject* parent, const std::string& text, float size, Color color, Vector2 at,
+                       Vector2 box) {
+    LayoutRect* rect = Anchored(parent, "Text", {0.5f, 0.5f}, at, box);
     auto* label = rect->GetGameObject().AddComponent<RichTextLabel>();
     label->fontSize = size;
     label->color = color;
@@ -99,14 +99,8 @@ RichTextLabel* Text(GameObject* parent, const std::string& text, float size, Col
     label->horizontalAlignment = HorizontalAlignment::Center;
     label->verticalAlignment = VerticalAlignment::Middle;
     label->SetText(text);
-    if (translated) rect->GetGameObject().AddComponent<TRComponent>();
+    rect->GetGameObject().AddComponent<TRComponent>();
     return label;
-}
-
-Button* MakeButton(GameObject* parent, const char* name, const char* sprite, Vector2 at, Vector2 size) {
-    LayoutRect* rect = Element(parent, name, {0.5f, 0.5f}, at, size);
-    Picture(rect, Find("panels", sprite));
-    return rect->GetGameObject().AddComponent<Button>();
 }
 
 template <typename Tween>
@@ -122,24 +116,24 @@ Tween* AddTween(GameObject& o, float seconds, Easing::Functions ease, int groupI
 // ---------------------------------------------------------------- pet and bubble
 
 TalkBuuble* BuildBubble(GameObject* canvas) {
-    LayoutRect* root = Element(canvas, "Bubble", {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE, {0, 0});
+    LayoutRect* root = Anchored(canvas, "Bubble", {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE, {0, 0});
     GameObject& rootObject = root->GetGameObject();
 
     // The tail points at the pet; it grows in a quarter of the body's time after it.
-    LayoutRect* tail = Element(&rootObject, "Tail", {0, 0}, {1.0f, 14.0f}, {8, 10}, {1.0f, 0.5f});
+    LayoutRect* tail = Anchored(&rootObject, "Tail", {0, 0}, {1.0f, 14.0f}, {8, 10}, {1.0f, 0.5f});
     Image* tailImage = Picture(tail, Find("petui", "bubble_tail_left"));
     tail->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
         engine::Vector3::One();
 
-    LayoutRect* body = Element(&rootObject, "Body", {0, 0}, {0, 0}, BUBBLE_SIZE, {0, 0});
+    LayoutRect* body = Anchored(&rootObject, "Body", {0, 0}, {0, 0}, BUBBLE_SIZE, {0, 0});
     Image* bodyImage = Picture(body, Find("panels", "bubble"));
     body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
         engine::Vector3::One();
 
     const Vector2 textBox{BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING};
-    RichTextLabel* label = Text(&body->GetGameObject(), "", 7.0f, {INK.r, INK.g, INK.b, 0.0f}, {}, textBox);
+    RichTextLabel* label = BoxText(&body->GetGameObject(), "", 7.0f, {INK.r, INK.g, INK.b, 0.0f}, {}, textBox);
     label->overflow = TextOverflow::Page;
     AddTween<TweenAnimColor>(label->GetGameObject(), PAGE_SECONDS, Easing::Functions::Linear)->to = INK;
 
@@ -151,7 +145,7 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
 }
 
 Pet* BuildPet(GameObject* canvas) {
-    LayoutRect* rect = Element(canvas, "Pet", {0, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE}, {0.5f, 0});
+    LayoutRect* rect = Anchored(canvas, "Pet", {0, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE}, {0.5f, 0});
     GameObject& o = rect->GetGameObject();
     Picture(rect, nullptr)->raycastTarget = false;
 
@@ -175,22 +169,17 @@ Pet* BuildPet(GameObject* canvas) {
 // ---------------------------------------------------------------- call button and hand
 
 CallButton* BuildCallButton(GameObject* canvas) {
-    LayoutRect* rect = Element(canvas, "Call Button", {1, 0}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
+    LayoutRect* rect = Anchored(canvas, "Call Button", {1, 0}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
     GameObject& o = rect->GetGameObject();
     o.AddComponent<CanvasGroup>();
     AddTween<TweenAnimGroupAlpha>(o, CALL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 0.0f;
 
     // A ring that keeps pulsing behind the button, so that it reads as something to press.
-    LayoutRect* ring = Element(&o, "Ripple", {0.5f, 0.5f}, {}, {32, 32});
-    Picture(ring, Find("petui", "call_ripple"))->raycastTarget = false;
-
-    LayoutRect* load = Element(&o, "Loading", {0.5f, 0.5f}, {}, {CALL_SIZE, CALL_SIZE});
-    Image* loadImage = Picture(load, Find("hand", "call_load_0"));
+    Image* ring = UiParts::Picture(&o, "Ripple", "petui", "call_ripple", {});
+    ring->raycastTarget = false;
+    Image* loadImage = UiParts::Picture(&o, "Loading", "hand", "call_load_0", {});
     loadImage->raycastTarget = false;
-
-    LayoutRect* press = Element(&o, "Button", {0.5f, 0.5f}, {}, {CALL_SIZE, CALL_SIZE});
-    Picture(press, Find("hand", "call_button"));
-    auto* button = press->GetGameObject().AddComponent<Button>();
+    auto* button = UiParts::Picture(&o, "Button", "hand", "call_button", {})->GetGameObject().AddComponent<Button>();
 
     auto* call = o.AddComponent<CallButton>();
     for (int i = 0; i < 8; ++i) call->loadSprites.push_back(Find("hand", "call_load_" + std::to_string(i)));
@@ -235,17 +224,14 @@ BigHand* BuildHand() {
 // A screen over the whole view: a shade that takes every tap, and a panel in the middle.
 GameObject* Screen(GameObject* canvas, const char* name, const char* panelSprite, const char* title,
                    RichTextLabel** titleLabel) {
-    LayoutRect* root = Element(canvas, name, {0.5f, 0.5f}, {}, {});
-    root->Stretch();
+    LayoutRect* root = UiParts::Filling(canvas, name);
     GameObject& o = root->GetGameObject();
     o.AddComponent<CanvasGroup>()->alpha = 0.0f;
     AddTween<TweenAnimGroupAlpha>(o, PANEL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 1.0f;
-    LayoutRect* shade = Element(&o, "Shade", {0.5f, 0.5f}, {}, {});
-    shade->Stretch();
+    LayoutRect* shade = UiParts::Filling(&o, "Shade");
     Picture(shade, nullptr)->color = SHADE;
-    LayoutRect* panel = Element(&o, "Panel", {0.5f, 0.5f}, {0, 16}, {148, 104});
-    Picture(panel, Find("petui", panelSprite));
-    RichTextLabel* label = Text(&panel->GetGameObject(), title, 10.0f, INK, {0, 38}, {128, 18});
+    Image* panel = UiParts::Picture(&o, "Panel", "petui", panelSprite, {0, 16});
+    RichTextLabel* label = BoxText(&panel->GetGameObject(), title, 10.0f, INK, {0, 38}, {128, 18});
     if (titleLabel) *titleLabel = label;
     return &panel->GetGameObject();
 }
@@ -253,14 +239,13 @@ GameObject* Screen(GameObject* canvas, const char* name, const char* panelSprite
 BuyMoveScreen* BuildBuyMoves(GameObject* canvas) {
     RichTextLabel* title = nullptr;
     GameObject* panel = Screen(canvas, "Buy Moves", "panel_buy_moves", "{0} Movimentos", &title);
-    Button* coin = MakeButton(panel, "Coin Button", "button_wide_gold", {0, 6}, {80, 22});
+    Button* coin = UiParts::ButtonOn(panel, "Coin Button", "button_wide_gold", {0, 6});
     // Digits and an icon: "!" keeps the scene's start-up translation off this label.
-    RichTextLabel* price = Text(&coin->GetGameObject(), "!", 10.0f, INK, {}, {}, false);
-    Button* video = MakeButton(panel, "Video Button", "button_wide_green", {0, -22}, {80, 22});
-    Text(&video->GetGameObject(), "Assistir vídeo", 8.0f, INK);
-    Button* close = MakeButton(panel, "Close Button", "button_round_red", {66, 44}, {22, 22});
-    Picture(Element(&close->GetGameObject(), "Icon", {0.5f, 0.5f}, {0, 1}, {16, 16}), Find("ui", "icon_close"))
-        ->raycastTarget = false;
+    RichTextLabel* price = UiParts::Text(&coin->GetGameObject(), "!", 10.0f, INK);
+    Button* video = UiParts::ButtonOn(panel, "Video Button", "button_wide_green", {0, -22});
+    UiParts::Text(&video->GetGameObject(), "Assistir vídeo", 8.0f, INK);
+    Button* close = UiParts::ButtonOn(panel, "Close Button", "button_round_red", {66, 44});
+    UiParts::Picture(&close->GetGameObject(), "Icon", "ui", "icon_close", {0, 1})->raycastTarget = false;
 
     GameObject& o = *panel->Parent();
     auto* screen = o.AddComponent<BuyMoveScreen>();
@@ -276,12 +261,12 @@ BuyMoveScreen* BuildBuyMoves(GameObject* canvas) {
 
 RateUsScreen* BuildRateUs(GameObject* canvas) {
     GameObject* panel = Screen(canvas, "Rate Us", "panel_rate_us", "Poderia nos avaliar?", nullptr);
-    Button* ok = MakeButton(panel, "Rate Button", "button_wide_green", {0, 8}, {80, 22});
-    Text(&ok->GetGameObject(), "Avaliar agora", 8.0f, INK);
-    Button* later = MakeButton(panel, "Later Button", "button_small", {-24, -22}, {40, 18});
-    Text(&later->GetGameObject(), "Mais tarde", 6.0f, INK);
-    Button* never = MakeButton(panel, "Never Button", "button_small", {24, -22}, {40, 18});
-    Text(&never->GetGameObject(), "Nunca", 6.0f, INK);
+    Button* ok = UiParts::ButtonOn(panel, "Rate Button", "button_wide_green", {0, 8});
+    UiParts::Text(&ok->GetGameObject(), "Avaliar agora", 8.0f, INK);
+    Button* later = UiParts::ButtonOn(panel, "Later Button", "button_small", {-24, -22});
+    UiParts::Text(&later->GetGameObject(), "Mais tarde", 6.0f, INK);
+    Button* never = UiParts::ButtonOn(panel, "Never Button", "button_small", {24, -22});
+    UiParts::Text(&never->GetGameObject(), "Nunca", 6.0f, INK);
 
     GameObject& o = *panel->Parent();
     auto* screen = o.AddComponent<RateUsScreen>();
@@ -302,12 +287,13 @@ Pet* PetBuilder::Build() {
     canvas->AddComponent<Canvas>();
 
     BigHand* hand = BuildHand();
-    // Drawn in this order: the bubble beside the pet, the screens over everything.
+    // Drawn in this order: the screens shade the board, and the pet with its bubble stays bright
+    // over the shade, since it talks the player through them.
+    BuyMoveScreen* buyMoves = BuildBuyMoves(canvas);
+    RateUsScreen* rateUs = BuildRateUs(canvas);
     TalkBuuble* bubble = BuildBubble(canvas);
     Pet* pet = BuildPet(canvas);
     CallButton* call = BuildCallButton(canvas);
-    BuyMoveScreen* buyMoves = BuildBuyMoves(canvas);
-    RateUsScreen* rateUs = BuildRateUs(canvas);
     pet->talkBuuble = bubble;
     pet->bigHand = hand;
     pet->callButton = call;
