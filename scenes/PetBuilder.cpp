@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Objects.h"
+#include "engine/Waits.h"
 #include "engine/gfx/Graphics.h"
-#include "engine/gfx/Layers.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -21,6 +21,9 @@
 #include "pet/Pet.h"
 #include "pet/RateUsScreen.h"
 #include "pet/TalkBuuble.h"
+#include "play/UISortBallGame.h"
+#include "scenes/PlayerTap.h"
+#include "scenes/UiBuild.h"
 #include "scenes/UiParts.h"
 #include "tween/SpriteSequence.h"
 #include "tween/TweenAnimColor.h"
@@ -71,17 +74,6 @@ std::shared_ptr<const engine::gfx::Sprite> Find(const char* sheet, const std::st
     return engine::gfx::Graphics::FindSprite(sheet, name);
 }
 
-LayoutRect* Anchored(GameObject* parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size,
-                    Vector2 pivot = {0.5f, 0.5f}) {
-    GameObject* o = GameObject::Create(name, parent);
-    auto* rect = o->AddComponent<LayoutRect>();
-    rect->anchorMin = rect->anchorMax = anchor;
-    rect->pivot = pivot;
-    rect->anchoredPosition = at;
-    rect->sizeDelta = size;
-    return rect;
-}
-
 Image* Picture(LayoutRect* rect, std::shared_ptr<const engine::gfx::Sprite> sprite) {
     auto* image = rect->GetGameObject().AddComponent<Image>();
     image->sprite = std::move(sprite);
@@ -91,7 +83,7 @@ Image* Picture(LayoutRect* rect, std::shared_ptr<const engine::gfx::Sprite> spri
 // A wrapping label in a box of its own that follows the language; `text` is the Portuguese key.
 RichTextLabel* BoxText(GameObject* parent, const std::string& text, float size, Color color, Vector2 at,
                        Vector2 box) {
-    LayoutRect* rect = Anchored(parent, "Text", {0.5f, 0.5f}, at, box);
+    LayoutRect* rect = UiBuild::Element(parent, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
     auto* label = rect->GetGameObject().AddComponent<RichTextLabel>();
     label->fontSize = size;
     label->color = color;
@@ -116,17 +108,17 @@ Tween* AddTween(GameObject& o, float seconds, Easing::Functions ease, int groupI
 // ---------------------------------------------------------------- pet and bubble
 
 TalkBuuble* BuildBubble(GameObject* canvas) {
-    LayoutRect* root = Anchored(canvas, "Bubble", {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE, {0, 0});
+    LayoutRect* root = UiBuild::Element(canvas, "Bubble", {0, 0}, {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE);
     GameObject& rootObject = root->GetGameObject();
 
     // The tail points at the pet; it grows in a quarter of the body's time after it.
-    LayoutRect* tail = Anchored(&rootObject, "Tail", {0, 0}, {1.0f, 14.0f}, {8, 10}, {1.0f, 0.5f});
+    LayoutRect* tail = UiBuild::Element(&rootObject, "Tail", {0, 0}, {1.0f, 0.5f}, {1.0f, 14.0f}, {8, 10});
     Image* tailImage = Picture(tail, Find("petui", "bubble_tail_left"));
     tail->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
         engine::Vector3::One();
 
-    LayoutRect* body = Anchored(&rootObject, "Body", {0, 0}, {0, 0}, BUBBLE_SIZE, {0, 0});
+    LayoutRect* body = UiBuild::Element(&rootObject, "Body", {0, 0}, {0, 0}, {0, 0}, BUBBLE_SIZE);
     Image* bodyImage = Picture(body, Find("panels", "bubble"));
     body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
@@ -145,7 +137,7 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
 }
 
 Pet* BuildPet(GameObject* canvas) {
-    LayoutRect* rect = Anchored(canvas, "Pet", {0, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE}, {0.5f, 0});
+    LayoutRect* rect = UiBuild::Element(canvas, "Pet", {0, 0}, {0.5f, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE});
     GameObject& o = rect->GetGameObject();
     Picture(rect, nullptr)->raycastTarget = false;
 
@@ -169,7 +161,7 @@ Pet* BuildPet(GameObject* canvas) {
 // ---------------------------------------------------------------- call button and hand
 
 CallButton* BuildCallButton(GameObject* canvas) {
-    LayoutRect* rect = Anchored(canvas, "Call Button", {1, 0}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
+    LayoutRect* rect = UiBuild::Element(canvas, "Call Button", {1, 0}, {0.5f, 0.5f}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
     GameObject& o = rect->GetGameObject();
     o.AddComponent<CanvasGroup>();
     AddTween<TweenAnimGroupAlpha>(o, CALL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 0.0f;
@@ -281,10 +273,8 @@ RateUsScreen* BuildRateUs(GameObject* canvas) {
 
 Pet* PetBuilder::Build() {
     // Built inactive and switched on at the end: every part reads its scene fields when it wakes.
-    GameObject* canvas = GameObject::Create("Pet Canvas");
+    GameObject* canvas = UiBuild::Canvas("Pet Canvas", CANVAS_ORDER);
     canvas->SetActive(false);
-    canvas->SetLayer(engine::Layers::UI);
-    canvas->AddComponent<Canvas>();
 
     BigHand* hand = BuildHand();
     // Drawn in this order: the screens shade the board, and the pet with its bubble stays bright
@@ -303,4 +293,47 @@ Pet* PetBuilder::Build() {
     hand->GetGameObject().SetActive(true);
     canvas->SetActive(true);
     return pet;
+}
+
+namespace {
+
+bool FadedIn(const vesk::TweenAnimBase* panel) {
+    return panel && panel->GetGameObject().ActiveInHierarchy() &&
+           panel->GetState() == vesk::TweenAnimBase::State::COMPLETE;
+}
+
+}  // namespace
+
+engine::Task<bool> PetBuilder::OpenBuyMoves() {
+    Pet* pet = engine::Objects::FindObjectOfType<Pet>();
+    const UISortBallGame* game = engine::Objects::FindObjectOfType<UISortBallGame>();
+    if (!pet || !game || !pet->callButton || !pet->buyMoveScreen) co_return false;
+    CallButton& call = *pet->callButton;
+    if (game->CurrentLevelIndex() >= CallButton::FIRST_LEVEL_INDEX) {
+        // The button takes the loading picture's place once the level's solver has answered.
+        engine::WaitUntil ready([&call] {
+            const auto* fade = call.GetComponent<vesk::TweenAnimBase>();
+            return call.button && call.button->GetGameObject().ActiveInHierarchy() && call.button->interactable &&
+                   (!fade || fade->GetState() != vesk::TweenAnimBase::State::RUNNING);
+        });
+        co_await ready;
+        const bool tapped = co_await PlayerTap::Tap(call.button->GetGameObject());
+        if (!tapped) co_return false;
+    } else {
+        pet->OnCallPressed();  // no call button on the first levels yet: the call it would make
+    }
+    const BuyMoveScreen& screen = *pet->buyMoveScreen;
+    engine::WaitUntil shown([&screen] { return FadedIn(screen.panelAnim.Get()); });
+    co_await shown;
+    co_return true;
+}
+
+engine::Task<bool> PetBuilder::OpenRateUs() {
+    Pet* pet = engine::Objects::FindObjectOfType<Pet>();
+    if (!pet || !pet->rateUsScreen) co_return false;
+    pet->StartRoutine(pet->AskRateUsCo());
+    const RateUsScreen& screen = *pet->rateUsScreen;
+    engine::WaitUntil shown([&screen] { return FadedIn(screen.panelAnim.Get()); });
+    co_await shown;
+    co_return true;
 }

@@ -4,12 +4,15 @@
 #include <iterator>
 
 #include "scenes/MenusBuilder.h"
+#include "scenes/PetBuilder.h"
 
 namespace {
 
 constexpr ScreenOpener kOpeners[] = {
     {"menu", &MenusBuilder::OpenMenu},
     {"settings", &MenusBuilder::OpenSettings},
+    {"buymoves", &PetBuilder::OpenBuyMoves},
+    {"rateus", &PetBuilder::OpenRateUs},
 };
 
 }  // namespace

@@ -34,7 +34,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
     "  --open SCREEN      once the level is on the board, open a screen as a player would\n"
-    "                     (menu, settings); a screenshot is taken once it has faded in\n"
+    "                     (menu, settings, buymoves, rateus); a screenshot is taken once it has faded in\n"
     "  --lang CODE        play in this language (pt-BR, en, es), kept as the settings menu keeps it\n"
     "  --no-ads           no banner; rewarded videos grant their reward at once\n"
     "  --demo             show the engine's showcase scene instead of the game\n"

@@ -146,6 +146,20 @@ TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
     fs::remove_all(dir);
 }
 
+TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
+    const fs::path dir = fs::temp_directory_path() / ("ballsort_pet_open_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    for (const char* screen : {"buymoves", "rateus"}) {
+        const fs::path file = dir / (std::string(screen) + ".png");
+        const Outcome o = RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", screen, "--lang", "es",
+                                         "--screenshot", file.string(), "--no-ads"});
+        EXPECT_EQ(o.exitCode, 0) << o.errors;
+        EXPECT_NE(o.errors.find("Opened the screen \"" + std::string(screen) + "\""), std::string::npos) << o.errors;
+        EXPECT_FALSE(ReadPng(file, 360, 640).empty());
+    }
+    fs::remove_all(dir);
+}
+
 TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";
