@@ -14,13 +14,6 @@ PositionTable::PositionTable(int wordsPerKey)
       slotCount_(std::size_t{1} << kInitialBits),
       entries_(static_cast<std::size_t>(wordsPerKey) + 1) {}
 
-bool PositionTable::KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
-    const std::uint64_t* stored = entries_.At(entry);
-    for (int w = 0; w < words_; ++w)
-        if (stored[w] != key[w]) return false;
-    return true;
-}
-
 std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) const {
     const std::size_t mask = slotCount_ - 1;
     const std::uint32_t tag = Tag(hash);
@@ -34,20 +27,9 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
     }
 }
 
-std::uint32_t PositionTable::FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
-    const std::size_t mask = slotCount_ - 1;
-    const std::uint32_t tag = Tag(hash);
-    std::size_t i = Home(hash);
-    for (;; i = (i + 1) & mask) {
-        const std::uint64_t slot = slots_[i];
-        if (slot == 0) break;
-        if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-            const auto entry = static_cast<std::uint32_t>(slot) - 1;
-            if (KeyEquals(entry, key)) return entry;
-        }
-    }
+std::uint32_t PositionTable::Insert(std::size_t slot, std::uint32_t tag, const std::uint64_t* key) {
     const std::uint32_t entry = NewEntry(key);
-    slots_[i] = (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
+    slots_[slot] = (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
     if (entries_.Size() * 4 > slotCount_ * 3) Grow();
     return entry;
 }

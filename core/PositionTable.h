@@ -20,22 +20,29 @@ public:
     explicit PositionTable(int wordsPerKey);
 
     static std::uint64_t Hash(const std::uint64_t* key, int words) {
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (int w = 0; w < words; ++w) {
-            h ^= key[w];
-            h *= 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 31;
+        switch (words) {  // the common widths unrolled; the same value either way
+        case 3: return HashWords<3>(key);
+        case 4: return HashWords<4>(key);
+        default: return HashWords<0>(key, words);
         }
-        h *= 0x94D049BB133111EBull;
-        h ^= h >> 29;
-        return h;
     }
-
     int WordsPerKey() const { return words_; }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
     std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash) const;
-    // The entry of key, appended with payload 0 when new.
-    std::uint32_t FindOrInsert(const std::uint64_t* key, std::uint64_t hash);
+    // The entry of key, appended with payload 0 when new. Inline: the search's every move ends here.
+    std::uint32_t FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
+        const std::size_t mask = slotCount_ - 1;
+        const std::uint32_t tag = Tag(hash);
+        std::size_t i = Home(hash);
+        for (;; i = (i + 1) & mask) {
+            const std::uint64_t slot = slots_[i];
+            if (slot == 0) return Insert(i, tag, key);
+            if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+                const auto entry = static_cast<std::uint32_t>(slot) - 1;
+                if (KeyEquals(entry, key)) return entry;
+            }
+        }
+    }
     // A new entry holding key with payload 0 that no lookup finds; with supersede (the key must
     // be in the table), the key's lookups find it from now on instead of the key's entry so far.
     std::uint32_t Append(const std::uint64_t* key, std::uint64_t hash, bool supersede);
@@ -47,14 +54,41 @@ public:
     // Brings the slot a lookup of this hash starts at towards the cache; then, once that slot has
     // had time to arrive, the entry it is likely to find. Issued ahead of the lookups, so their
     // memory accesses overlap with other work.
-    void PrefetchSlot(std::uint64_t hash) const { __builtin_prefetch(&slots_[Home(hash)]); }
+    // The slot part, from a copy of what it reads, for loops whose stores the compiler cannot
+    // tell apart from the table's fields; valid until the table next grows.
+    struct SlotPrefetcher {
+        const std::uint64_t* slots;
+        int shift;
+        void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots + (hash >> shift)); }
+    };
+    SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
     void PrefetchEntry(std::uint64_t hash) const;
 
     std::size_t MemoryBytes() const;
 
 private:
+    // kWords > 0: that many words; 0: words.
+    template <int kWords>
+    static std::uint64_t HashWords(const std::uint64_t* key, int words = kWords) {
+        if constexpr (kWords > 0) words = kWords;
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (int w = 0; w < words; ++w) {
+            h ^= key[w];
+            h *= 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 31;
+        }
+        h *= 0x94D049BB133111EBull;
+        h ^= h >> 29;
+        return h;
+    }
     std::uint32_t NewEntry(const std::uint64_t* key);
-    bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const;
+    std::uint32_t Insert(std::size_t slot, std::uint32_t tag, const std::uint64_t* key);  // at an empty slot
+    bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
+        const std::uint64_t* stored = entries_.At(entry);
+        for (int w = 0; w < words_; ++w)
+            if (stored[w] != key[w]) return false;
+        return true;
+    }
     // The home slot and the tag both come from the top of the hash (see Grow).
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
     static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }

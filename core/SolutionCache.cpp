@@ -15,10 +15,7 @@ bool SolutionCache::Adopt(const SortBallModel& board) {
     return codec_->Fits(board);
 }
 
-std::uint64_t SolutionCache::NodePayload(std::uint32_t parent, std::int32_t counter, std::size_t from, std::size_t to) {
-    if (counter > kMaxCounter) throw std::length_error("Too many positions for the solver");
-    return (static_cast<std::uint64_t>(parent) << 32) | (static_cast<std::uint64_t>(counter) << 10) | (from << 5) | to;
-}
+void SolutionCache::TooManyMoves() { throw std::length_error("Too many positions for the solver"); }
 
 SolutionCache::NodePtr SolutionCache::Materialize(std::uint32_t ref) const {
     std::vector<std::uint32_t> chain;

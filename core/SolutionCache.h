@@ -52,7 +52,11 @@ private:
     }
     static std::uint32_t ParentOf(std::uint64_t payload) { return static_cast<std::uint32_t>(payload >> 32); }
     // std::length_error past kMaxCounter moves.
-    static std::uint64_t NodePayload(std::uint32_t parent, std::int32_t counter, std::size_t from, std::size_t to);
+    static std::uint64_t NodePayload(std::uint32_t parent, std::int32_t counter, std::size_t from, std::size_t to) {
+        if (counter > kMaxCounter) TooManyMoves();
+        return (static_cast<std::uint64_t>(parent) << 32) | (static_cast<std::uint64_t>(counter) << 10) | (from << 5) | to;
+    }
+    [[noreturn]] static void TooManyMoves();
 
     bool Adopt(const SortBallModel& board);  // fixes the codec on first use; false when the board does not fit
     NodePtr Materialize(std::uint32_t ref) const;

@@ -52,13 +52,6 @@ SolverSearch::Rows<Lane, N>& SolverSearch::RowsOf() {
     }
 }
 
-void SolverSearch::Unmark(int i) {
-    const std::uint32_t bit = 1u << i;
-    empty_ &= ~bit;
-    unfinished_ &= ~bit;
-    if (lens_[i] != 0) accepts_[Top(i)] &= ~bit;
-}
-
 void SolverSearch::Mark(int i) {
     const std::uint32_t bit = 1u << i;
     const int len = lens_[i];
@@ -70,16 +63,38 @@ void SolverSearch::Mark(int i) {
     if (!Finished(codes_[i], len)) unfinished_ |= bit;
 }
 
-void SolverSearch::Play(int f, int t) {
-    Unmark(f);
-    Unmark(t);
+inline void SolverSearch::Play(int f, int t) {
+    // Also takes moves back, so the destination's top may differ from the ball.
+    const std::uint32_t fromBit = 1u << f;
+    const std::uint32_t toBit = 1u << t;
+    const int lf = lens_[f];
+    const int lt = lens_[t];
     const std::uint32_t ball = Top(f);
-    codes_[f] &= ~(mask_ << ((4 - lens_[f]) * bits_));
-    --lens_[f];
-    codes_[t] |= ball << ((3 - lens_[t]) * bits_);
-    ++lens_[t];
-    Mark(f);
-    Mark(t);
+    accepts_[ball] &= ~fromBit;
+    codes_[f] &= ~(mask_ << ((4 - lf) * bits_));
+    lens_[f] = static_cast<std::uint8_t>(lf - 1);
+    if (lf == 1) {
+        empty_ |= fromBit;
+        unfinished_ &= ~fromBit;
+    } else {  // one to three balls left
+        accepts_[Top(f)] |= fromBit;
+        unfinished_ |= fromBit;
+    }
+    if (lt == 0) {
+        empty_ &= ~toBit;
+    } else {
+        accepts_[Top(t)] &= ~toBit;
+    }
+    codes_[t] |= ball << ((3 - lt) * bits_);
+    lens_[t] = static_cast<std::uint8_t>(lt + 1);
+    if (lt < 3) {
+        accepts_[ball] |= toBit;
+        unfinished_ |= toBit;
+    } else if (codes_[t] == ball * repeat_) {
+        unfinished_ &= ~toBit;
+    } else {
+        unfinished_ |= toBit;
+    }
 }
 
 template <typename Lane, std::size_t N>
@@ -90,45 +105,66 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     Lane* const source = rows.source.data();
     Lane* const child = rows.child.data();
     constexpr std::size_t kStride = Rows<Lane, N>::kWords;
+    // Room for every move of this position first, so that the loops below write through plain
+    // pointers; the buffers only grow, with the depth of the search.
+    const std::size_t most = static_cast<std::size_t>(tubes_) * static_cast<std::size_t>(tubes_);
+    if (moves_.size() < moveCount_ + most) {
+        moves_.resize(2 * (moveCount_ + most));
+        moveKeys_.resize(moves_.size() * kStride);
+    }
+    Move* const firstMove = moves_.data() + moveCount_;
+    Move* out = firstMove;
+    std::uint64_t* key = moveKeys_.data() + moveCount_ * kStride;
+    // Copies of what the loops read, which the stores through key (vector stores, which may alias
+    // anything) would otherwise make the compiler load again after every move.
+    const std::uint32_t* const codes = codes_.data();
+    const std::uint8_t* const lens = lens_.data();
+    const std::uint32_t* const accepts = accepts_.data();
+    const int bits = bits_;
+    const std::uint32_t mask = mask_;
+    const std::uint32_t repeat = repeat_;
+    const std::uint32_t unfinished = unfinished_;
+    const int words = words_;
+    const bool prefetch = exclusive_;  // a shared table may be growing under another thread
+    const PositionTable::SlotPrefetcher slots = table_.Prefetcher();
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
     const std::uint32_t emptyTargets = exclusive_ ? (empty_ & (~empty_ + 1)) : empty_;
     const std::uint32_t range = static_cast<std::uint32_t>((std::uint64_t{1} << fEnd) - (std::uint64_t{1} << fStart));
     // Sources in ascending order; empty and completed tubes (which are locked) are no sources.
-    for (std::uint32_t sources = unfinished_ & range; sources != 0; sources &= sources - 1) {
+    for (std::uint32_t sources = unfinished & range; sources != 0; sources &= sources - 1) {
         const int f = std::countr_zero(sources);
-        const int lf = lens_[f];
-        const std::uint32_t ball = Top(f);
+        const int lf = lens[f];
+        const std::uint32_t oldF = codes[f];
+        const std::uint32_t ball = (oldF >> ((4 - lf) * bits)) & mask;
         // Destinations: non-full tubes with this colour on top, and an empty tube.
-        std::uint32_t targets = (accepts_[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
+        std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
         if (f == backFrom) targets &= ~(1u << backTo);  // straight back to the previous position, on the path
         if (targets == 0) continue;
-        const std::uint32_t oldF = codes_[f];
-        const std::uint32_t newF = oldF & ~(mask_ << ((4 - lf) * bits_));
+        const std::uint32_t newF = oldF & ~(mask << ((4 - lf) * bits));
         // The move solves the board when the source is left empty, the destination completed and
         // every other tube is empty or completed already.
-        const std::uint32_t othersUnfinished = lf == 1 ? unfinished_ & ~(1u << f) : ~0u;
-        const std::uint32_t completed = ball * repeat_;
+        const std::uint32_t othersUnfinished = lf == 1 ? unfinished & ~(1u << f) : ~0u;
+        const std::uint32_t completed = ball * repeat;
 
         // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
         Ops::Lower(current, static_cast<Lane>(oldF), static_cast<Lane>(newF), source);
         for (; targets != 0; targets &= targets - 1) {
             const int t = std::countr_zero(targets);
-            const int lt = lens_[t];
-            const std::uint32_t oldT = codes_[t];
-            const std::uint32_t newT = oldT | (ball << ((3 - lt) * bits_));
+            const int lt = lens[t];
+            const std::uint32_t oldT = codes[t];
+            const std::uint32_t newT = oldT | (ball << ((3 - lt) * bits));
             const bool solves = (othersUnfinished & ~(1u << t)) == 0 && newT == completed;
 
             // Then oldT replaced by the larger newT, which sorts after it.
-            const std::size_t keyAt = moves_.size() * kStride;
-            if (moveKeys_.size() < keyAt + kStride) moveKeys_.resize(2 * moveKeys_.size() + 64 * kStride);
-            std::uint64_t* const key = &moveKeys_[keyAt];
             Ops::RaiseToKey(source, static_cast<Lane>(oldT), static_cast<Lane>(newT), child, key);
-            const std::uint64_t hash = PositionTable::Hash(key, words_);
-            if (exclusive_) table_.PrefetchSlot(hash);  // a shared table may be growing under another thread
-            moves_.push_back(Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves});
+            const std::uint64_t hash = PositionTable::Hash(key, words);
+            if (prefetch) slots.Prefetch(hash);
+            *out++ = Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves};
+            key += kStride;
         }
     }
+    moveCount_ += static_cast<std::size_t>(out - firstMove);
 }
 
 SolverSearch::Found SolverSearch::LockedFind(const std::uint64_t* key, std::uint64_t hash) {
@@ -173,9 +209,9 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
 
     // The key goes first: generating moves may move the buffer it lies in.
     std::memcpy(RowsOf<Lane, N>().current.data(), key, sizeof(Lane) * N);
-    const auto begin = static_cast<std::uint32_t>(moves_.size());
+    const auto begin = static_cast<std::uint32_t>(moveCount_);
     GenerateMoves<Lane, N>(fStart, fEnd, backFrom, backTo);
-    frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moves_.size()), 0, 0, 0});
+    frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moveCount_), 0, 0, 0});
     return true;
 }
 
@@ -243,9 +279,9 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
             while (fr.cursor < fr.movesEnd) {
                 const std::uint32_t index = fr.cursor++;  // resume after this move once its child returns
                 const Move m = moves_[index];
-                const std::uint64_t move = (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to];
+                const auto move = [&] { return (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to]; };
                 if (m.solves) {  // the first move that solves the position ends this level
-                    fr.bestMove = move;
+                    fr.bestMove = move();
                     fr.bestChild = 0;
                     fr.bestCounter = 1;
                     break;
@@ -260,7 +296,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                     const std::uint64_t payload = table_.Payload(entry);
                     if (payload != 0) {
                         if (SolutionCache::IsNode(payload))
-                            Consider(fr, move, {entry + 1, SolutionCache::CounterOf(payload)});
+                            Consider(fr, move(), {entry + 1, SolutionCache::CounterOf(payload)});
                         continue;
                     }
                 } else {
@@ -268,7 +304,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                     if (seen != PositionTable::kNotFound && visited_->Payload(seen) != 0) continue;
                     const Found cached = LockedFind(key, m.hash);
                     if (cached.ref != 0) {
-                        Consider(fr, move, cached);
+                        Consider(fr, move(), cached);
                         continue;
                     }
                 }
@@ -279,12 +315,12 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                     break;
                 }
                 Play(m.to, m.from);
-                if (child.ref != 0) Consider(fr, move, child);
+                if (child.ref != 0) Consider(fr, move(), child);
             }
         }
         if (descended) continue;
         const Found result = Finish<Lane, N>(frames_.back());
-        moves_.resize(frames_.back().movesBegin);  // moveKeys_ keeps its size: a move's key is at its index
+        moveCount_ = frames_.back().movesBegin;
         frames_.pop_back();
         if (frames_.empty()) return result;
         Frame& parent = frames_.back();

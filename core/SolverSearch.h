@@ -69,9 +69,7 @@ private:
         return len == 0 || (len == 4 && code == (code & mask_) * repeat_);
     }
     void Play(int f, int t);
-    // Take tube i out of the masks below before it changes, and put it back after.
-    void Unmark(int i);
-    void Mark(int i);
+    void Mark(int i);  // puts tube i into the masks below
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
     // lead to, leaving out moves whose result is known without a lookup (see the definition):
     // among them the move backFrom -> backTo, which undoes the move that led here.
@@ -111,6 +109,9 @@ private:
     Rows<std::uint16_t, 32> narrowWide_;
     Rows<std::uint32_t, 32> wide_;
     std::vector<Frame> frames_;
+    // The moves of the positions on the path, the first moveCount_ of moves_, and move i's key,
+    // padded to a whole row, at i * the row's words in moveKeys_; both only grow.
     std::vector<Move> moves_;
-    std::vector<std::uint64_t> moveKeys_;  // move i's key, padded to a whole row, at i * the row's words; only grows
+    std::vector<std::uint64_t> moveKeys_;
+    std::size_t moveCount_ = 0;
 };

@@ -127,7 +127,7 @@ private:
     }
     // mask ? yes : no, lane by lane.
     static __m128i Select(__m128i mask, __m128i yes, __m128i no) {
-        return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+        return _mm_xor_si128(no, _mm_and_si128(mask, _mm_xor_si128(yes, no)));
     }
 };
 #endif
