@@ -5,6 +5,7 @@
 
 #include "pet/PetSfx.h"
 #include "engine/GameObject.h"
+#include "engine/ui/LayoutRect.h"
 #include "engine/Waits.h"
 #include "i18n/TRComponent.h"
 
@@ -53,6 +54,26 @@ void TalkBuuble::Stop() {
 void TalkBuuble::Pause() {
     for (auto* tween : {textAnim.Get(), buubleAnim.Get(), detailAnim.Get()})
         if (tween) tween->Pause();
+}
+
+void TalkBuuble::FitBody() {
+    if (bodySizes.empty() || !buuble || !text) return;
+    auto* body = buuble->GetComponent<engine::ui::LayoutRect>();
+    const auto* box = text->GetComponent<engine::ui::LayoutRect>();
+    if (!body || !box) return;
+    float lineWidth = 0;
+    for (const auto& element : text->Elements()) lineWidth += text->ElementAdvance(element);
+    std::shared_ptr<const engine::gfx::Sprite> chosen = bodySizes.back();
+    if (text->PageCount() <= 1 && lineWidth <= box->sizeDelta.x) {
+        for (const auto& sprite : bodySizes)
+            if (sprite && static_cast<float>(sprite->rect.width) >= lineWidth + 2 * textInset) {
+                chosen = sprite;
+                break;
+            }
+    }
+    if (!chosen) return;
+    buuble->sprite = chosen;
+    body->sizeDelta.x = static_cast<float>(chosen->rect.width);
 }
 
 engine::Routine TalkBuuble::OpenBuubleCo() {
@@ -109,6 +130,7 @@ engine::Routine TalkBuuble::ShowQueuedMessagesAsync(bool closeLater) {
         if (!tr || !text) co_return;
         tr->SetText(next);
         text->ForceMeshUpdate();
+        FitBody();
         const int pages = std::max(1, text->PageCount());
         for (int i = 0; i < pages; ++i) {
             text->pageToDisplay = i + 1;

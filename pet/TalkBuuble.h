@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "i18n/TRText.h"
@@ -41,6 +42,11 @@ public:
     engine::Handle<engine::ui::Image> buuble;
     engine::Handle<engine::ui::Image> buubleDetail;
     engine::Handle<engine::ui::RichTextLabel> text;
+    // Pictures of the body from narrowest to widest: a message that fits on one line gets the
+    // narrowest that holds it with `textInset` on each side, any other the widest. None: the
+    // body keeps its picture and size.
+    std::vector<std::shared_ptr<const engine::gfx::Sprite>> bodySizes;
+    float textInset = 0;
 
 protected:
     void Awake() override;
@@ -48,6 +54,8 @@ protected:
 
 private:
     TRComponent* Translator();
+    // Sizes the body to the message just laid out in the label.
+    void FitBody();
 
     std::deque<TRText> messageQueue;
     engine::Handle<vesk::TweenAnimBase> buubleAnim;

@@ -49,7 +49,11 @@ constexpr float PET_SIZE = 32.0f;
 constexpr float PET_X = 22.0f;
 constexpr float PET_OUT_X = -PET_SIZE;
 constexpr float PET_Y = PetBuilder::BANNER_HEIGHT + 2.0f;
-constexpr Vector2 BUBBLE_SIZE{116.0f, 40.0f};
+// The body's pictures come in widths from the narrowest to the widest, a step apart.
+constexpr int BUBBLE_NARROWEST = 36;
+constexpr int BUBBLE_WIDEST = 116;
+constexpr int BUBBLE_WIDTH_STEP = 8;
+constexpr Vector2 BUBBLE_SIZE{static_cast<float>(BUBBLE_WIDEST), 40.0f};
 constexpr float BUBBLE_X = 40.0f;  // its left edge, beside the pet
 constexpr float BUBBLE_PADDING = 6.0f;
 constexpr float CALL_SIZE = 24.0f;
@@ -119,7 +123,7 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
         engine::Vector3::One();
 
     LayoutRect* body = UiBuild::Element(&rootObject, "Body", {0, 0}, {0, 0}, {0, 0}, BUBBLE_SIZE);
-    Image* bodyImage = Picture(body, Find("panels", "bubble"));
+    Image* bodyImage = Picture(body, Find("petui", "bubble_" + std::to_string(BUBBLE_WIDEST)));
     body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
         engine::Vector3::One();
@@ -127,12 +131,21 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
     const Vector2 textBox{BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING};
     RichTextLabel* label = BoxText(&body->GetGameObject(), "", 7.0f, {INK.r, INK.g, INK.b, 0.0f}, {}, textBox);
     label->overflow = TextOverflow::Page;
+    // Held at the body's left edge, so that the body can narrow to a short message around it.
+    label->horizontalAlignment = HorizontalAlignment::Left;
+    auto* box = label->GetComponent<LayoutRect>();
+    box->anchorMin = box->anchorMax = {0, 0.5f};
+    box->pivot = {0, 0.5f};
+    box->anchoredPosition = {BUBBLE_PADDING, 0};
     AddTween<TweenAnimColor>(label->GetGameObject(), PAGE_SECONDS, Easing::Functions::Linear)->to = INK;
 
     auto* bubble = rootObject.AddComponent<TalkBuuble>();
     bubble->buuble = bodyImage;
     bubble->buubleDetail = tailImage;
     bubble->text = label;
+    for (int width = BUBBLE_NARROWEST; width <= BUBBLE_WIDEST; width += BUBBLE_WIDTH_STEP)
+        bubble->bodySizes.push_back(Find("petui", "bubble_" + std::to_string(width)));
+    bubble->textInset = BUBBLE_PADDING;
     return bubble;
 }
 

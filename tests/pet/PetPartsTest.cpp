@@ -7,6 +7,8 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRect.h"
+#include "pet/MessageGenerator.h"
 #include "tests/pet/PetScene.h"
 
 namespace {
@@ -95,6 +97,25 @@ TEST(TalkBubble, TwoMessagesClosingLaterEachGetTheirPauseAndThenTheBubbleCloses)
     EXPECT_NEAR(log.upAt[1] - log.upAt[0], TalkBuuble::ReadingPause(5) + 2 * textAnim->duration, 3 * PlayDriver::FRAME);
     EXPECT_EQ(scene.bubble->buuble->GetComponent<vesk::TweenAnimBase>()->GetState(), State::REVERSE_COMPLETE);
     EXPECT_EQ(textAnim->GetState(), State::REVERSE_COMPLETE);
+}
+
+TEST(TalkBubble, AShortMessageGetsANarrowBodyAndALongOneTheWidest) {
+    PetScene scene(2);
+    const auto* body = scene.bubble->buuble->GetComponent<engine::ui::LayoutRect>();
+    std::vector<TRText> shortOne{TRText("Feito!")};
+    scene.pet->ShowMessage(shortOne, true, false);
+    scene.driver.StepSeconds(2);
+    const float narrow = body->sizeDelta.x;
+    EXPECT_LT(narrow, static_cast<float>(scene.bubble->bodySizes.back()->rect.width));
+    float line = 0;
+    for (const auto& e : scene.bubble->text->Elements()) line += scene.bubble->text->ElementAdvance(e);
+    EXPECT_GE(narrow, line + 2 * scene.bubble->textInset) << "the text fits inside with its inset";
+    EXPECT_EQ(scene.bubble->buuble->sprite->rect.width, static_cast<int>(narrow)) << "a picture of that width, unstretched";
+
+    std::vector<TRText> longOne{MessageGenerator::Instance().TutorialMessages(0)};
+    scene.pet->ShowMessage(longOne, true, false);
+    scene.driver.StepSeconds(2);
+    EXPECT_EQ(body->sizeDelta.x, static_cast<float>(scene.bubble->bodySizes.back()->rect.width));
 }
 
 TEST(TalkBubble, AnEmptyImmediateListLeavesThePageOnScreen) {

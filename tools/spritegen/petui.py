@@ -1,6 +1,7 @@
 """The pet's own interface pictures: the bubble's side pointer, the call button's ripple and the
 offer and rate-us panels."""
 from canvas import Canvas, mix, with_alpha, WHITE
+from panels import bubble
 from palette import INK, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, PANEL, PANEL_LIGHT, PANEL_DARK, GREEN, GREEN_DARK
 
 
@@ -34,7 +35,16 @@ def offer_panel(w, h, band, band_dark):
     return c
 
 
+# Widths of the bubble's body, so that a short message gets a short bubble without stretching
+# the pixel corners; the widest is the panels sheet's bubble.
+BUBBLE_WIDTHS = list(range(36, 117, 8))
+BUBBLE_HEIGHT = 40
+
+
 def add_to(sheet):
+    for w in BUBBLE_WIDTHS:
+        sheet.add("bubble_%d" % w, bubble(w, BUBBLE_HEIGHT),
+                  "speech bubble body %d pixels wide; text 6 pixels inside its edge" % w)
     sheet.add("bubble_tail_left", bubble_tail_left(),
               "bubble pointer on its left edge towards the pet; pivot is its tip", (0.0, 0.6))
     sheet.add("call_ripple", call_ripple(), "ring pulsing behind the call button (scale it)")
