@@ -142,6 +142,7 @@ void Pet::OnLevelLoad(int levelIndex) {
     noMoreMovesFlag = false;
     helpFlag = false;
     winFromHelpFlag = false;
+    helpedThisLevel = false;
     currentLevelIndex = levelIndex;
     if (anim) anim->Stop();
     if (talkBuuble) talkBuuble->Stop();
@@ -232,7 +233,10 @@ engine::Routine Pet::OnHelpCo() {
     // The offer names the pet that is about to slide in, also one just chosen in the shop.
     if (anim && anim->GetState() != State::COMPLETE) SetSpriteIndex(GameSave::Instance().data.petIndex);
     const int moves = GetHelpMoves(currentPetIndex);
-    std::vector<TRText> offer = Messages().Help(currentPetIndex, moves);
+    // Help can be bought again on the same level; the pet remarks on it before it offers.
+    std::vector<TRText> offer;
+    if (helpedThisLevel) offer.push_back(Messages().YHelpNoRepeat().front());
+    for (TRText& m : Messages().Help(currentPetIndex, moves)) offer.push_back(std::move(m));
     co_await ShowMessageCo(std::move(offer), true, false);
     bool paid = false;
     if (buyMoveScreen) {
@@ -258,6 +262,7 @@ engine::Routine Pet::HelpMoves(int numberOfMoves) {
     game.GetEnableMove().DisableAll();
     winFromHelpFlag = true;
     helpFlag = true;
+    helpedThisLevel = true;
     game.DisableUndo();
     for (int i = 0; i < numberOfMoves && move; ++i) {
         if (game.SelectedTubeIndex() >= 0) {

@@ -101,4 +101,6 @@ private:
     bool helpFlag = false;
     int currentPetIndex = 0;
     bool winFromHelpFlag = false;
+    // A help has been played on this level; a new offer then first says so.
+    bool helpedThisLevel = false;
 };

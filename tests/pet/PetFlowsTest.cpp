@@ -147,6 +147,21 @@ TEST(PetHelp, AfterTheNoMoreMovesWarningHelpIsDeniedUntilAnUndoMakesTheBoardWinn
     EXPECT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
 }
 
+TEST(PetHelp, ASecondHelpOnTheSameLevelIsOfferedAgainAfterTheReminder) {
+    PetScene scene(4);
+    ASSERT_TRUE(scene.driver.WaitForHint());
+    scene.BuyHelpWithCoins();
+    ASSERT_TRUE(scene.Until([&] { return !scene.pet->HelpFlag() && scene.call->GetGameObject().ActiveSelf(); }));
+    EXPECT_FALSE(scene.Says("Já te ajudei nesse nível..."));
+    scene.BuyHelpWithCoins();
+    ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
+    const auto reminder = std::find(scene.said.begin(), scene.said.end(), "Já te ajudei nesse nível...");
+    ASSERT_NE(reminder, scene.said.end());
+    EXPECT_EQ(*(reminder + 1), MessageGenerator::Instance().Help(0, 3).front().text) << "then the usual offer";
+    ASSERT_TRUE(scene.Until([&] { return !scene.pet->HelpFlag(); }));
+    EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 6);
+}
+
 TEST(PetHelp, RestartingDuringTheHelpLeavesUndoWorkingAndTheSleepSettingAsItWas) {
     PetScene scene(4);
     engine::Screen& screen = engine::Services::GetScreen();
