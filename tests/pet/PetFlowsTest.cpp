@@ -89,6 +89,18 @@ TEST_P(PetOffers, ThePetOffersItsIndexPlusThreeMovesForTenCoins) {
     EXPECT_EQ(scene.buyMoves->coinPriceText->Text(), " <sprite=\"font_icos\" name=\"coin\">10");
 }
 
+TEST(PetLooks, APetIndexTheGameDoesNotHaveShowsTheFirstPet) {
+    PetScene scene(5);
+    scene.Save().petIndex = 42;  // a save file edited by hand
+    ASSERT_TRUE(scene.driver.WaitForHint());
+    scene.pet->OnCallPressed();
+    ASSERT_TRUE(scene.Until([&] { return scene.buyMoves->GetGameObject().ActiveInHierarchy(); }));
+    EXPECT_EQ(scene.pet->CurrentPetIndex(), 0);
+    EXPECT_EQ(scene.pet->GetComponent<engine::ui::Image>()->sprite, scene.pet->GetSpriteByIndex(0));
+    const TRComponent& offer = *scene.bubble->text->GetComponent<TRComponent>();
+    EXPECT_EQ(offer.LastArgs()->at(2), TRValue(std::int64_t{3}));
+}
+
 INSTANTIATE_TEST_SUITE_P(FirstAndLastPet, PetOffers, ::testing::Values(Offer{0, 3}, Offer{9, 12}));
 
 TEST(PetHelp, ThreeHelpMovesOnATwoMoveSolutionPlayTwoAndSayDoneWithoutCongratulations) {

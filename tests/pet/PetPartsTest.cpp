@@ -171,6 +171,10 @@ protected:
 TEST_F(BuyMoves, NineCoinsCannotPayTenAndTenCoinsPayAndLeaveNothing) {
     Offer(9);
     EXPECT_FALSE(Screen().coinButton->interactable);
+    Screen().OnCoin();  // a press that reaches it all the same takes nothing
+    scene.driver.Step();
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(scene.Game().Coins(), 9);
     Screen().OnClose();
     scene.driver.StepSeconds(0.5);
     EXPECT_EQ(calls, std::vector<bool>{false});
