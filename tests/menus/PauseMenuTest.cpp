@@ -96,6 +96,21 @@ TEST_F(PauseMenu, ReopeningAfterClosingOnASubmenuShowsTheMainMenu) {
     EXPECT_TRUE(mainMenu.IsFullyShown());
 }
 
+TEST_F(PauseMenu, ATapBesideItsButtonsDoesNothingToTheBoardBelow) {
+    Open();
+    for (int tube = 0; tube < static_cast<int>(driver.Game().UiTubes().size()); ++tube) driver.Tap(tube);
+    EXPECT_EQ(driver.Game().SelectedTubeIndex(), -1);
+    EXPECT_EQ(driver.Game().CurrentNumberOfMoves(), 0);
+    EXPECT_TRUE(mainMenu.IsFullyShown());
+
+    bar.OnMenuPressed();
+    driver.StepSeconds(0.6);
+    ASSERT_TRUE(driver.WaitForHint());
+    const int from = driver.LastHint()->front().fromTubeIndex;  // the first levels take only the hint's taps
+    driver.Tap(from);
+    EXPECT_EQ(driver.Game().SelectedTubeIndex(), from) << "closed, the board takes taps again";
+}
+
 TEST_F(PauseMenu, ALevelLoadOrAWinClosesItAtOnceWithoutAFade) {
     Open();
     OpenSettings();
