@@ -9,7 +9,8 @@
 #include "i18n/TRComponent.h"
 #include "play/HUD.h"
 #include "play/UITopBar.h"
-#include "scenes/UiBuild.h"
+#include "scenes/SceneColors.h"
+#include "scenes/UiParts.h"
 #include "tween/TweenAnimGroupAlpha.h"
 #include "tween/TweenAnimScale.h"
 
@@ -28,9 +29,9 @@ constexpr float NOTICE_FADE_SECONDS = 0.3f;
 
 // A round button of the bar, with its own interaction group and its icon one pixel above centre.
 engine::ui::Button* BarButton(engine::GameObject* bar, const char* name, const char* icon, float x) {
-    engine::ui::Button* button = UiBuild::Button(bar, name, "panels", "button_round", TOP_LEFT, {x, -12});
+    engine::ui::Button* button = UiParts::ButtonAt(bar, name, "panels", "button_round", TOP_LEFT, {x, -12});
     button->GetGameObject().AddComponent<engine::ui::CanvasGroup>();
-    UiBuild::Picture(&button->GetGameObject(), "Icon", "ui", icon, MIDDLE, {0, 1});
+    UiParts::IconAt(&button->GetGameObject(), "Icon", "ui", icon, MIDDLE, {0, 1});
     return button;
 }
 
@@ -43,51 +44,50 @@ void BuildTopBar(UITopBar& bar) {
     engine::ui::Button* undo = BarButton(o, "Undo", "icon_undo", 40);
     undo->onClick.Add([&bar] { bar.OnUndoPressed(); });
     bar.undoButton = undo;
-    engine::ui::Image* badge = UiBuild::Picture(&undo->GetGameObject(), "Badge", "panels", "count_badge", MIDDLE,
-                                                {8.5f, 6.5f});
-    bar.undoText = UiBuild::Text(&badge->GetGameObject(), "Count", "", 7, HorizontalAlignment::Center);
+    engine::ui::Image* badge =
+        UiParts::IconAt(&undo->GetGameObject(), "Badge", "panels", "count_badge", MIDDLE, {8.5f, 6.5f});
+    bar.undoText = UiParts::Text(&badge->GetGameObject(), "", 7, SceneColors::CREAM);
 
     engine::ui::Button* restart = BarButton(o, "Restart", "icon_restart", 66);
     restart->onClick.Add([&bar] { bar.OnRestartPressed(); });
     bar.restartButton = restart;
 
-    engine::ui::Image* counter = UiBuild::Picture(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-30, -12});
-    UiBuild::Picture(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-18, 0});
-    auto* value = UiBuild::Element(&counter->GetGameObject(), "Value", MIDDLE, MIDDLE, {5, 0}, {36, 16});
-    bar.coinText = UiBuild::Text(&value->GetGameObject(), "Text", "", 9, HorizontalAlignment::Right, UiBuild::GOLD);
+    engine::ui::Image* counter = UiParts::IconAt(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-30, -12});
+    UiParts::IconAt(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-18, 0});
+    auto* value = UiParts::Element(&counter->GetGameObject(), "Value", {5, 0}, {36, 16});
+    bar.coinText = UiParts::Text(&value->GetGameObject(), "", 9, SceneColors::GOLD, HorizontalAlignment::Right);
 }
 
 void BuildHud(HUD& hud) {
     engine::GameObject* o = &hud.GetGameObject();
 
-    auto* small = UiBuild::Element(o, "Level", TOP_LEFT, TOP_LEFT, {6, -25}, {70, 14});
-    hud.smallLevelText = UiBuild::Text(&small->GetGameObject(), "Text", "", 9, HorizontalAlignment::Left)
+    auto* small = UiParts::Anchored(o, "Level", TOP_LEFT, TOP_LEFT, {6, -25}, {70, 14});
+    hud.smallLevelText = UiParts::Text(&small->GetGameObject(), "", 9, SceneColors::CREAM, HorizontalAlignment::Left)
                              ->GetGameObject()
                              .AddComponent<TRComponent>();
 
-    auto* moves = UiBuild::Element(o, "Moves", TOP_RIGHT, TOP_RIGHT, {-6, -25}, {70, 14});
-    hud.movesText = UiBuild::Text(&moves->GetGameObject(), "Text", "", 9, HorizontalAlignment::Right);
+    auto* moves = UiParts::Anchored(o, "Moves", TOP_RIGHT, TOP_RIGHT, {-6, -25}, {70, 14});
+    hud.movesText = UiParts::Text(&moves->GetGameObject(), "", 9, SceneColors::CREAM, HorizontalAlignment::Right);
 
     for (int i = 0; i < HUD::STAR_COUNT; ++i) {
         const float x = 14.0f * static_cast<float>(i - 1);
-        hud.stars.emplace_back(UiBuild::Picture(o, "Star" + std::to_string(i), "ui", "star_small_empty", TOP, {x, -32}));
+        hud.stars.emplace_back(UiParts::IconAt(o, "Star" + std::to_string(i), "ui", "star_small_empty", TOP, {x, -32}));
     }
     hud.starEmpty = hud.stars.front()->sprite;
     hud.starFilled = engine::gfx::Graphics::FindSprite("ui", "star_small_full");
 
-    engine::ui::Image* notice = UiBuild::Picture(o, "NoMoreMoves", "panels", "notice", TOP, {0, -53});
+    engine::ui::Image* notice = UiParts::IconAt(o, "NoMoreMoves", "panels", "notice", TOP, {0, -53});
     notice->GetGameObject().AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
-    UiBuild::Text(&notice->GetGameObject(), "Text", "Não há mais movimentos", 8, HorizontalAlignment::Center,
-                  UiBuild::CREAM, 6);
+    UiParts::Text(&notice->GetGameObject(), "Não há mais movimentos", 8, SceneColors::CREAM, HorizontalAlignment::Center,
+                  6);
     auto* fade = notice->GetGameObject().AddComponent<TweenAnimGroupAlpha>();
     fade->to = 1;
     fade->duration = NOTICE_FADE_SECONDS;
     fade->autoPlay = false;
     hud.noMoreMovesAnim = fade;
 
-    auto* big = UiBuild::Element(o, "BigLevel", TOP, MIDDLE, {0, -52}, {160, 24});
-    engine::ui::RichTextLabel* bigText =
-        UiBuild::Text(&big->GetGameObject(), "Text", "", 18, HorizontalAlignment::Center, UiBuild::GOLD);
+    auto* big = UiParts::Anchored(o, "BigLevel", TOP, MIDDLE, {0, -52}, {160, 24});
+    engine::ui::RichTextLabel* bigText = UiParts::Text(&big->GetGameObject(), "", 18, SceneColors::GOLD);
     engine::GameObject* bigObject = &bigText->GetGameObject();
     bigObject->SetLocalScale(engine::Vector3::Zero());
     auto* pop = bigObject->AddComponent<TweenAnimScale>();
@@ -103,14 +103,12 @@ void BuildHud(HUD& hud) {
 }  // namespace
 
 UITopBar* HudBuilder::Build() {
-    engine::GameObject* hudCanvas = UiBuild::Canvas("HUD Canvas", HUD_CANVAS_ORDER);
-    auto* hudRect = UiBuild::Element(hudCanvas, "HUD", MIDDLE, MIDDLE, {0, 0}, {0, 0});
-    hudRect->Stretch();
-    BuildHud(*hudRect->GetGameObject().AddComponent<HUD>());
+    engine::GameObject* hudCanvas = UiParts::CanvasRoot("HUD Canvas", HUD_CANVAS_ORDER);
+    BuildHud(*UiParts::Filling(hudCanvas, "HUD")->GetGameObject().AddComponent<HUD>());
 
-    engine::GameObject* barCanvas = UiBuild::Canvas("Top Bar Canvas", TOP_BAR_CANVAS_ORDER);
-    engine::ui::Image* strip = UiBuild::Picture(barCanvas, "TopBar", "panels", "top_bar", TOP, {0, -12});
-    strip->raycastTarget = true;  // a tap on the bar never reaches what lies under it
+    engine::GameObject* barCanvas = UiParts::CanvasRoot("Top Bar Canvas", TOP_BAR_CANVAS_ORDER);
+    // It takes the pointer: a tap on the bar never reaches what lies under it.
+    engine::ui::Image* strip = UiParts::PictureAt(barCanvas, "TopBar", "panels", "top_bar", TOP, {0, -12});
     engine::GameObject* barObject = &strip->GetGameObject();
     barObject->AddComponent<engine::ui::CanvasGroup>();
     UITopBar* bar = barObject->AddComponent<UITopBar>();

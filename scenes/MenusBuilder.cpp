@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 #include <string>
+#include <string_view>
 
 #include "engine/Forget.h"
 #include "engine/GameObject.h"
@@ -15,16 +16,16 @@
 #include "monetisation/ShareButton.h"
 #include "play/UITopBar.h"
 #include "scenes/PlayerTap.h"
-#include "scenes/UiBuild.h"
+#include "scenes/SceneColors.h"
+#include "scenes/UiParts.h"
 
 namespace {
 
-using engine::ui::HorizontalAlignment;
 
 constexpr engine::Vector2 TOP{0.5f, 1};
 constexpr engine::Vector2 MIDDLE{0.5f, 0.5f};
 constexpr engine::Vector2 LEFT{0, 0.5f};
-constexpr engine::Color DIM{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 0.75f};
+constexpr engine::Color DIM{SceneColors::INK.r, SceneColors::INK.g, SceneColors::INK.b, 0.75f};
 
 // The panel's header band, where its title goes, and the rows of buttons under it.
 constexpr float TITLE_Y = -3;
@@ -39,21 +40,21 @@ float Row(int i) { return FIRST_ROW_Y - ROW_STEP * static_cast<float>(i); }
 // A menu panel: the picture under the menu component, taking the pointer so that a tap beside
 // its buttons does nothing to the board.
 engine::GameObject* Panel(engine::GameObject* parent, const char* name, const char* title) {
-    engine::ui::Image* panel = UiBuild::Picture(parent, name, "panels", "panel", MIDDLE, {0, 0});
-    panel->raycastTarget = true;
-    engine::GameObject* o = &panel->GetGameObject();
-    auto* header = UiBuild::Element(o, "Title", TOP, TOP, {0, TITLE_Y}, {150, TITLE_HEIGHT});
-    UiBuild::Text(&header->GetGameObject(), "Text", title, 11, HorizontalAlignment::Center, UiBuild::GOLD);
+    engine::GameObject* o = &UiParts::Picture(parent, name, "panels", "panel", {0, 0})->GetGameObject();
+    auto* header = UiParts::Anchored(o, "Title", TOP, TOP, {0, TITLE_Y}, {150, TITLE_HEIGHT});
+    UiParts::Text(&header->GetGameObject(), title, 11, SceneColors::GOLD);
     return o;
 }
 
 // A long menu button: its icon near the left edge, its label centred in the rest.
 engine::ui::Button* MenuButton(engine::GameObject* panel, const char* name, const char* sprite, const char* icon,
                                const char* label, float y, std::function<void()> onClick = nullptr) {
-    engine::ui::Button* button = UiBuild::Button(panel, name, "menus", sprite, TOP, {0, y});
-    UiBuild::Picture(&button->GetGameObject(), "Icon", "ui", icon, LEFT, {14, 1});
-    auto* text = UiBuild::Element(&button->GetGameObject(), "Label", MIDDLE, MIDDLE, {11, 1}, {100, 20});
-    UiBuild::Text(&text->GetGameObject(), "Text", label, LABEL_SIZE, HorizontalAlignment::Center);
+    engine::ui::Button* button = UiParts::ButtonAt(panel, name, "menus", sprite, TOP, {0, y});
+    UiParts::IconAt(&button->GetGameObject(), "Icon", "ui", icon, LEFT, {14, 1});
+    auto* text = UiParts::Element(&button->GetGameObject(), "Label", {11, 1}, {100, 20});
+    // Cream reads on blue, ink on gold.
+    const engine::Color textColor = std::string_view(sprite).ends_with("gold") ? SceneColors::INK : SceneColors::CREAM;
+    UiParts::Text(&text->GetGameObject(), label, LABEL_SIZE, textColor);
     if (onClick) button->onClick.Add(std::move(onClick));
     return button;
 }
@@ -81,17 +82,18 @@ SettingsMenu* BuildSettings(engine::GameObject* screen) {
     engine::GameObject* panel = Panel(screen, "Settings", "Configurações");
     auto* settings = panel->AddComponent<SettingsMenu>();
 
-    auto* caption = UiBuild::Element(panel, "Language", TOP, TOP, {0, -34}, {150, 14});
-    UiBuild::Text(&caption->GetGameObject(), "Text", "Idioma", LABEL_SIZE, HorizontalAlignment::Center);
+    auto* caption = UiParts::Anchored(panel, "Language", TOP, TOP, {0, -34}, {150, 14});
+    UiParts::Text(&caption->GetGameObject(), "Idioma", LABEL_SIZE, SceneColors::CREAM);
 
-    engine::ui::Button* back = UiBuild::Button(panel, "Previous", "panels", "button_small", TOP, {-56, -62});
-    UiBuild::Picture(&back->GetGameObject(), "Icon", "ui", "icon_left", MIDDLE, {0, 1});
+    // Round arrows at the panel's edges leave the name the room of the longest one.
+    engine::ui::Button* back = UiParts::ButtonAt(panel, "Previous", "panels", "button_round", TOP, {-66, -62});
+    UiParts::IconAt(&back->GetGameObject(), "Icon", "ui", "icon_left", MIDDLE, {0, 1});
     back->onClick.Add([settings] { settings->DecLanguage(); });
-    engine::ui::Button* forward = UiBuild::Button(panel, "Next", "panels", "button_small", TOP, {56, -62});
-    UiBuild::Picture(&forward->GetGameObject(), "Icon", "ui", "icon_right", MIDDLE, {0, 1});
+    engine::ui::Button* forward = UiParts::ButtonAt(panel, "Next", "panels", "button_round", TOP, {66, -62});
+    UiParts::IconAt(&forward->GetGameObject(), "Icon", "ui", "icon_right", MIDDLE, {0, 1});
     forward->onClick.Add([settings] { settings->IncLanguage(); });
-    auto* name = UiBuild::Element(panel, "LanguageName", TOP, MIDDLE, {0, -62}, {68, 18});
-    settings->languageText = UiBuild::Text(&name->GetGameObject(), "Text", "", LABEL_SIZE, HorizontalAlignment::Center);
+    auto* name = UiParts::Anchored(panel, "LanguageName", TOP, MIDDLE, {0, -62}, {104, 18});
+    settings->languageText = UiParts::Text(&name->GetGameObject(), "", LABEL_SIZE, SceneColors::CREAM);
 
     // The settings menu binds its back button itself.
     settings->backButton = MenuButton(panel, "Back", "button_menu", "icon_back", "Voltar", LAST_ROW_Y);
@@ -118,9 +120,8 @@ engine::Task<bool> TapAndWait(engine::ui::Button* button, const MenuBase& opened
 }  // namespace
 
 MenusBuilder::Menus MenusBuilder::Build(UITopBar& topBar) {
-    engine::GameObject* canvas = UiBuild::Canvas("Menu Canvas", MENU_CANVAS_ORDER);
-    auto* rect = UiBuild::Element(canvas, "MenuScreen", MIDDLE, MIDDLE, {0, 0}, {0, 0});
-    rect->Stretch();
+    engine::GameObject* canvas = UiParts::CanvasRoot("Menu Canvas", MENU_CANVAS_ORDER);
+    auto* rect = UiParts::Filling(canvas, "MenuScreen");
     auto* dim = rect->GetGameObject().AddComponent<engine::ui::Image>();
     dim->color = DIM;  // takes the pointer: a tap beside the panel does nothing to the board
     Menus menus;

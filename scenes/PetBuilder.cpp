@@ -23,7 +23,6 @@
 #include "pet/TalkBuuble.h"
 #include "play/UISortBallGame.h"
 #include "scenes/PlayerTap.h"
-#include "scenes/UiBuild.h"
 #include "scenes/UiParts.h"
 #include "tween/SpriteSequence.h"
 #include "tween/TweenAnimColor.h"
@@ -87,7 +86,7 @@ Image* Picture(LayoutRect* rect, std::shared_ptr<const engine::gfx::Sprite> spri
 // A wrapping label in a box of its own that follows the language; `text` is the Portuguese key.
 RichTextLabel* BoxText(GameObject* parent, const std::string& text, float size, Color color, Vector2 at,
                        Vector2 box) {
-    LayoutRect* rect = UiBuild::Element(parent, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
+    LayoutRect* rect = UiParts::Anchored(parent, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
     auto* label = rect->GetGameObject().AddComponent<RichTextLabel>();
     label->fontSize = size;
     label->color = color;
@@ -112,17 +111,17 @@ Tween* AddTween(GameObject& o, float seconds, Easing::Functions ease, int groupI
 // ---------------------------------------------------------------- pet and bubble
 
 TalkBuuble* BuildBubble(GameObject* canvas) {
-    LayoutRect* root = UiBuild::Element(canvas, "Bubble", {0, 0}, {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE);
+    LayoutRect* root = UiParts::Anchored(canvas, "Bubble", {0, 0}, {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE);
     GameObject& rootObject = root->GetGameObject();
 
     // The tail points at the pet; it grows in a quarter of the body's time after it.
-    LayoutRect* tail = UiBuild::Element(&rootObject, "Tail", {0, 0}, {1.0f, 0.5f}, {1.0f, 14.0f}, {8, 10});
+    LayoutRect* tail = UiParts::Anchored(&rootObject, "Tail", {0, 0}, {1.0f, 0.5f}, {1.0f, 14.0f}, {8, 10});
     Image* tailImage = Picture(tail, Find("petui", "bubble_tail_left"));
     tail->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
         engine::Vector3::One();
 
-    LayoutRect* body = UiBuild::Element(&rootObject, "Body", {0, 0}, {0, 0}, {0, 0}, BUBBLE_SIZE);
+    LayoutRect* body = UiParts::Anchored(&rootObject, "Body", {0, 0}, {0, 0}, {0, 0}, BUBBLE_SIZE);
     Image* bodyImage = Picture(body, Find("petui", "bubble_" + std::to_string(BUBBLE_WIDEST)));
     body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
     AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
@@ -150,7 +149,7 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
 }
 
 Pet* BuildPet(GameObject* canvas) {
-    LayoutRect* rect = UiBuild::Element(canvas, "Pet", {0, 0}, {0.5f, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE});
+    LayoutRect* rect = UiParts::Anchored(canvas, "Pet", {0, 0}, {0.5f, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE});
     GameObject& o = rect->GetGameObject();
     Picture(rect, nullptr)->raycastTarget = false;
 
@@ -174,7 +173,7 @@ Pet* BuildPet(GameObject* canvas) {
 // ---------------------------------------------------------------- call button and hand
 
 CallButton* BuildCallButton(GameObject* canvas) {
-    LayoutRect* rect = UiBuild::Element(canvas, "Call Button", {1, 0}, {0.5f, 0.5f}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
+    LayoutRect* rect = UiParts::Anchored(canvas, "Call Button", {1, 0}, {0.5f, 0.5f}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
     GameObject& o = rect->GetGameObject();
     o.AddComponent<CanvasGroup>();
     AddTween<TweenAnimGroupAlpha>(o, CALL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 0.0f;
@@ -286,7 +285,7 @@ RateUsScreen* BuildRateUs(GameObject* canvas) {
 
 Pet* PetBuilder::Build() {
     // Built inactive and switched on at the end: every part reads its scene fields when it wakes.
-    GameObject* canvas = UiBuild::Canvas("Pet Canvas", CANVAS_ORDER);
+    GameObject* canvas = UiParts::CanvasRoot("Pet Canvas", CANVAS_ORDER);
     canvas->SetActive(false);
 
     BigHand* hand = BuildHand();

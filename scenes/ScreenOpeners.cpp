@@ -1,8 +1,6 @@
 // The table of screens that --open knows.
 #include "scenes/ScreenOpeners.h"
 
-#include <iterator>
-
 #include "scenes/MenusBuilder.h"
 #include "scenes/PetBuilder.h"
 

@@ -2,6 +2,8 @@
 #include "scenes/UiParts.h"
 
 #include "engine/gfx/Graphics.h"
+#include "engine/gfx/Layers.h"
+#include "engine/ui/Canvas.h"
 
 namespace UiParts {
 
@@ -12,6 +14,21 @@ engine::ui::LayoutRect* Element(engine::GameObject* parent, const std::string& n
     rect->anchoredPosition = at;
     rect->sizeDelta = size;
     return rect;
+}
+
+engine::ui::LayoutRect* Anchored(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                                 engine::Vector2 pivot, engine::Vector2 at, engine::Vector2 size) {
+    auto* rect = Element(parent, name, at, size);
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->pivot = pivot;
+    return rect;
+}
+
+engine::GameObject* CanvasRoot(const std::string& name, int sortingOrder) {
+    engine::GameObject* root = engine::GameObject::Create(name);
+    root->SetLayer(engine::Layers::UI);
+    root->AddComponent<engine::ui::Canvas>()->SetSortingOrder(sortingOrder);
+    return root;
 }
 
 engine::ui::LayoutRect* Filling(engine::GameObject* parent, const std::string& name) {
@@ -31,6 +48,14 @@ engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, 
     return image;
 }
 
+engine::ui::Image* PictureAt(engine::GameObject* parent, const std::string& name, const std::string& sheet,
+                             const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at) {
+    engine::ui::Image* image = Picture(parent, name, sheet, sprite, at);
+    auto* rect = image->GetComponent<engine::ui::LayoutRect>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    return image;
+}
+
 engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& text, float size,
                                 engine::Color color) {
     auto* label = Filling(parent, "Text")->GetGameObject().AddComponent<engine::ui::RichTextLabel>();
@@ -45,9 +70,30 @@ engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& t
     return label;
 }
 
+engine::ui::Image* IconAt(engine::GameObject* parent, const std::string& name, const std::string& sheet,
+                          const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at) {
+    engine::ui::Image* image = PictureAt(parent, name, sheet, sprite, anchor, at);
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& text, float size,
+                                engine::Color color, engine::ui::HorizontalAlignment align, float inset) {
+    engine::ui::RichTextLabel* label = Text(parent, text, size, color);
+    label->horizontalAlignment = align;
+    label->GetComponent<engine::ui::LayoutRect>()->sizeDelta = {-2 * inset, 0};
+    return label;
+}
+
 engine::ui::Button* ButtonOn(engine::GameObject* parent, const std::string& name, const std::string& sprite,
                              engine::Vector2 at) {
     engine::ui::Image* image = Picture(parent, name, "panels", sprite, at);
+    return image->GetGameObject().AddComponent<engine::ui::Button>();
+}
+
+engine::ui::Button* ButtonAt(engine::GameObject* parent, const std::string& name, const std::string& sheet,
+                             const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at) {
+    engine::ui::Image* image = PictureAt(parent, name, sheet, sprite, anchor, at);
     return image->GetGameObject().AddComponent<engine::ui::Button>();
 }
 
