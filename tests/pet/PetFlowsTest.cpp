@@ -8,7 +8,9 @@
 #include "engine/Screen.h"
 #include "engine/Services.h"
 #include "pet/MessageGenerator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "play/UIBall.h"
+#include "play/UITopBar.h"
 #include "play/UITube.h"
 #include "tests/pet/PetScene.h"
 
@@ -178,25 +180,30 @@ TEST(PetHelp, RestartingDuringTheHelpLeavesUndoWorkingAndTheSleepSettingAsItWas)
     PetScene scene(4);
     engine::Screen& screen = engine::Services::GetScreen();
     screen.SetSleepTimeout(30);
-    bool undoOn = true;
-    scene.Game().undoStateChanged.Add([&](bool enabled, int) { undoOn = enabled; });
+    // The top bar's undo button follows the controller's undo state; its restart is the player's.
+    const UITopBar* bar = engine::Objects::FindObjectOfType<UITopBar>();
+    ASSERT_NE(bar, nullptr);
+    const auto undoOn = [bar] { return bar->undoButton->GetComponent<engine::ui::CanvasGroup>()->interactable; };
     ASSERT_TRUE(scene.driver.WaitForHint());
     scene.PlayHint();
-    ASSERT_TRUE(undoOn);
+    ASSERT_TRUE(undoOn());
     scene.BuyHelpWithCoins();
     ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
     EXPECT_EQ(screen.SleepTimeout(), engine::Screen::kNeverSleep);
-    EXPECT_FALSE(undoOn);
+    EXPECT_FALSE(undoOn());
     EXPECT_EQ(scene.Game().GetEnableMove().type, Gate::NONE);
 
-    scene.Game().Restart();
+    scene.driver.TapElement(bar->restartButton->GetGameObject());
+    EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 0) << "the level started again";
     EXPECT_EQ(screen.SleepTimeout(), 30);
     EXPECT_FALSE(scene.pet->HelpFlag());
     EXPECT_EQ(scene.Game().GetEnableMove().type, Gate::ALL);
     EXPECT_FALSE(scene.hand->GetGameObject().ActiveSelf());
     ASSERT_TRUE(scene.driver.WaitForHint());
     scene.PlayHint();
-    EXPECT_TRUE(undoOn);
+    EXPECT_TRUE(undoOn());
+    scene.driver.StepSeconds(10);
+    EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 1) << "the help that was cut short plays on no more";
     screen.SetSleepTimeout(engine::Screen::kSystemSetting);
 }
 
