@@ -1,7 +1,5 @@
 // The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a picture.
-#include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -15,6 +13,7 @@
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/sdl/SdlEventPump.h"
+#include "engine/sdl/SdlFrameLoop.h"
 #include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "engine/sdl/SdlWindow.h"
@@ -195,16 +194,7 @@ int Window(const Options& o) {
         engine::FramePresenter::Install(engine);
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
         StartScene(o);
-        auto last = std::chrono::steady_clock::now();
-        int framesLeft = o.frames.value_or(-1);  // -1: until the window is closed
-        while (framesLeft != 0 && !engine.QuitRequested() &&
-               engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen())) {
-            if (framesLeft > 0) --framesLeft;
-            const auto now = std::chrono::steady_clock::now();
-            const float seconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-            last = now;
-            engine.Step(seconds);
-        }
+        engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
     }
     engine::sound::Audio::SetBackend(nullptr);
     engine::gfx::Graphics::SetBackend(nullptr);

@@ -53,9 +53,10 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     if (!InitLibraries()) {
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (!renderer) {
         Log::Error(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
@@ -71,6 +72,12 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
 SdlRenderBackend::~SdlRenderBackend() {
     Shutdown();
     TTF_Quit();
+}
+
+bool SdlRenderBackend::PresentWaitsForDisplay() const {
+    SDL_RendererInfo info{};
+    return renderer_ && !surface_ && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 void SdlRenderBackend::Shutdown() {

@@ -18,8 +18,8 @@ public:
     // SDL's software renderer on a surface of that size: no display needed. Nothing, with a log
     // line, when SDL cannot make it.
     static std::shared_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
-    // A renderer for the window (accelerated if possible, else software); the window must
-    // outlive the backend's drawing.
+    // A renderer for the window (accelerated if possible, else software), synchronised with the
+    // display's refresh where the renderer offers it; the window must outlive the backend's drawing.
     static std::shared_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window);
 
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
@@ -41,6 +41,10 @@ public:
     void Present() override;
     std::vector<gfx::Color32> ReadPixels() override;
     bool SaveScreenPng(const std::filesystem::path& file) override;
+
+    // The renderer claims that presenting waits for the display's refresh. A claim only: Xvfb and
+    // software drivers accept vertical sync and present at once.
+    bool PresentWaitsForDisplay() const;
 
     // Destroys the renderer early (before its window goes); later calls draw nothing.
     void Shutdown();

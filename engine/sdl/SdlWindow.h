@@ -20,6 +20,9 @@ public:
 
     const std::shared_ptr<SdlRenderBackend>& Backend() const { return backend_; }
 
+    // The refresh rate of the display the window is on, in hertz; 0 when the display does not say.
+    double RefreshRate() const;
+
     bool IsFullScreen() const;
     // Full screen at the largest mode the display lists; back to a window of the given size.
     void SetFullScreen(bool fullScreen);
