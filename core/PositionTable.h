@@ -57,8 +57,8 @@ public:
     // The slot part, from a copy of what it reads, for loops whose stores the compiler cannot
     // tell apart from the table's fields; valid until the table next grows.
     struct SlotPrefetcher {
-        const std::uint64_t* slots;
-        int shift;
+        const std::uint64_t* slots = nullptr;
+        int shift = 63;
         void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots + (hash >> shift)); }
     };
     SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
@@ -98,5 +98,5 @@ private:
     int shift_;                         // 64 - log2(slot count), at least 32
     LargeBuffer<std::uint64_t> slots_;  // (tag << 32) | (entry + 1); 0 for an empty slot
     std::size_t slotCount_;
-    ChunkedArray<std::uint64_t> entries_;  // key words, then (counter << 32) | value
+    ChunkedArray<std::uint64_t> entries_;  // key words, then the payload
 };

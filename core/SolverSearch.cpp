@@ -125,8 +125,9 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     const std::uint32_t repeat = repeat_;
     const std::uint32_t unfinished = unfinished_;
     const int words = words_;
-    const bool prefetch = exclusive_;  // a shared table may be growing under another thread
-    const PositionTable::SlotPrefetcher slots = table_.Prefetcher();
+    // A shared table may be growing under another thread: only a table of our own is read here.
+    const bool prefetch = exclusive_;
+    const PositionTable::SlotPrefetcher slots = prefetch ? table_.Prefetcher() : PositionTable::SlotPrefetcher{};
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
     const std::uint32_t emptyTargets = exclusive_ ? (empty_ & (~empty_ + 1)) : empty_;
