@@ -1,11 +1,10 @@
 // Append-only storage in chunks: growing never moves or copies what is already stored, so the
-// peak memory of a large search stays close to what it holds. Chunks double from 1024 elements
-// up to 2^18 and stay at that size, so a small search allocates little.
+// peak memory of a large search stays close to what it holds. A first small chunk serves small
+// searches (a hint's, say); after it every chunk has one size, so finding an element is a shift
+// and a mask.
 #pragma once
 
 #include <cstddef>
-#include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -24,7 +23,7 @@ public:
     // Appends one group and returns its index; the group is zero-filled.
     std::size_t Append() {
         if (size_ == capacity_) {
-            const std::size_t chunk = size_ < kFirstSize ? kFirstSize : std::min(size_, kChunkSize);
+            const std::size_t chunk = size_ == 0 ? kFirstSize : kChunkSize;
             chunks_.push_back(MakeLargeBuffer<T>(chunk * width_));
             capacity_ += chunk;
             memory_ += chunk * width_ * sizeof(T);
@@ -34,21 +33,19 @@ public:
 
     T* At(std::size_t index) { return const_cast<T*>(std::as_const(*this).At(index)); }
     const T* At(std::size_t index) const {
-        if (index >= kChunkSize) return &chunks_[(kGrowingChunks - 1) + (index >> kChunkBits)][(index & kChunkMask) * width_];
         if (index < kFirstSize) return &chunks_[0][index * width_];
-        const auto bits = static_cast<int>(std::bit_width(index));  // chunk k >= 1 starts at 2^(9 + k)
-        return &chunks_[static_cast<std::size_t>(bits - kFirstBits)][(index - (std::size_t{1} << (bits - 1))) * width_];
+        const std::size_t rest = index - kFirstSize;
+        return &chunks_[1 + (rest >> kChunkBits)][(rest & kChunkMask) * width_];
     }
 
     std::size_t MemoryBytes() const { return memory_; }
 
 private:
-    static constexpr int kFirstBits = 10;
-    static constexpr std::size_t kFirstSize = std::size_t{1} << kFirstBits;
+    static constexpr std::size_t kFirstSize = std::size_t{1} << 10;
+    // 2^18 groups of 8-byte values are a whole number of 2 MB huge pages, whatever the width.
     static constexpr int kChunkBits = 18;
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
     static constexpr std::size_t kChunkMask = kChunkSize - 1;
-    static constexpr std::size_t kGrowingChunks = kChunkBits - kFirstBits + 1;  // 2^10, 2^10, 2^11 ... 2^17
 
     std::size_t width_;
     std::size_t size_ = 0;
