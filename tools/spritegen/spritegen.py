@@ -11,6 +11,7 @@ import menus
 import panels
 import petui
 import pets
+import screens
 import tube
 from palette import BACKDROP, BALLS, INTERFACE, lightness
 from sheet import Sheet, PIXELS_PER_UNIT
@@ -49,6 +50,10 @@ def build_sheets():
 
     s = Sheet("menus", "the pause menu's long buttons", 132)
     menus.add_to(s)
+    sheets.append(s)
+
+    s = Sheet("screens", "wide panel and tall cells of the pet shop", 256)
+    screens.add_to(s)
     sheets.append(s)
 
     s = Sheet("font_icos", "inline sprites of rich-text labels, one text line high", 32)
