@@ -18,6 +18,7 @@ WinAward WinAward::Compute(std::optional<int> recordBefore, int bestMoveCount, i
     award.retryOffered = bestMoveCount < moves;
     if (!recordBefore) award.coins = bestMoveCount;
     const bool recordWasPerfect = recordBefore && *recordBefore <= bestMoveCount;
-    if (moves <= bestMoveCount && !recordWasPerfect) award.coins += HalfRoundedToEven(bestMoveCount);
+    if (moves <= bestMoveCount && !recordWasPerfect)
+        award.coins += HalfRoundedToEven(bestMoveCount);
     return award;
 }

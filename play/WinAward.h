@@ -1,4 +1,5 @@
-// What a win earns: the coins and the star score, worked out from the level's record before the win.
+// What a win earns: the coins and the star score, worked out from the level's record before the
+// win.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,7 @@
 class WinAward final {
 public:
     int coins = 0;
-    int stars = 0;             // 0 to 2, as UISortBallGame::CalculateStarScore
+    int stars = 0;              // 0 to 2, as UISortBallGame::CalculateStarScore
     bool retryOffered = false;  // the player needed more moves than the level's best
 
     // recordBefore: the fewest moves the level had been finished with before this win, none

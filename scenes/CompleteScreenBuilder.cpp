@@ -6,12 +6,13 @@
 #include "engine/Forget.h"
 #include "engine/GameObject.h"
 #include "engine/Objects.h"
+#include "engine/Waits.h"
 #include "engine/gfx/Graphics.h"
-#include "engine/gfx/Layers.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "play/UISortBallGame.h"
 #include "scenes/UiParts.h"
+#include "scenes/WinPlayer.h"
 #include "screens/Coin.h"
 #include "screens/NextLevelScreen.h"
 #include "screens/OnOffButton.h"
@@ -22,8 +23,9 @@ namespace {
 
 using engine::Vector2;
 
-constexpr engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color CREAM{0xff / 255.0f, 0xf6 / 255.0f, 0xe0 / 255.0f, 1.0f};
+
+constexpr engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color INK{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 1.0f};
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float BUTTON_SLIDE_SECONDS = 0.35f;
@@ -43,8 +45,12 @@ constexpr Vector2 NEXT_AT{0, -48};
 constexpr Vector2 RETRY_AT{0, -74};
 constexpr float CANVAS_UNITS_PER_WORLD_UNIT = 16.0f;
 
-engine::GameObject& Obj(engine::ui::LayoutRect* rect) { return rect->GetGameObject(); }
-engine::GameObject& Obj(engine::Component* c) { return c->GetGameObject(); }
+engine::GameObject& Obj(engine::ui::LayoutRect* rect) {
+    return rect->GetGameObject();
+}
+engine::GameObject& Obj(engine::Component* c) {
+    return c->GetGameObject();
+}
 
 // A button's slide in and out; the screen aims it at each display.
 TweenAnimPosition* Slide(engine::GameObject& button) {
@@ -65,7 +71,8 @@ engine::ui::Button* CaptionButton(engine::GameObject* parent, const char* name, 
 
 OnOffButton* Toggle(engine::GameObject* parent, Vector2 at) {
     engine::ui::Button* button = UiParts::ButtonOn(parent, "DoubleToggle", "switch_off", at);
-    engine::ui::Image* knob = UiParts::Picture(&Obj(button), "Knob", "panels", "switch_knob", {-KNOB_OFFSET, 0});
+    engine::ui::Image* knob =
+        UiParts::Picture(&Obj(button), "Knob", "panels", "switch_knob", {-KNOB_OFFSET, 0});
     knob->raycastTarget = false;  // the press belongs to the toggle under it
     auto* pad = Obj(knob).AddComponent<TweenAnimPosition>();
     pad->autoPlay = false;
@@ -90,9 +97,7 @@ void BuildCoin(engine::GameObject& root) {
 }  // namespace
 
 void CompleteScreenBuilder::Build(engine::GameObject* templates) {
-    engine::GameObject* canvasObject = engine::GameObject::Create("CompleteScreenCanvas");
-    canvasObject->SetLayer(engine::Layers::UI);
-    canvasObject->AddComponent<engine::ui::Canvas>()->SetSortingOrder(CANVAS_ORDER);
+    engine::GameObject* canvasObject = UiParts::CanvasRoot("CompleteScreenCanvas", CANVAS_ORDER);
 
     engine::GameObject& screenObject = Obj(UiParts::Filling(canvasObject, "NextLevelScreen"));
     screenObject.AddComponent<engine::ui::CanvasGroup>()->alpha = 0.0f;
@@ -102,10 +107,15 @@ void CompleteScreenBuilder::Build(engine::GameObject* templates) {
     fade->to = 1.0f;
 
     // The dimmed board takes every press, so nothing under the screen is touched.
-    UiParts::Filling(&screenObject, "Dim")->GetGameObject().AddComponent<engine::ui::Image>()->color = DIM;
+    UiParts::Filling(&screenObject, "Dim")
+        ->GetGameObject()
+        .AddComponent<engine::ui::Image>()
+        ->color = DIM;
 
-    engine::GameObject& panel = Obj(UiParts::Picture(&screenObject, "Panel", "panels", "panel_small", PANEL_AT));
-    UiParts::Text(&Obj(UiParts::Element(&panel, "Title", TITLE_AT, {140, 14})), "Nível concluído!", 11, CREAM);
+    engine::GameObject& panel =
+        Obj(UiParts::Picture(&screenObject, "Panel", "panels", "panel_small", PANEL_AT));
+    UiParts::Text(&Obj(UiParts::Element(&panel, "Title", TITLE_AT, {140, 14})), "Nível concluído!",
+                  11, CREAM);
 
     auto* screen = screenObject.AddComponent<NextLevelScreen>();
     screen->filledStar = engine::gfx::Graphics::FindSprite("ui", "star_full");
@@ -113,7 +123,8 @@ void CompleteScreenBuilder::Build(engine::GameObject* templates) {
     for (int i = 0; i < 3; ++i) {
         const float x = (static_cast<float>(i) - 1.0f) * STAR_SPACING;
         const float y = STAR_Y + (i == 1 ? STAR_RAISE : 0.0f);
-        screen->stars.emplace_back(UiParts::Picture(&panel, "Star" + std::to_string(i), "ui", "star_empty", {x, y}));
+        screen->stars.emplace_back(
+            UiParts::Picture(&panel, "Star" + std::to_string(i), "ui", "star_empty", {x, y}));
     }
 
     engine::GameObject& coins = Obj(UiParts::Element(&panel, "Coins", COINS_AT, {80, 20}));
@@ -124,18 +135,35 @@ void CompleteScreenBuilder::Build(engine::GameObject* templates) {
     engine::GameObject& row = Obj(UiParts::Element(&panel, "DoubleRow", TOGGLE_ROW_AT, {140, 18}));
     screen->onOffButton = Toggle(&row, {-50, 0});
     UiParts::Picture(&row, "Video", "ui", "icon_video", {-26, 0});
-    UiParts::Text(&Obj(UiParts::Element(&row, "Caption", {20, 0}, {76, 16})), "Dobrar moedas", 9, CREAM);
+    // Left-aligned after the video icon: the longest translation needs the whole rest of the row.
+    engine::GameObject& caption = Obj(UiParts::Element(&row, "Caption", {27, 0}, {82, 16}));
+    UiParts::Text(&caption, "Dobrar moedas", 8, CREAM, engine::ui::HorizontalAlignment::Left);
 
-    engine::ui::Button* next = CaptionButton(&screenObject, "Next", "button_wide_green", "Próximo", NEXT_AT);
+    engine::ui::Button* next =
+        CaptionButton(&screenObject, "Next", "button_wide_green", "Próximo", NEXT_AT);
     screen->nextButtonAnim = Slide(Obj(next));
     next->onClick.Add([screen] { engine::Forget(screen->OnNext()); });
-    engine::ui::Button* retry = CaptionButton(&screenObject, "Retry", "button_wide", "Repetir", RETRY_AT);
+    engine::ui::Button* retry =
+        CaptionButton(&screenObject, "Retry", "button_wide", "Repetir", RETRY_AT);
     screen->retryButtonAnim = Slide(Obj(retry));
     retry->onClick.Add([screen] { engine::Forget(screen->OnRetry()); });
 
     // The shower starts where the counter's coin is drawn; the view shows the canvas one to one.
-    const Vector2 iconAt = PANEL_AT + COINS_AT + coinIcon->GetGameObject().GetComponent<engine::ui::LayoutRect>()->anchoredPosition;
+    const Vector2 iconAt =
+        PANEL_AT + COINS_AT +
+        coinIcon->GetGameObject().GetComponent<engine::ui::LayoutRect>()->anchoredPosition;
     engine::GameObject* coin = engine::Objects::CreateTemplate("Coin", BuildCoin, templates);
-    coin->SetPosition(engine::Vector3(iconAt.x / CANVAS_UNITS_PER_WORLD_UNIT, iconAt.y / CANVAS_UNITS_PER_WORLD_UNIT, 0));
+    coin->SetPosition(engine::Vector3(iconAt.x / CANVAS_UNITS_PER_WORLD_UNIT,
+                                      iconAt.y / CANVAS_UNITS_PER_WORLD_UNIT, 0));
     screen->coinTemplate = coin->GetComponent<Coin>();
+}
+
+engine::Task<bool> CompleteScreenBuilder::OpenComplete() {
+    auto* game = engine::Objects::FindObjectOfType<UISortBallGame>();
+    auto* screen = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+    if (!game || !screen) co_return false;
+    game->GetGameObject().AddComponent<WinPlayer>();
+    engine::WaitUntil shown([screen] { return screen->DisplayFinished(); });
+    co_await shown;
+    co_return true;
 }

@@ -1,5 +1,8 @@
-// Builds the level complete screen over the board: its canvas, panel, stars, coins, toggle, buttons.
+// Builds the level complete screen over the board: its canvas, panel, stars, coins, toggle,
+// buttons.
 #pragma once
+
+#include "engine/Task.h"
 
 namespace engine {
 class GameObject;
@@ -16,4 +19,7 @@ public:
 
     // The coin template goes under `templates` (an inactive object of the scene).
     static void Build(engine::GameObject* templates);
+    // The opener of --open "complete": the game plays the loaded level to its win by itself, and
+    // the screen is there once its count and stars have run.
+    static engine::Task<bool> OpenComplete();
 };

@@ -14,9 +14,11 @@
 #include "scenes/BoardTemplates.h"
 #include "scenes/CompleteScreenBuilder.h"
 #include "scenes/HudBuilder.h"
+#include "scenes/LevelSelectBuilder.h"
 #include "scenes/MenusBuilder.h"
 #include "scenes/PetBuilder.h"
 #include "scenes/SceneColors.h"
+#include "scenes/ShopsBuilder.h"
 #include "scenes/ScreenOpening.h"
 
 namespace {
@@ -53,7 +55,9 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     CompleteScreenBuilder::Build(templates);
     PetBuilder::Build();
     UITopBar* topBar = HudBuilder::Build();
-    MenusBuilder::Build(*topBar);
+    const MenusBuilder::Menus menus = MenusBuilder::Build(*topBar);
+    LevelSelectBuilder::Build(menus);
+    ShopsBuilder::Build(menus, controller->ballTemplate.Get());
 
     if (options.openScreen) engine::GameObject::Create("Screen Opening")->AddComponent<ScreenOpening>(*options.openScreen);
 }

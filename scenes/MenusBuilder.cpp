@@ -141,9 +141,15 @@ engine::Task<bool> MenusBuilder::OpenMenu() {
 }
 
 engine::Task<bool> MenusBuilder::OpenSettings() {
+    MainMenu* mainMenu = engine::Objects::FindObjectOfType<MainMenu>(true);
+    const bool open = co_await OpenSubmenu("Settings", mainMenu ? mainMenu->settingsMenu.Get() : nullptr);
+    co_return open;
+}
+
+engine::Task<bool> MenusBuilder::OpenSubmenu(const char* buttonName, const MenuBase* submenu) {
     const bool menuOpen = co_await OpenMenu();
     MainMenu* mainMenu = engine::Objects::FindObjectOfType<MainMenu>();
-    if (!menuOpen || !mainMenu || !mainMenu->settingsMenu) co_return false;
-    const bool open = co_await TapAndWait(ButtonOf(*mainMenu, "Settings"), *mainMenu->settingsMenu);
+    if (!menuOpen || !mainMenu || !submenu) co_return false;
+    const bool open = co_await TapAndWait(ButtonOf(*mainMenu, buttonName), *submenu);
     co_return open;
 }

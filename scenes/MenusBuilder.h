@@ -4,6 +4,7 @@
 #include "engine/Task.h"
 
 class MainMenu;
+class MenuBase;
 class MenuScreen;
 class SettingsMenu;
 class UITopBar;
@@ -30,4 +31,6 @@ public:
     // has faded in.
     static engine::Task<bool> OpenMenu();
     static engine::Task<bool> OpenSettings();
+    // Opens the pause menu, taps the main menu's button of that name and waits for `submenu`.
+    static engine::Task<bool> OpenSubmenu(const char* buttonName, const MenuBase* submenu);
 };

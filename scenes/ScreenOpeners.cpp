@@ -1,8 +1,11 @@
 // The table of screens that --open knows.
 #include "scenes/ScreenOpeners.h"
 
+#include "scenes/CompleteScreenBuilder.h"
+#include "scenes/LevelSelectBuilder.h"
 #include "scenes/MenusBuilder.h"
 #include "scenes/PetBuilder.h"
+#include "scenes/ShopsBuilder.h"
 
 namespace {
 
@@ -11,6 +14,10 @@ constexpr ScreenOpener kOpeners[] = {
     {"settings", &MenusBuilder::OpenSettings},
     {"buymoves", &PetBuilder::OpenBuyMoves},
     {"rateus", &PetBuilder::OpenRateUs},
+    {"complete", &CompleteScreenBuilder::OpenComplete},
+    {"levels", &LevelSelectBuilder::Open},
+    {"skins", &ShopsBuilder::OpenSkins},
+    {"pets", &ShopsBuilder::OpenPets},
 };
 
 }  // namespace

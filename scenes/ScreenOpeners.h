@@ -21,6 +21,6 @@ public:
 
     static std::span<const ScreenOpener> All();
     static const ScreenOpener* Find(std::string_view name);
-    // "menu, settings": for messages.
+    // "menu, settings, ...": for messages.
     static std::string Names();
 };

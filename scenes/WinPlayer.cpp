@@ -17,7 +17,11 @@ void WinPlayer::Awake() {
 }
 
 void WinPlayer::Start() {
-    if (game) StartRoutine(PlayCo());
+    if (!game) return;
+    // The level's first hint may have come before this joined: ask again (nothing yet while the
+    // solve still runs; its hint then comes by itself).
+    game->ShowNextBestMove();
+    StartRoutine(PlayCo());
 }
 
 void WinPlayer::OnDestroy() {

@@ -1,4 +1,5 @@
-// Plays the loaded level to its win by itself, along the hints, tapping the tubes as a player would.
+// Plays the loaded level to its win by itself, along the hints, tapping the tubes as a player
+// would.
 #pragma once
 
 #include <optional>

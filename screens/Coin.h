@@ -1,4 +1,5 @@
-// One coin of the level complete screen's shower: it bursts out, flies to the coin counter and goes.
+// One coin of the level complete screen's shower: it bursts out, flies to the coin counter and
+// goes.
 #pragma once
 
 #include "engine/Component.h"

@@ -49,7 +49,8 @@ double StepToward(double current, double target, double step) {
 void AimSlide(TweenAnimPosition& slide, bool enter, float offset) {
     slide.Stop();
     engine::Vector2 rest;
-    if (const auto* rect = slide.GetGameObject().GetComponent<engine::ui::LayoutRect>()) rest = rect->anchoredPosition;
+    if (const auto* rect = slide.GetGameObject().GetComponent<engine::ui::LayoutRect>())
+        rest = rect->anchoredPosition;
     slide.invertToFrom = enter;
     slide.to = engine::Vector3(rest.x + offset, rest.y, 0.0f);
 }
@@ -73,7 +74,8 @@ void NextLevelScreen::Awake() {
         recordBeforeWin.reset();
         if (found != records.end()) recordBeforeWin = found->second.numberOfMoves;
     });
-    completeListener = uISortBallGame->levelCompleteEvent.Add([this] { engine::Forget(OnLevelComplete()); });
+    completeListener =
+        uISortBallGame->levelCompleteEvent.Add([this] { engine::Forget(OnLevelComplete()); });
 }
 
 void NextLevelScreen::OnDestroy() {
@@ -85,6 +87,7 @@ void NextLevelScreen::OnDestroy() {
 
 void NextLevelScreen::OnLevelLoad() {
     ++display;
+    displayFinished = false;
     GetGameObject().SetActive(false);
 }
 
@@ -100,6 +103,7 @@ engine::Task<> NextLevelScreen::OnLevelComplete() {
 engine::Task<> NextLevelScreen::Show() {
     const int id = ++display;
     choiceMade = false;
+    displayFinished = false;
     PlaySfx("win", "win");
     for (auto& star : stars)
         if (star) star->sprite = emptyStar;
@@ -152,6 +156,7 @@ engine::Task<> NextLevelScreen::Show() {
     }
     if (Stale(id)) co_return;
     co_await StarTo(winStars, 1.0f);
+    if (!Stale(id)) displayFinished = true;
 }
 
 engine::Task<> NextLevelScreen::CoinTo(int toValue, float time, float textUpdateTime) {
@@ -279,9 +284,13 @@ engine::Task<> NextLevelScreen::Hide() {
     GetGameObject().SetActive(false);
 }
 
-engine::Task<> NextLevelScreen::OnNext() { return Leave(false); }
+engine::Task<> NextLevelScreen::OnNext() {
+    return Leave(false);
+}
 
-engine::Task<> NextLevelScreen::OnRetry() { return Leave(true); }
+engine::Task<> NextLevelScreen::OnRetry() {
+    return Leave(true);
+}
 
 engine::Task<> NextLevelScreen::Leave(bool retry) {
     // Presses while the buttons slide in, and every press after the first, change nothing.

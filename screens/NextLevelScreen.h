@@ -1,4 +1,5 @@
-// The level complete screen: the coins and stars a win earns, the double-coins video and Next or Retry.
+// The level complete screen: the coins and stars a win earns, the double-coins video and Next or
+// Retry.
 #pragma once
 
 #include <memory>
@@ -48,6 +49,8 @@ public:
     engine::Task<> OnRetry();
     engine::Task<> OnLevelComplete();
 
+    // The display's count and stars have run their course; the screen waits for Next or Retry.
+    bool DisplayFinished() const { return displayFinished; }
     int WinCoin() const { return winCoin; }
     int WinStars() const { return winStars; }
 
@@ -89,6 +92,7 @@ private:
     std::optional<int> recordBeforeWin;
     int display = 0;          // counts displays and level loads
     bool choiceMade = false;  // Next or Retry already taken in this display
+    bool displayFinished = false;
     std::shared_ptr<RewardedAd> rewardedAd;
     bool earned = false;
     engine::ListenerId loadListener = 0;

@@ -10,7 +10,9 @@ void OnOffButton::Awake() {
     init = true;
 }
 
-void OnOffButton::Start() { UpdateState(true); }
+void OnOffButton::Start() {
+    UpdateState(true);
+}
 
 void OnOffButton::OnDestroy() {
     if (button) button->onClick.Remove(clickListener);
@@ -21,7 +23,9 @@ void OnOffButton::SetState(bool value) {
     UpdateState(false);
 }
 
-bool OnOffButton::Interactable() const { return button && button->interactable; }
+bool OnOffButton::Interactable() const {
+    return button && button->interactable;
+}
 
 void OnOffButton::SetInteractable(bool value) {
     if (button) button->interactable = value;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Log.h"
 #include "engine/Forget.h"
 #include "engine/Objects.h"
 #include "engine/RecordingLinkOpener.h"
@@ -48,7 +47,8 @@ protected:
 };
 
 TEST_F(PauseMenu, ItOpensOnTheMainMenuWhoseMenusAreItsChildren) {
-    ASSERT_EQ(screen.Children().size(), 2u);
+    // The main menu, settings, level select and the two shops.
+    ASSERT_EQ(screen.Children().size(), 5u);
     EXPECT_EQ(screen.Children()[0].Get(), &mainMenu);
     EXPECT_FALSE(screen.IsShow());
     Open();
@@ -123,17 +123,20 @@ TEST_F(PauseMenu, ALevelLoadOrAWinClosesItAtOnceWithoutAFade) {
     EXPECT_FALSE(screen.IsShow());
 }
 
-TEST_F(PauseMenu, AButtonWhoseMenuIsNotInTheGameYetSaysSoOnce) {
-    Open();
-    LogCapture log;
-    engine::Forget(mainMenu.OnLevelSelect());
-    engine::Forget(mainMenu.OnSkinSelect());
-    engine::Forget(mainMenu.OnPetSelect());
-    driver.StepSeconds(0.6);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "MainMenu: level select is not in the game yet"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "MainMenu: the ball skin shop is not in the game yet"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "MainMenu: the pet shop is not in the game yet"));
-    EXPECT_TRUE(mainMenu.IsFullyShown());
+TEST_F(PauseMenu, TheLevelSelectBallSkinsAndPetsButtonsOpenTheirMenus) {
+    for (MenuBase* submenu : {mainMenu.levelSelect.Get(), mainMenu.skinSelect.Get(), mainMenu.petSelect.Get()}) {
+        ASSERT_NE(submenu, nullptr);
+        Open();
+        const engine::Task<> opening = submenu == mainMenu.levelSelect.Get()  ? mainMenu.OnLevelSelect()
+                                       : submenu == mainMenu.skinSelect.Get() ? mainMenu.OnSkinSelect()
+                                                                              : mainMenu.OnPetSelect();
+        engine::Forget(opening);
+        driver.StepSeconds(0.8);
+        EXPECT_TRUE(submenu->IsFullyShown()) << submenu->Name();
+        EXPECT_FALSE(mainMenu.IsShow());
+        engine::Forget(screen.Hide(true));
+        driver.Step(2);
+    }
 }
 
 TEST_F(PauseMenu, RateUsOpensTheStorePageAfterTheClick) {

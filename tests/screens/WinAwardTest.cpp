@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
     Wins, WinAwardCases,
     ::testing::Values(AwardCase{"first win over par", std::nullopt, 7, 9, 7, 1, true},
                       AwardCase{"first win at par", std::nullopt, 7, 7, 11, 2, false},
-                      AwardCase{"first win at par, half rounds down to even", std::nullopt, 5, 5, 7, 2, false},
+                      AwardCase{"first win at par, half rounds down to even", std::nullopt, 5, 5, 7,
+                                2, false},
                       AwardCase{"first win far over par", std::nullopt, 10, 15, 10, 0, true},
                       AwardCase{"replay of a perfect level", 5, 5, 5, 0, 2, false},
                       AwardCase{"replay improving to par", 8, 7, 7, 4, 2, false},
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WinAward, HalvesRoundToTheEvenNeighbour) {
     const int expected[][2] = {{5, 2}, {7, 4}, {13, 6}, {15, 8}, {6, 3}, {1, 0}, {3, 2}, {0, 0}};
-    for (const auto& [best, half] : expected) EXPECT_EQ(WinAward::HalfRoundedToEven(best), half) << best;
+    for (const auto& [best, half] : expected)
+        EXPECT_EQ(WinAward::HalfRoundedToEven(best), half) << best;
 }
 
 }  // namespace

@@ -17,6 +17,6 @@ def tall_cell(w, h, radius=4):
 
 
 def add_to(sheet):
-    sheet.add("panel_wide", panels.panel(176, 228), "wide menu panel: the pet shop's five pets a row")
+    sheet.add("panel_wide", panels.panel(180, 228), "full-width menu panel: the pet shop's five pets a row")
     sheet.add("pet_cell", tall_cell(PET_CELL_W, PET_CELL_H),
               "pet shop cell (34 x 40): the pet 32 wide, its bottom 4 pixels above the cell's bottom; tinted green when chosen")

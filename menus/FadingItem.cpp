@@ -1,0 +1,33 @@
+// The grid buttons' fades.
+#include "menus/FadingItem.h"
+
+#include "engine/GameObject.h"
+#include "engine/Waits.h"
+
+void FadingItem::Awake() {
+    anim = GetComponent<TweenAnimGroupAlpha>();
+    uiGroup = GetComponent<engine::ui::CanvasGroup>();
+    button = GetComponent<engine::ui::Button>();
+}
+
+engine::Task<> FadingItem::FadeIn(bool immediate) {
+    if (immediate || !GetGameObject().ActiveInHierarchy()) {
+        if (anim) anim->Stop();
+        if (uiGroup) uiGroup->alpha = 1.0f;
+        co_await engine::WaitForEndOfFrame();
+        co_return;
+    }
+    anim->Stop();
+    engine::Task<bool> fading = anim->PlayAsync();
+    co_await fading;
+}
+
+engine::Task<> FadingItem::FadeOut(bool immediate) {
+    if (immediate || !GetGameObject().ActiveInHierarchy()) {
+        if (uiGroup) uiGroup->alpha = 0.0f;
+        co_return;
+    }
+    anim->PlayComplete();
+    engine::Task<bool> fading = anim->PlayReverseAsync();
+    co_await fading;
+}
