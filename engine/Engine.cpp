@@ -7,6 +7,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Guarded.h"
+#include "engine/HandOffInbox.h"
 #include "engine/Physics.h"
 #include "engine/WorkerThreads.h"
 
@@ -61,6 +62,7 @@ Engine::Engine()
     : scheduler_(clock_),
       physics_(std::make_unique<Physics>()),
       workers_(std::make_unique<WorkerThreads>()),
+      handOffs_(std::make_shared<HandOffInbox>()),
       scenes_(*this) {
     if (gCurrent) throw std::logic_error("only one engine at a time");
     gCurrent = this;
@@ -70,6 +72,7 @@ Engine::Engine()
 Engine::~Engine() {
     LoopCalls loop(*this);
     workers_->Shutdown();
+    handOffs_->Close();
     scenes_.UnloadAll();
     globalTasks_.DestroyAll();
     scheduler_.StopEverything();
@@ -141,7 +144,8 @@ void Engine::Step(float seconds) {
     RunSystems(FramePhase::AfterUpdate);
 
     NextPhase();
-    workers_->Drain();
+    handOffs_->Drain();
+    workers_->JoinFinished();
     scheduler_.ResumeDue(WaitPhase::AfterUpdate);
     scheduler_.DrainPosted();
 

@@ -18,6 +18,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class HandOffInbox;
 class Physics;
 class WorkerThreads;
 
@@ -49,6 +50,8 @@ public:
     SceneManager& GetScenes() { return scenes_; }
     Physics& GetPhysics() { return *physics_; }
     WorkerThreads& GetWorkers() { return *workers_; }
+    // Where HandOff posts (see HandOff.h); closed when the engine goes.
+    std::weak_ptr<HandOffInbox> HandOffs() const { return handOffs_; }
     // Tasks without an owner component; dropped when the engine goes.
     TaskScope& GlobalTasks() { return globalTasks_; }
 
@@ -115,6 +118,7 @@ private:
     TaskScope globalTasks_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<WorkerThreads> workers_;
+    std::shared_ptr<HandOffInbox> handOffs_;
     // Before the scenes: the registrations of components freed with them still reach these.
     std::vector<Component*> components_;  // creation order; null where one was freed
     std::vector<Component*> startQueue_;

@@ -8,7 +8,8 @@ namespace engine {
 //   fixed steps, each: pending starts, FixedUpdate, trigger contacts, fixed-step waits,
 //     AfterFixedStep systems
 //   pending starts, Update, AfterUpdate systems
-//   due routines and task waits, worker results, the resume queue
+//   calls handed off from other threads (HandOff.h), due routines and task waits, the resume
+//     queue
 //   LateUpdate, AfterLateUpdate systems
 //   Render systems (cameras draw here, ordered by their order value)
 //   EndOfFrame systems, end-of-frame waits, the resume queue

@@ -9,29 +9,30 @@
 #include "core/CancellationSource.h"
 #include "engine/CompletionSource.h"
 #include "engine/Engine.h"
+#include "engine/HandOff.h"
 #include "engine/WorkerThreads.h"
 
 namespace engine {
 
 // The function gets the source so it can stop early when cancelled; its result (or its error)
-// ends the task on the main thread, when the frame loop drains the workers' inbox after the update.
-// Cancelling does not end the task by itself: the function decides what a cancelled run returns.
+// ends the task on the main thread, handed off to the frame loop (HandOff.h). Cancelling does not
+// end the task by itself: the function decides what a cancelled run returns.
 template <typename T>
 Task<T> RunOnWorker(CancellationSource cancel, std::function<T(const CancellationSource&)> work) {
     CompletionSource<T> source;
     Task<T> task = source.GetTask();
-    WorkerThreads& workers = Engine::Current().GetWorkers();
-    workers.Run(cancel, [&workers, cancel, work = std::move(work), source]() {
+    const HandOff back = HandOff::ToEngine();  // the task's own awaiters guard their frames
+    Engine::Current().GetWorkers().Run(cancel, [back, cancel, work = std::move(work), source]() {
         try {
             if constexpr (std::is_void_v<T>) {
                 work(cancel);
-                workers.Deliver([source]() mutable { source.SetResult(); });
+                back.Post([source]() mutable { source.SetResult(); });
             } else {
                 T result = work(cancel);
-                workers.Deliver([source, result = std::move(result)]() mutable { source.SetResult(std::move(result)); });
+                back.Post([source, result = std::move(result)]() mutable { source.SetResult(std::move(result)); });
             }
         } catch (...) {
-            workers.Deliver([source, error = std::current_exception()]() mutable { source.SetException(error); });
+            back.Post([source, error = std::current_exception()]() mutable { source.SetException(error); });
         }
     });
     return task;

@@ -1,4 +1,4 @@
-// Starting, draining and joining worker threads.
+// Starting, cancelling and joining worker threads.
 #include "engine/WorkerThreads.h"
 
 #include <atomic>
@@ -19,18 +19,7 @@ void WorkerThreads::Run(CancellationSource cancel, std::function<void()> work) {
     workers_.push_back({std::move(thread), std::move(cancel), std::move(finished)});
 }
 
-void WorkerThreads::Deliver(std::function<void()> onMainThread) {
-    std::lock_guard lock(mutex_);
-    inbox_.push_back(std::move(onMainThread));
-}
-
-void WorkerThreads::Drain() {
-    std::vector<std::function<void()>> calls;
-    {
-        std::lock_guard lock(mutex_);
-        calls.swap(inbox_);
-    }
-    for (auto& call : calls) call();
+void WorkerThreads::JoinFinished() {
     std::erase_if(workers_, [](Worker& w) {
         if (!w.finished->load(std::memory_order_acquire)) return false;
         w.thread.join();
@@ -42,8 +31,6 @@ void WorkerThreads::Shutdown() {
     for (Worker& w : workers_) w.cancel.Cancel();
     for (Worker& w : workers_) w.thread.join();
     workers_.clear();
-    std::lock_guard lock(mutex_);
-    inbox_.clear();
 }
 
 }  // namespace engine

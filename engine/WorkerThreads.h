@@ -1,10 +1,9 @@
-// Worker threads for long work (the solver), and the inbox that hands their results to the main thread.
+// Worker threads for long work (the solver), cancelled and joined by the engine.
 #pragma once
 
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -12,8 +11,8 @@
 
 namespace engine {
 
-// Workers never touch scene objects or coroutine frames: what they produce comes back through
-// Deliver and runs on the main thread when the frame loop drains the inbox (after the update).
+// Workers never touch scene objects or coroutine frames: what they produce comes back to the
+// main thread through a HandOff (HandOff.h). Main thread only.
 class WorkerThreads final {
 public:
     WorkerThreads() = default;
@@ -24,11 +23,9 @@ public:
     // Runs work on a thread of its own; what it throws is logged. The engine cancels the source
     // when it shuts down, and waits for the thread.
     void Run(CancellationSource cancel, std::function<void()> work);
-    // From any thread: queue a call for the main thread.
-    void Deliver(std::function<void()> onMainThread);
-    // Main thread: runs the delivered calls in order and joins the threads that have finished.
-    void Drain();
-    // Cancels every worker's source, waits for all of them and drops what they delivered.
+    // Joins the threads that have finished (the frame loop calls it once a frame).
+    void JoinFinished();
+    // Cancels every worker's source and waits for all of them.
     void Shutdown();
 
 private:
@@ -38,9 +35,7 @@ private:
         std::shared_ptr<std::atomic<bool>> finished;
     };
 
-    std::mutex mutex_;
-    std::vector<std::function<void()>> inbox_;
-    std::vector<Worker> workers_;  // main thread only
+    std::vector<Worker> workers_;
 };
 
 }  // namespace engine

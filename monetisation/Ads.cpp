@@ -2,8 +2,6 @@
 #include "monetisation/Ads.h"
 
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/Handle.h"
 #include "engine/Waits.h"
 #include "engine/GameObject.h"
 #include "monetisation/LocalAdScreen.h"
@@ -15,11 +13,6 @@ AdSettings& Ads::Defaults() {
 }
 
 Ads::Ads() : settings(Defaults()) {}
-
-Ads::~Ads() {
-    // The SDK may still hold notifications for us: from now on they go nowhere.
-    if (handOver_) handOver_->Close();
-}
 
 const std::string& Ads::RewardedAdId() const {
     return testMode ? settings.testRewardedAdUnitId : settings.rewardedAdUnitId;
@@ -34,17 +27,8 @@ void Ads::Start() {
         engine::GameObject::Create("Advert screen", &GetGameObject())->AddComponent<LocalAdScreen>()->Attach(local);
         sdk = std::move(local);
     }
-    handOver_ = std::make_shared<AdHandOver>(engine::Engine::Current().GetWorkers());
-    sdk->Initialize([handOver = handOver_, self = engine::Handle<Ads>(this)] {
-        handOver->Post([self] {
-            if (self) self->OnInitialised();
-        });
-    });
-}
-
-void Ads::OnDestroy() {
-    if (handOver_) handOver_->Close();
-    SingletonComponent<Ads>::OnDestroy();
+    toMainThread_ = engine::HandOff::To(*this);
+    sdk->Initialize([toMainThread = toMainThread_, this] { toMainThread.Post([this] { OnInitialised(); }); });
 }
 
 void Ads::OnInitialised() {
@@ -79,5 +63,5 @@ engine::Routine Ads::RewardedAdCo() {
 
 std::shared_ptr<RewardedAd> Ads::GetRewardedAd() {
     std::shared_ptr<IRewardedAd> ad = rewardedAdsStack->PopOldest();
-    return ad ? RewardedAd::Wrap(std::move(ad), handOver_) : nullptr;
+    return ad ? RewardedAd::Wrap(std::move(ad), toMainThread_) : nullptr;
 }

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/HandOff.h"
 #include "engine/Routine.h"
-#include "monetisation/AdHandOver.h"
 #include "monetisation/AdSettings.h"
 #include "monetisation/IAdSdk.h"
 #include "monetisation/RewardedAd.h"
@@ -13,14 +13,14 @@
 #include "util/SingletonComponent.h"
 
 // Main thread. Set the fields before its first frame (the scene does; an instance made on demand
-// takes Defaults()). The SDK's notifications come back through the engine's main-thread inbox.
+// takes Defaults()). The SDK's notifications come back to the main thread through a HandOff
+// bound to this component, so none arrives once it is gone.
 class Ads final : public SingletonComponent<Ads> {
 public:
     // What an instance made on demand starts with; the game's command line may change it first.
     static AdSettings& Defaults();
 
     Ads();
-    ~Ads() override;
 
     const std::string& RewardedAdId() const;
     const std::string& BannerAdId() const;
@@ -42,10 +42,9 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void OnInitialised();
 
-    std::shared_ptr<AdHandOver> handOver_;
+    engine::HandOff toMainThread_;
 };

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/Event.h"
-#include "monetisation/AdHandOver.h"
+#include "engine/HandOff.h"
 #include "monetisation/IRewardedAd.h"
 
 // Belongs to whoever took it from Ads::GetRewardedAd. The reward and close notifications are
@@ -12,7 +12,7 @@
 // advert is dropped, notifications still on their way are dropped with it.
 class RewardedAd final : public std::enable_shared_from_this<RewardedAd> {
 public:
-    static std::shared_ptr<RewardedAd> Wrap(std::shared_ptr<IRewardedAd> ad, std::shared_ptr<AdHandOver> handOver);
+    static std::shared_ptr<RewardedAd> Wrap(std::shared_ptr<IRewardedAd> ad, engine::HandOff toMainThread);
 
     engine::Event<>& OnUserEarnedReward() { return earned_; }
     engine::Event<>& OnAdClosed() { return closed_; }

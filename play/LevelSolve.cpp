@@ -7,14 +7,15 @@
 
 #include "core/Log.h"
 
-std::uint64_t LevelSolve::BeginSolve() {
+std::optional<LevelSolve::Ticket> LevelSolve::BeginSolve() {
     std::lock_guard lock(solverMutex);
+    if (solverCache || cancellationTokenSource) return std::nullopt;
     cancellationTokenSource.emplace();
-    return ++currentId_;
+    return Ticket{++currentId_, *cancellationTokenSource};
 }
 
 void LevelSolve::Run(SortBallModel board, std::uint64_t id, CancellationSource source,
-                     std::function<void()> onSolved) {
+                     const engine::HandOff& toMainThread, std::function<void()> onSolved) {
     const auto started = std::chrono::steady_clock::now();
     Log::Info("SOLVE START");
     SortBallModelSolver worker(board);  // keeps a reference: board outlives it
@@ -34,25 +35,48 @@ void LevelSolve::Run(SortBallModel board, std::uint64_t id, CancellationSource s
         if (source.IsCancellationRequested() || !IsCurrent(id)) return;
         solverCache = worker.GetCache();
         Log::Info("resolvido");
-        scheduleToRun.push_back(std::move(onSolved));
+        toMainThread.Post([self = weak_from_this(), serial = ++handedOver_, onSolved = std::move(onSolved)] {
+            const auto solve = self.lock();
+            if (solve && solve->StillHandedOver(serial)) onSolved();
+        });
         cancellationTokenSource.reset();
     } catch (const std::exception& e) {
         Log::Error(e.what());
     }
 }
 
-void LevelSolve::RunScheduled() {
+std::shared_ptr<LevelSolve::Cache> LevelSolve::SolverCache() const {
     std::lock_guard lock(solverMutex);
-    while (!scheduleToRun.empty()) {
-        // Taken out before it runs: an action may queue or clear others.
-        std::function<void()> action = std::move(scheduleToRun.back());
-        scheduleToRun.pop_back();
-        action();
-    }
+    return solverCache;
+}
+
+bool LevelSolve::IsRunning() const {
+    std::lock_guard lock(solverMutex);
+    return cancellationTokenSource.has_value();
 }
 
 void LevelSolve::CancelRunning() {
     std::lock_guard lock(solverMutex);
+    CancelLocked();
+}
+
+void LevelSolve::Forget() {
+    std::lock_guard lock(solverMutex);
+    solverCache.reset();
+    CancelLocked();
+}
+
+void LevelSolve::CancelLocked() {
     if (cancellationTokenSource) cancellationTokenSource->Cancel();
     cancellationTokenSource.reset();
+}
+
+void LevelSolve::DropHandedOver() {
+    std::lock_guard lock(solverMutex);
+    droppedUpTo_ = handedOver_;
+}
+
+bool LevelSolve::StillHandedOver(std::uint64_t serial) const {
+    std::lock_guard lock(solverMutex);
+    return serial > droppedUpTo_;
 }

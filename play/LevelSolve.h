@@ -6,42 +6,56 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <vector>
 
 #include "core/CancellationSource.h"
 #include "core/SortBallModel.h"
 #include "core/SortBallModelSolver.h"
+#include "engine/HandOff.h"
 
 // Owned jointly by the controller and its running solves, so that a solve that outlives the
 // controller (it is cancelled, but finishes its current step) still has somewhere to write.
-// Every field is guarded by solverMutex, which is re-entrant: the actions handed to the main
-// thread run with it held and may take it again.
-class LevelSolve final {
+// Its fields are guarded by a lock of its own that nothing outside takes; the solve's result
+// reaches the main thread through a HandOff, never by running code under that lock.
+class LevelSolve final : public std::enable_shared_from_this<LevelSolve> {
 public:
     using Cache = SortBallModelSolver::Cache;
 
-    // Under solverMutex: a new cancellation source becomes the current solve; returns its number.
-    std::uint64_t BeginSolve();
+    struct Ticket {
+        std::uint64_t id;  // copies of a source share their flag, so solves get numbers
+        CancellationSource source;
+    };
 
-    // Solves `board` on this thread, then installs the cache and queues `onSolved` for the main
-    // thread, but only if solve `id` is still the current one: a cancelled or replaced solve
-    // leaves nothing behind. Errors are logged with their text.
+    // Nothing when the level's cache is there or a solve is running; otherwise a new
+    // cancellation source becomes the current solve.
+    std::optional<Ticket> BeginSolve();
+
+    // Solves `board` on this thread, then installs the cache and posts `onSolved` through
+    // `toMainThread`, but only if solve `id` is still the current one: a cancelled or replaced
+    // solve leaves nothing behind. Errors are logged with their text.
     void Run(SortBallModel board, std::uint64_t id, CancellationSource source,
-             std::function<void()> onSolved);
+             const engine::HandOff& toMainThread, std::function<void()> onSolved);
 
-    // Main thread, every frame: runs the queued actions, last in first out.
-    void RunScheduled();
+    // The finished cache of the level; none while it is being solved.
+    std::shared_ptr<Cache> SolverCache() const;
+    bool IsRunning() const;
 
     // Cancels the running solve, if any, and forgets it.
     void CancelRunning();
-
-    std::recursive_mutex solverMutex;
-    std::optional<CancellationSource> cancellationTokenSource;
-    std::shared_ptr<Cache> solverCache;
-    std::vector<std::function<void()>> scheduleToRun;
+    // A new level: cancels the running solve and drops the cache.
+    void Forget();
+    // Main thread: an onSolved posted but not run yet never runs (the level was dealt again).
+    void DropHandedOver();
 
 private:
     bool IsCurrent(std::uint64_t id) const { return cancellationTokenSource && currentId_ == id; }
+    void CancelLocked();
+    // Main thread, from the posted call: whether hand-over `serial` was not dropped meanwhile.
+    bool StillHandedOver(std::uint64_t serial) const;
 
-    std::uint64_t currentId_ = 0;  // copies of a source share their flag, so solves get numbers
+    mutable std::mutex solverMutex;
+    std::optional<CancellationSource> cancellationTokenSource;
+    std::shared_ptr<Cache> solverCache;
+    std::uint64_t currentId_ = 0;
+    std::uint64_t handedOver_ = 0;    // counts the posts of onSolved
+    std::uint64_t droppedUpTo_ = 0;   // posts up to this one are void
 };

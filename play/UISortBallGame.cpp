@@ -10,6 +10,7 @@
 
 #include "core/Log.h"
 #include "engine/Engine.h"
+#include "engine/HandOff.h"
 #include "engine/Services.h"
 #include "engine/WorkerThreads.h"
 #include "i18n/Translation.h"
@@ -90,8 +91,6 @@ void UISortBallGame::Start() {
     LoadLevel(level);
 }
 
-void UISortBallGame::Update() { levelSolve->RunScheduled(); }
-
 void UISortBallGame::OnDestroy() { levelSolve->CancelRunning(); }
 
 // ---------------------------------------------------------------- levels
@@ -99,10 +98,8 @@ void UISortBallGame::OnDestroy() { levelSolve->CancelRunning(); }
 void UISortBallGame::LoadLevel(int levelIndex) {
     if (levelIndex != currentLevelIndex) {
         currentLevelIndex = levelIndex;
-        std::lock_guard lock(levelSolve->solverMutex);
-        levelSolve->solverCache.reset();
+        levelSolve->Forget();
         solver.reset();
-        levelSolve->CancelRunning();
     }
     Init();
 }
@@ -128,10 +125,7 @@ void UISortBallGame::Init() {
 
     for (auto& tube : uiTubes)
         if (tube) tube->GetGameObject().Destroy();
-    {
-        std::lock_guard lock(levelSolve->solverMutex);
-        levelSolve->scheduleToRun.clear();
-    }
+    levelSolve->DropHandedOver();
     uiTubes.clear();
     moveList.clear();
     UndoStateChanged();
@@ -292,24 +286,21 @@ void UISortBallGame::SetPetIndex(int petIndex) {
 // ---------------------------------------------------------------- solve and hints
 
 void UISortBallGame::SetupSolver() {
-    std::lock_guard lock(levelSolve->solverMutex);
-    if (levelSolve->solverCache) return;
-    if (levelSolve->cancellationTokenSource) return;
-    const std::uint64_t id = levelSolve->BeginSolve();
-    CancellationSource source = *levelSolve->cancellationTokenSource;
-    // The worker keeps the shared state alive; the action runs from this controller's Update,
-    // so only while the controller lives.
+    const std::optional<LevelSolve::Ticket> ticket = levelSolve->BeginSolve();
+    if (!ticket) return;
+    // The hint is announced on the main thread, and only while this controller lives.
+    const engine::HandOff toMainThread = engine::HandOff::To(*this);
     std::function<void()> onSolved = [this] { ShowNextBestMove(); };
     engine::Engine::Current().GetWorkers().Run(
-        source, [shared = levelSolve, board = sortBallModel.Copy(), id, source, onSolved]() mutable {
-            shared->Run(std::move(board), id, source, std::move(onSolved));
+        ticket->source, [shared = levelSolve, board = sortBallModel.Copy(), id = ticket->id, source = ticket->source,
+                         toMainThread, onSolved]() mutable {
+            shared->Run(std::move(board), id, source, toMainThread, std::move(onSolved));
         });
 }
 
 SortBallModelSolver* UISortBallGame::Solver() {
-    std::lock_guard lock(levelSolve->solverMutex);
-    if (levelSolve->solverCache)
-        solver = std::make_unique<SortBallModelSolver>(sortBallModel, levelSolve->solverCache);
+    if (auto cache = levelSolve->SolverCache())
+        solver = std::make_unique<SortBallModelSolver>(sortBallModel, std::move(cache));
     return solver.get();
 }
 

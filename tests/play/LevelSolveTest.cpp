@@ -1,12 +1,15 @@
-// The hand-over of a level's solve: only the current solve installs its cache and its hint action.
+// The hand-over of a level's solve: only the current solve installs its cache and hands its hint over.
 #include "play/LevelSolve.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/HandOff.h"
+#include "engine/HeadlessRunner.h"
 
 namespace {
 
@@ -14,65 +17,76 @@ class LevelSolveHandOver : public ::testing::Test {
 protected:
     LevelSolveHandOver() { board.SetupFromString("bbaa,abab,,"); }
 
-    // Starts a solve the way the controller does and returns its number and source.
-    std::pair<std::uint64_t, CancellationSource> Begin() {
-        const std::uint64_t id = solve.BeginSolve();
-        return {id, *solve.cancellationTokenSource};
+    // Runs solve `ticket` here, on the test's thread, the way a worker does.
+    void Run(const LevelSolve::Ticket& ticket, const std::string& name) {
+        solve->Run(board, ticket.id, ticket.source, toMainThread, [this, name] { ran.push_back(name); });
     }
 
     LogCapture log;
+    engine::HeadlessRunner runner;
+    std::shared_ptr<int> receiver = std::make_shared<int>(0);  // stands for the controller
+    engine::HandOff toMainThread = engine::HandOff::To(receiver);
     SortBallModel board;
-    LevelSolve solve;
+    std::shared_ptr<LevelSolve> solve = std::make_shared<LevelSolve>();
     std::vector<std::string> ran;
 };
 
-TEST_F(LevelSolveHandOver, TheCurrentSolveInstallsItsCacheAndQueuesItsHint) {
-    auto [id, source] = Begin();
-    solve.Run(board, id, source, [this] { ran.push_back("hint"); });
+TEST_F(LevelSolveHandOver, TheCurrentSolveInstallsItsCacheAndHandsItsHintToTheFrameLoop) {
+    const auto ticket = solve->BeginSolve();
+    ASSERT_TRUE(ticket);
+    Run(*ticket, "hint");
 
-    ASSERT_NE(solve.solverCache, nullptr);
-    EXPECT_FALSE(solve.cancellationTokenSource.has_value());
-    EXPECT_TRUE(ran.empty()) << "the hint is the main thread's to announce";
-    solve.RunScheduled();
+    ASSERT_NE(solve->SolverCache(), nullptr);
+    EXPECT_FALSE(solve->IsRunning());
+    EXPECT_TRUE(ran.empty()) << "the hint is the main thread's to announce, in the frame loop";
+    runner.Step();
     EXPECT_EQ(ran, std::vector<std::string>{"hint"});
     EXPECT_TRUE(log.Contains(LogLevel::Info, "SOLVE START"));
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Info, "SOLVE END: "));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "resolvido"));
+    EXPECT_FALSE(solve->BeginSolve()) << "a solved level is not solved again";
 }
 
 TEST_F(LevelSolveHandOver, ACancelledSolveNeverReachesTheLevelThatReplacedIt) {
-    auto [oldId, oldSource] = Begin();
-    solve.CancelRunning();  // another level loads
-    auto [newId, newSource] = Begin();
+    const auto old = solve->BeginSolve();
+    solve->Forget();  // another level loads
+    const auto current = solve->BeginSolve();
+    ASSERT_TRUE(old && current);
 
-    solve.Run(board, oldId, oldSource, [this] { ran.push_back("old"); });
-    EXPECT_EQ(solve.solverCache, nullptr);
-    EXPECT_TRUE(solve.scheduleToRun.empty());
-    EXPECT_TRUE(solve.cancellationTokenSource.has_value()) << "the new level's solve is still running";
+    Run(*old, "old");
+    runner.Step();
+    EXPECT_EQ(solve->SolverCache(), nullptr);
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(solve->IsRunning()) << "the new level's solve is still running";
     EXPECT_FALSE(log.Contains(LogLevel::Info, "resolvido"));
 
-    solve.Run(board, newId, newSource, [this] { ran.push_back("new"); });
-    solve.RunScheduled();
+    Run(*current, "new");
+    runner.Step();
     EXPECT_EQ(ran, std::vector<std::string>{"new"});
 }
 
-TEST_F(LevelSolveHandOver, AReplacedSolveThatWasNotCancelledIsDroppedToo) {
-    auto [firstId, firstSource] = Begin();
-    Begin();
-    solve.Run(board, firstId, firstSource, [this] { ran.push_back("first"); });
-    EXPECT_EQ(solve.solverCache, nullptr);
-    EXPECT_TRUE(solve.scheduleToRun.empty());
+TEST_F(LevelSolveHandOver, OnlyOneSolveRunsAtATime) {
+    ASSERT_TRUE(solve->BeginSolve());
+    EXPECT_FALSE(solve->BeginSolve()) << "the level's solve is already running";
+    solve->CancelRunning();
+    EXPECT_TRUE(solve->BeginSolve());
 }
 
-TEST_F(LevelSolveHandOver, QueuedActionsRunLastInFirstOutAndMayQueueMore) {
-    solve.scheduleToRun.push_back([this] { ran.push_back("a"); });
-    solve.scheduleToRun.push_back([this] {
-        ran.push_back("b");
-        solve.scheduleToRun.push_back([this] { ran.push_back("c"); });
-    });
-    solve.RunScheduled();
-    EXPECT_EQ(ran, (std::vector<std::string>{"b", "c", "a"}));
-    EXPECT_TRUE(solve.scheduleToRun.empty());
+TEST_F(LevelSolveHandOver, AHintHandedOverBeforeTheLevelWasDealtAgainIsDropped) {
+    const auto ticket = solve->BeginSolve();
+    Run(*ticket, "hint");
+    solve->DropHandedOver();  // the same level is dealt again before the frame loop ran it
+    runner.Step();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_NE(solve->SolverCache(), nullptr) << "the level keeps its cache";
+}
+
+TEST_F(LevelSolveHandOver, AHintForAReceiverThatIsGoneIsDropped) {
+    const auto ticket = solve->BeginSolve();
+    Run(*ticket, "hint");
+    receiver.reset();  // the controller was destroyed
+    runner.Step();
+    EXPECT_TRUE(ran.empty());
 }
 
 }  // namespace
