@@ -10,7 +10,7 @@
 
 namespace engine {
 
-// Reached through Services::App(); tests set what they need and Services::ResetToDefaults undoes it.
+// Reached through Services::App(); each engine has its own (tests set what they need).
 class Application final {
 public:
     Application();

@@ -20,8 +20,7 @@ auto Of(const char* call, const Component& c) {
     return [call, &c] { return std::string(call) + " of '" + c.Name() + "'"; };
 }
 
-Engine* gCurrent = nullptr;
-unsigned long gGeneration = 0;
+Engine* gCurrent = nullptr;  // the one process-wide pointer: how the static accessors find it
 constexpr double kFixedEpsilon = 1e-6;  // frame times arrive as floats
 
 }  // namespace
@@ -66,7 +65,6 @@ Engine::Engine()
       scenes_(*this) {
     if (gCurrent) throw std::logic_error("only one engine at a time");
     gCurrent = this;
-    ++gGeneration;
 }
 
 Engine::~Engine() {
@@ -76,6 +74,7 @@ Engine::~Engine() {
     scenes_.UnloadAll();
     globalTasks_.DestroyAll();
     scheduler_.StopEverything();
+    locals_.Clear();
     gCurrent = nullptr;
 }
 
@@ -85,8 +84,6 @@ Engine& Engine::Current() {
 }
 
 bool Engine::Exists() { return gCurrent != nullptr; }
-
-unsigned long Engine::Generation() { return gCurrent ? gGeneration : 0; }
 
 SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system, int order) {
     const SystemId id = ++lastSystemId_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineLocals.h"
 #include "engine/FramePhase.h"
 #include "engine/Handle.h"
 #include "engine/Input.h"
@@ -24,7 +25,9 @@ class WorkerThreads;
 
 using SystemId = std::uint64_t;
 
-// One engine exists at a time (the game's, or a test's HeadlessRunner); Current() reaches it.
+// One engine exists at a time (the game's, or a test's HeadlessRunner); Current() reaches it,
+// and the static accessors of the services and the layers above forward to it: all their state
+// lives here (Local), so an engine made after another starts afresh.
 // Everything runs on the thread that made it, except Input::Push and the worker threads.
 // The frame order is documented in FramePhase.h.
 class Engine final {
@@ -36,9 +39,6 @@ public:
 
     static Engine& Current();
     static bool Exists();
-    // Counts the engines made in this process; the current one's number, 0 when there is none.
-    // Process-wide flags that belong to one engine's life compare against it.
-    static unsigned long Generation();
 
     // Runs one frame that lasted `seconds` of real time (game time advances by it times the scale).
     void Step(float seconds);
@@ -54,6 +54,12 @@ public:
     std::weak_ptr<HandOffInbox> HandOffs() const { return handOffs_; }
     // Tasks without an owner component; dropped when the engine goes.
     TaskScope& GlobalTasks() { return globalTasks_; }
+    // The state of the layers above, one T per engine (see EngineLocals): the services, drawing,
+    // sound, translation, the registries of cameras and canvases, the single instances.
+    template <typename T>
+    T& Local() {
+        return locals_.Get<T>();
+    }
 
     // Runs `system` every frame in `phase`, lower order first, then in the order added. A system
     // may add or remove systems; changes apply from the next run of that phase.
@@ -116,6 +122,7 @@ private:
     Input input_;
     Scheduler scheduler_;
     TaskScope globalTasks_;
+    EngineLocals locals_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<WorkerThreads> workers_;
     std::shared_ptr<HandOffInbox> handOffs_;

@@ -1,13 +1,11 @@
 // The headless frame stepper.
 #include "engine/HeadlessRunner.h"
 
-#include "engine/Services.h"
-
 namespace engine {
 
-HeadlessRunner::HeadlessRunner(float frameSeconds) : frameSeconds_(frameSeconds) { Services::ResetToDefaults(); }
+HeadlessRunner::HeadlessRunner(float frameSeconds) : frameSeconds_(frameSeconds) {}
 
-HeadlessRunner::~HeadlessRunner() { Services::ResetToDefaults(); }
+HeadlessRunner::~HeadlessRunner() = default;
 
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.Step(frameSeconds_);

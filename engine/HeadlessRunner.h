@@ -10,8 +10,9 @@
 namespace engine {
 
 // Owns an engine with no window and no drawing backend; systems added to the Render phase still
-// run. Resets the platform services on start and end (see Services). Frame k runs at game time
-// k times the frame step, so waits can be tested exactly.
+// run. Everything the engine holds (services, drawing and sound state, registries, single
+// instances) starts afresh with each runner and goes with it. Frame k runs at game time k times
+// the frame step, so waits can be tested exactly.
 class HeadlessRunner final {
 public:
     explicit HeadlessRunner(float frameSeconds = 1.0f / 60.0f);

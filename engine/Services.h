@@ -1,18 +1,20 @@
-// The platform services, each small and replaceable: application, screen, random, links, assets.
+// The platform services, each small and replaceable: application, screen, random, links, assets, clipboard.
 #pragma once
 
 #include <memory>
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/Clipboard.h"
 #include "engine/LinkOpener.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
 
 namespace engine {
 
-// Process-wide and main-thread only. The log is core/Log.h. A HeadlessRunner resets them all when
-// it starts and when it ends, so tests set their fakes after making the runner.
+// Main thread only. Each engine has its own set, made with the desktop defaults when first
+// asked for; the accessors reach the current engine's (none: they throw). So tests set their
+// fakes after making their HeadlessRunner, and the next runner starts from the defaults again.
 class Services final {
 public:
     Services() = delete;
@@ -22,12 +24,18 @@ public:
     static Random& GetRandom();
     static LinkOpener& Links();
     static Assets& GetAssets();
+    static Clipboard& GetClipboard();
 
     static void SetLinkOpener(std::unique_ptr<LinkOpener> opener);
     static void SetAssets(std::unique_ptr<Assets> assets);
+    static void SetClipboard(std::unique_ptr<Clipboard> clipboard);
 
-    // The desktop defaults: xdg-open, the resources folder, a random seed.
+    // Back to the defaults: xdg-open, the resources folder, a random seed, a clipboard in memory.
     static void ResetToDefaults();
+
+private:
+    struct Set;
+    static Set& Current();
 };
 
 }  // namespace engine

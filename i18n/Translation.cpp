@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "core/Log.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Services.h"
 #include "engine/ui/Label.h"
@@ -29,8 +30,8 @@ std::optional<TranslationData> ReadTable() {
     }
 }
 
-struct State {
-    State() {
+struct TranslationState {
+    TranslationState() {
         if (auto table = ReadTable()) data = std::move(*table);
         currentLanguage = data.keyLanguageCode;
     }
@@ -40,10 +41,7 @@ struct State {
     engine::Event<> onLanguageChange;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+TranslationState& S() { return engine::Engine::Current().Local<TranslationState>(); }
 
 std::string ToText(const TRValue& value) {
     if (const auto* s = std::get_if<std::string>(&value)) return *s;
@@ -73,7 +71,7 @@ std::string Translation::GetTranslation(const std::string& keyPhrase, const std:
 }
 
 bool Translation::SetLanguage(const std::string& languageCode) {
-    State& s = S();
+    TranslationState& s = S();
     if (s.data.languages.find(languageCode) == s.data.languages.end()) return false;
     s.currentLanguage = languageCode;
     s.onLanguageChange.Invoke();
@@ -91,7 +89,7 @@ const std::string& Translation::GetLanguageCode() { return S().currentLanguage; 
 const std::string& Translation::GetKeyLanguageCode() { return S().data.keyLanguageCode; }
 
 TranslationData::LanguageInfo Translation::GetLanguageInfo() {
-    const State& s = S();
+    const TranslationState& s = S();
     const auto it = s.data.languages.find(s.currentLanguage);
     // Only before the start-up's SetLanguage, or with no table at all: name the code itself.
     if (it == s.data.languages.end()) return {s.currentLanguage, s.currentLanguage};

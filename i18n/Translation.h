@@ -14,8 +14,8 @@ namespace engine {
 class GameObject;
 }
 
-// Set up on first use: the table is loaded from the "tr" resource and the current language is the
-// key language. Main thread only.
+// Set up on first use in each engine: the table is loaded from the "tr" resource and the current
+// language is the key language. The state is the current engine's. Main thread only.
 class Translation final {
 public:
     Translation() = delete;

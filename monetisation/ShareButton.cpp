@@ -5,8 +5,8 @@
 #include "core/Log.h"
 #include "engine/Forget.h"
 #include "engine/GameObject.h"
+#include "engine/Services.h"
 #include "engine/Waits.h"
-#include "engine/sdl/SdlClipboard.h"
 #include "engine/ui/Button.h"
 #include "i18n/Translation.h"
 #include "monetisation/DesktopJavaBridge.h"
@@ -19,7 +19,7 @@ const char* const kIntent = "android.content.Intent";
 
 // The desktop's share sheet: the clipboard, and a notice that says so.
 void ShareOnDesktop(const std::string& text) {
-    if (!engine::sdl::SetClipboardText(text)) {
+    if (!engine::Services::GetClipboard().SetText(text)) {
         Log::Warning("Cannot copy the invitation to the clipboard");
         return;
     }

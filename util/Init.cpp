@@ -19,16 +19,11 @@ Init::Action Combine(std::shared_ptr<const std::vector<Init::Action>> actions) {
 }  // namespace
 
 struct Init::State {
-    unsigned long engine = 0;
     std::vector<Action> initActions;
     Action onInstantiate;
 };
 
-Init::State& Init::Current() {
-    static State state;
-    if (state.engine != engine::Engine::Generation()) state = State{engine::Engine::Generation(), {}, {}};
-    return state;
-}
+Init::State& Init::Current() { return engine::Engine::Current().Local<State>(); }
 
 const Init::Action& Init::OnInstantiate() { return Current().onInstantiate; }
 

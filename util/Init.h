@@ -10,7 +10,7 @@
 
 namespace vesk {
 
-// Main thread. The actions belong to the engine's life (the game's one engine): a test's next
+// Main thread. The actions belong to the current engine and go with it: a test's next
 // HeadlessRunner starts with none.
 class Init final {
 public:

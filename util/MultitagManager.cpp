@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/Handle.h"
 
 namespace vesk {
@@ -22,8 +23,12 @@ constexpr std::pair<std::string_view, Multitag::Tags> kNames[] = {
     {"Player", Multitag::Tags::Player},
 };
 
+struct TagRegistry {
+    std::vector<Entry> entries;
+};
+
 std::vector<Entry>& Data() {
-    static std::vector<Entry> data;
+    std::vector<Entry>& data = engine::Engine::Current().Local<TagRegistry>().entries;
     std::erase_if(data, [](const Entry& e) { return !e.object; });
     return data;
 }

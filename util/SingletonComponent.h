@@ -15,49 +15,46 @@
 // serialised on a per-type lock (re-entrant: T's Awake may ask for Instance itself).
 //
 // Once any T has been destroyed, Instance() warns and returns null for the rest of the engine's
-// life (the game has one engine per process; a test's next HeadlessRunner starts afresh).
+// life (the game has one engine per process). The instance, the lock and that flag are the
+// current engine's: a test's next HeadlessRunner starts afresh.
 template <typename T>
 class SingletonComponent : public engine::Component {
 public:
     static T* Instance() {
-        if (QuittingFlag()) {
+        PerEngine& state = State();
+        if (state.applicationIsQuitting) {
             Log::Warning("[SingletonComponent] Instance '" + TypeName<T>() +
                          "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
-        std::lock_guard lock(Lock());
-        if (!InstanceRef()) {
+        std::lock_guard lock(state.lock);
+        if (!state.instance) {
             const auto found = engine::Objects::FindObjectsOfType<T>();
-            InstanceRef() = found.empty() ? nullptr : found.front();
+            state.instance = found.empty() ? nullptr : found.front();
             if (found.size() > 1) {
                 Log::Error(
                     "[SingletonComponent] Something went really wrong  - there should never be more than 1 "
                     "singleton! Reopening the scene might fix it.");
-            } else if (!InstanceRef()) {
+            } else if (!state.instance) {
                 engine::GameObject* object = engine::GameObject::Create("(singleton) " + TypeName<T>());
                 object->SurviveSceneLoads();
-                InstanceRef() = object->AddComponent<T>();
+                state.instance = object->AddComponent<T>();
             }
         }
-        return InstanceRef().Get();
+        return state.instance.Get();
     }
 
 protected:
     SingletonComponent() = default;
 
     // Derived classes that override this call it too.
-    void OnDestroy() override { quittingEngine_ = engine::Engine::Generation(); }
+    void OnDestroy() override { State().applicationIsQuitting = true; }
 
 private:
-    static bool QuittingFlag() { return quittingEngine_ != 0 && quittingEngine_ == engine::Engine::Generation(); }
-    static std::recursive_mutex& Lock() {
-        static std::recursive_mutex lock;
-        return lock;
-    }
-    static engine::Handle<T>& InstanceRef() {
-        static engine::Handle<T> instance;
-        return instance;
-    }
-
-    static inline unsigned long quittingEngine_ = 0;  // the engine in which an instance was destroyed
+    struct PerEngine {
+        std::recursive_mutex lock;
+        engine::Handle<T> instance;
+        bool applicationIsQuitting = false;  // set when any T is destroyed, never cleared
+    };
+    static PerEngine& State() { return engine::Engine::Current().Local<PerEngine>(); }
 };

@@ -1,6 +1,7 @@
 // The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a picture.
 #include <charconv>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/Services.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlFrameLoop.h"
 #include "engine/sdl/SdlMixerBackend.h"
@@ -145,11 +147,13 @@ int Screenshot(const Options& o) {
     if (!backend) {
         return 1;
     }
-    engine::gfx::Graphics::SetBackend(backend);
     bool saved = false;
     bool failed = false;
     {
+        // The engine holds the backend and drops it after the scene's sprites and fonts.
         engine::Engine engine;
+        engine::gfx::Graphics::SetBackend(backend);
+        engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
         engine::Services::GetScreen().SetSize(kWidth, kHeight);
         engine::FramePresenter::Install(engine);
         StartScene(o);
@@ -173,8 +177,6 @@ int Screenshot(const Options& o) {
         }
         saved = !failed && backend->SaveScreenPng(*o.screenshot);
     }
-    // The scene's sprites and fonts go with the engine, before the renderer they belong to.
-    engine::gfx::Graphics::SetBackend(nullptr);
     if (saved) {
         Log::Info("Wrote " + *o.screenshot);
     }
@@ -186,19 +188,18 @@ int Window(const Options& o) {
     if (!window) {
         return 1;
     }
-    engine::gfx::Graphics::SetBackend(window->Backend());
-    if (auto mixer = engine::sdl::SdlMixerBackend::Create()) {
-        engine::sound::Audio::SetBackend(mixer);
-    }
     {
         engine::Engine engine;
+        engine::gfx::Graphics::SetBackend(window->Backend());
+        if (auto mixer = engine::sdl::SdlMixerBackend::Create()) {
+            engine::sound::Audio::SetBackend(mixer);
+        }
+        engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
         engine::FramePresenter::Install(engine);
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
         StartScene(o);
         engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
     }
-    engine::sound::Audio::SetBackend(nullptr);
-    engine::gfx::Graphics::SetBackend(nullptr);
     return 0;
 }
 

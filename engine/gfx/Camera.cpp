@@ -11,30 +11,31 @@
 
 namespace engine {
 namespace {
-std::vector<Camera*>& Registry() {
-    static std::vector<Camera*> all;
-    return all;
-}
+// The engine's cameras and the hooks around each one's drawing.
+struct CameraRegistry {
+    std::vector<Camera*> all;
+    Event<Camera&> preRender;
+    Event<Camera&> postRender;
+};
+
+CameraRegistry& Cameras() { return Engine::Current().Local<CameraRegistry>(); }
+std::vector<Camera*>& Registry() { return Cameras().all; }
 }  // namespace
 
 // Keeps the camera in the registry for exactly as long as the component lives.
 struct Camera::Registration {
     explicit Registration(Camera* c) : camera(c) { Registry().push_back(c); }
-    ~Registration() { std::erase(Registry(), camera); }
+    ~Registration() {
+        if (Engine::Exists()) std::erase(Registry(), camera);  // else gone with its engine
+    }
     Registration(const Registration&) = delete;
     Registration& operator=(const Registration&) = delete;
     Camera* camera;
 };
 
-Event<Camera&>& Camera::OnPreRenderAny() {
-    static Event<Camera&> event;
-    return event;
-}
+Event<Camera&>& Camera::OnPreRenderAny() { return Cameras().preRender; }
 
-Event<Camera&>& Camera::OnPostRenderAny() {
-    static Event<Camera&> event;
-    return event;
-}
+Event<Camera&>& Camera::OnPostRenderAny() { return Cameras().postRender; }
 
 const std::vector<Camera*>& Camera::All() { return Registry(); }
 

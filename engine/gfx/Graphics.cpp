@@ -2,6 +2,7 @@
 #include "engine/gfx/Graphics.h"
 
 #include "core/Log.h"
+#include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/gfx/NullRenderBackend.h"
 
@@ -13,10 +14,7 @@ struct Graphics::State {
     std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
 };
 
-Graphics::State& Graphics::Get() {
-    static State state;
-    return state;
-}
+Graphics::State& Graphics::Get() { return Engine::Current().Local<State>(); }
 
 RenderBackend& Graphics::Backend() { return *Get().backend; }
 

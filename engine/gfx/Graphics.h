@@ -14,8 +14,10 @@
 
 namespace engine::gfx {
 
-// Main thread only. Until a backend is set the null backend serves, so logic-only runs need no
-// set-up. Setting a backend drops every cached sheet and font, which belonged to the old one.
+// Main thread only; the state is the current engine's and goes with it (the backend too, after
+// the scenes whose sprites and fonts it made). Until a backend is set the null backend serves, so
+// logic-only runs need no set-up. Setting a backend drops every cached sheet and font, which
+// belonged to the old one.
 class Graphics final {
 public:
     static RenderBackend& Backend();

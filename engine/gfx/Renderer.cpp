@@ -4,17 +4,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Engine.h"
+
 namespace engine {
 namespace {
-std::vector<Renderer*>& Registry() {
-    static std::vector<Renderer*> all;
-    return all;
-}
+struct RendererRegistry {
+    std::vector<Renderer*> all;
+};
+
+std::vector<Renderer*>& Registry() { return Engine::Current().Local<RendererRegistry>().all; }
 }  // namespace
 
 Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) { Registry().push_back(this); }
 
-Renderer::~Renderer() { std::erase(Registry(), this); }
+Renderer::~Renderer() {
+    if (Engine::Exists()) std::erase(Registry(), this);  // a registry gone with its engine holds nothing
+}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterial_ = material ? std::move(material) : std::make_shared<Material>();

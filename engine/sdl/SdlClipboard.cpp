@@ -16,7 +16,7 @@ bool VideoStarted() {
 
 }  // namespace
 
-bool SetClipboardText(std::string_view text) {
+bool SdlClipboard::SetText(std::string_view text) {
     if (!VideoStarted() || SDL_SetClipboardText(std::string(text).c_str()) != 0) {
         Log::Error(std::string("Cannot copy to the clipboard: ") + SDL_GetError());
         return false;
@@ -24,7 +24,7 @@ bool SetClipboardText(std::string_view text) {
     return true;
 }
 
-std::string GetClipboardText() {
+std::string SdlClipboard::GetText() {
     if (!VideoStarted()) {
         return {};
     }

@@ -1,13 +1,19 @@
-// The desktop clipboard through SDL (the share button copies its text there).
+// The desktop clipboard through SDL, the clipboard service the game binary sets.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "engine/Clipboard.h"
+
 namespace engine::sdl {
 
-// Needs SDL's video subsystem, which it starts on first use; false (logged) when it cannot.
-bool SetClipboardText(std::string_view text);
-std::string GetClipboardText();
+// Needs SDL's video subsystem, which it starts on first use; SetText is false (logged) when it
+// cannot, GetText empty.
+class SdlClipboard final : public Clipboard {
+public:
+    bool SetText(std::string_view text) override;
+    std::string GetText() override;
+};
 
 }  // namespace engine::sdl

@@ -4,34 +4,32 @@
 #include <map>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Services.h"
 #include "engine/sound/RecorderSoundBackend.h"
 
 namespace engine::sound {
 namespace {
 
-struct State {
+struct SoundState {
     std::shared_ptr<SoundBackend> backend = std::make_shared<RecorderSoundBackend>();
     std::map<std::string, std::shared_ptr<SoundClip>, std::less<>> clips;
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+SoundState& Get() { return Engine::Current().Local<SoundState>(); }
 
 }  // namespace
 
 SoundBackend& Audio::Backend() { return *Get().backend; }
 
 void Audio::SetBackend(std::shared_ptr<SoundBackend> backend) {
-    State& s = Get();
+    SoundState& s = Get();
     s.clips.clear();
     s.backend = backend ? std::move(backend) : std::make_shared<RecorderSoundBackend>();
 }
 
 std::shared_ptr<SoundClip> Audio::LoadClip(std::string_view name) {
-    State& s = Get();
+    SoundState& s = Get();
     if (const auto it = s.clips.find(name); it != s.clips.end()) {
         return it->second;
     }

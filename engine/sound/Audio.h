@@ -8,8 +8,8 @@
 
 namespace engine::sound {
 
-// Main thread only. Until a backend is set a silent recorder serves. Setting a backend drops
-// the cached clips, which belonged to the old one.
+// Main thread only; the state is the current engine's and goes with it. Until a backend is set a
+// silent recorder serves. Setting a backend drops the cached clips, which belonged to the old one.
 class Audio final {
 public:
     static SoundBackend& Backend();

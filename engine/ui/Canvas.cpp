@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,10 +14,11 @@
 namespace engine::ui {
 namespace {
 
-std::vector<Canvas*>& Registry() {
-    static std::vector<Canvas*> all;
-    return all;
-}
+struct CanvasRegistry {
+    std::vector<Canvas*> all;
+};
+
+std::vector<Canvas*>& Registry() { return Engine::Current().Local<CanvasRegistry>().all; }
 
 void Walk(const GameObject& object, const Affine2& toCanvas, const gfx::RectF& parentRect, float alpha,
           bool interactable, bool blocks, std::vector<Canvas::Node>& out) {

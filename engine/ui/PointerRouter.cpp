@@ -18,10 +18,11 @@
 namespace engine::ui {
 namespace {
 
-std::vector<PointerRouter*>& Live() {
-    static std::vector<PointerRouter*> live;
-    return live;
-}
+struct LiveRouters {
+    std::vector<PointerRouter*> live;
+};
+
+std::vector<PointerRouter*>& Live() { return Engine::Current().Local<LiveRouters>().live; }
 
 bool Contains(const Collider::Shape& s, Vector3 p) {
     if (s.sphere) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Resources.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sound/Audio.h"
 
@@ -15,6 +16,7 @@ const char* const kEffects[] = {"click", "wrong", "plock", "plock2", "right", "r
 
 TEST(SfxClipsTest, EveryEffectOfTheGameIsAShortClipTheMixerLoads) {
     Resources::SetRoot(BALLSORT_RESOURCES_DIR);
+    engine::HeadlessRunner runner;  // the clip cache is its sound state's
     const auto mixer = engine::sdl::SdlMixerBackend::Create();
     ASSERT_NE(mixer, nullptr) << "no audio device, not even the dummy one";
     engine::sound::Audio::SetBackend(mixer);
@@ -24,7 +26,6 @@ TEST(SfxClipsTest, EveryEffectOfTheGameIsAShortClipTheMixerLoads) {
         EXPECT_GT(clip->Length(), 0.02f) << name;
         EXPECT_LT(clip->Length(), 2.0f) << name << ": effects are short";
     }
-    engine::sound::Audio::SetBackend(nullptr);
 }
 
 }  // namespace

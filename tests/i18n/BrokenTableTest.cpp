@@ -6,10 +6,12 @@
 #include <memory>
 
 #include "core/Log.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/MemoryAssets.h"
 #include "engine/Services.h"
 
 TEST(BrokenTableTest, TheGameRunsOnAnEmptyTableThatRefusesEveryLanguage) {
+    engine::HeadlessRunner runner;  // its services and translation state go with it
     auto assets = std::make_unique<engine::MemoryAssets>();
     assets->SetText("tr", R"({"keyLanguageCode": "pt-BR", "languages": {"en": )");
     engine::Services::SetAssets(std::move(assets));
@@ -21,5 +23,4 @@ TEST(BrokenTableTest, TheGameRunsOnAnEmptyTableThatRefusesEveryLanguage) {
     EXPECT_FALSE(Translation::SetLanguage("pt-BR"));
     EXPECT_TRUE(Translation::GetLanguages().empty());
     EXPECT_EQ(Translation::GetTranslation("Nível {0}", "en"), "Nível {0}");
-    engine::Services::ResetToDefaults();
 }

@@ -10,6 +10,9 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "engine/HeadlessRunner.h"
+#include "engine/MemoryAssets.h"
+#include "engine/Services.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +50,7 @@ protected:
     }
     void Write(const std::string& text) const { std::ofstream(dir_ / "tr.json", std::ios::binary) << text; }
 
+    engine::HeadlessRunner runner_;  // the translation state is the engine's
     fs::path previousRoot_;
     fs::path dir_;
 };
@@ -145,6 +149,25 @@ TEST_F(TranslationTest, MaintenanceFillsEmptiesAndPrunesTheTable) {
     std::vector<std::string> left;
     for (const auto& [phrase, texts] : t) left.push_back(phrase);
     EXPECT_EQ(left, (std::vector<std::string>{"Feito!", "roxo"}));
+}
+
+TEST(TranslationInEnginesInARow, TheNextEngineLoadsItsOwnTableAndStartsInTheKeyLanguage) {
+    int changes = 0;
+    {
+        engine::HeadlessRunner first;
+        auto assets = std::make_unique<engine::MemoryAssets>();
+        assets->SetText("tr", R"({"keyLanguageCode": "pt-BR", "languages": {"pt-BR": {"fullName": "P", "code": "pt-BR"},
+            "xx": {"fullName": "X", "code": "xx"}}, "translations": {"Feito!": {"xx": "Fait"}}})");
+        engine::Services::SetAssets(std::move(assets));
+        Translation::OnLanguageChange().Add([&changes] { ++changes; });
+        ASSERT_TRUE(Translation::SetLanguage("xx"));
+        ASSERT_EQ(Translation::TR("Feito!", true), "Fait");
+    }
+    engine::HeadlessRunner second;  // the packaged table
+    EXPECT_EQ(Translation::GetLanguageCode(), Translation::GetKeyLanguageCode());
+    EXPECT_FALSE(Translation::SetLanguage("xx")) << "the first engine's table is gone";
+    ASSERT_TRUE(Translation::SetLanguage("en"));
+    EXPECT_EQ(changes, 1) << "the first engine's listeners are gone";
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/HeadlessRunner.h"
 #include "engine/RecordingLinkOpener.h"
 #include "engine/Services.h"
-#include "engine/sdl/SdlClipboard.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 #include "engine/ui/Button.h"
@@ -159,7 +158,7 @@ TEST_F(ShareButtonTest, OnTheDesktopTheInvitationGoesToTheClipboardWithANotice) 
     ShareButton::Bridge() = previousBridge_;  // the desktop's own
     engine::ui::Button* button = MakeButton();
     Click(button);
-    EXPECT_EQ(engine::sdl::GetClipboardText(), button->GetComponent<ShareButton>()->ShareText());
+    EXPECT_EQ(engine::Services::GetClipboard().GetText(), button->GetComponent<ShareButton>()->ShareText());
     ShareNotice* notice = ShareNotice::Instance();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsShown());

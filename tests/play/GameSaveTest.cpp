@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/Services.h"
 
 namespace fs = std::filesystem;
@@ -105,11 +106,11 @@ TEST_F(GameSaveTest, TheFileNameIsAppendedToTheFolderWithoutASeparator) {
 // The only test here that reaches the process-wide instance, which is made once.
 TEST_F(GameSaveTest, TheInstanceKeepsItsFileInThePlatformsDataFolder) {
     WriteFile(kAfterSomePlay);
+    engine::HeadlessRunner runner;  // the data folder is a service of the running engine
     engine::Services::App().SetDataFolder(dir_);
     EXPECT_EQ(GameSave::Instance().Path(), File().string());
     EXPECT_EQ(GameSave::Instance().data.coins, 45);
     EXPECT_EQ(&GameSave::Instance(), &GameSave::Instance());
-    engine::Services::ResetToDefaults();
 }
 
 TEST_F(GameSaveTest, SavingWritesTheIndentedLayoutWithKeysInOrder) {

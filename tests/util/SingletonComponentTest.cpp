@@ -3,6 +3,7 @@
 
 #include "core/Log.h"
 #include "engine/HeadlessRunner.h"
+#include "util/Init.h"
 #include "util/SingletonComponent.h"
 
 using engine::GameObject;
@@ -62,6 +63,23 @@ TEST_F(Singletons, AnInactiveOneIsNotFound) {
     Jukebox* got = Jukebox::Instance();
     EXPECT_NE(got, hidden);
     EXPECT_EQ(got->GetGameObject().Name(), "(singleton) Jukebox");
+}
+
+TEST(SingletonsInEnginesInARow, TheNextEngineHasNeitherTheInstanceNorTheQuitFlagNorTheInitActions) {
+    LogCapture log;
+    {
+        engine::HeadlessRunner first;
+        ASSERT_NE(Jukebox::Instance(), nullptr);
+        vesk::Init::RegisterInitAction([](GameObject&) {});
+        vesk::Init::SceneInit();
+    }  // the instance is destroyed with its engine: that engine's Instance() would now refuse
+    engine::HeadlessRunner second;
+    EXPECT_EQ(engine::Objects::FindObjectsOfType<Jukebox>().size(), 0u);
+    Jukebox* fresh = Jukebox::Instance();
+    ASSERT_NE(fresh, nullptr) << "the first engine's quit does not reach the second";
+    EXPECT_EQ(fresh->GetGameObject().Name(), "(singleton) Jukebox");
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, kGoneWarning));
+    EXPECT_FALSE(vesk::Init::OnInstantiate()) << "no start-up actions carried over";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "engine/HeadlessRunner.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/NullRenderBackend.h"
 
@@ -71,6 +72,7 @@ TEST(SpriteSheet, LoadsAPackagedSheetByNameAndLogsAMissingOneOnce) {
     }
     const auto previous = Resources::Root();
     Resources::SetRoot(root);
+    engine::HeadlessRunner runner;  // the sheets are its drawing state's
     Graphics::SetBackend(nullptr);
     LogCapture log;
     const auto sprite = Graphics::FindSprite("tiny", "a");

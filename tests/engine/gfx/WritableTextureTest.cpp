@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/HeadlessRunner.h"
+
 namespace engine::gfx {
 namespace {
 
 TEST(WritableTexture, KeepsPixelsFromTheBottomLeftAndIgnoresWritesOutside) {
+    HeadlessRunner runner;  // uploads go to its drawing backend
     WritableTexture tex(3, 2, Color::Black());
     tex.SetPixel(2, 1, Color::White());
     tex.SetPixel(3, 0, Color::White());

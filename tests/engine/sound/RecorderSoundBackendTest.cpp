@@ -33,6 +33,7 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
+    HeadlessRunner runner_;  // the sound state is the engine's
     // One folder per test and process: ctest runs tests side by side, other builds' too.
     std::filesystem::path root_ = std::filesystem::temp_directory_path() /
                                   ("ballsort_sound_test_" + std::to_string(::getpid()) + "_" +
@@ -85,7 +86,6 @@ TEST_F(RecorderTest, MissingOrUnreadableClipsGiveNothing) {
 }
 
 TEST_F(RecorderTest, ASourcePlaysFromItsPositionAndStopsWhenItsObjectIsDeactivated) {
-    HeadlessRunner runner;
     GameObject* o = GameObject::Create("Speaker");
     auto* source = o->AddComponent<AudioSource>();
     source->clip = Audio::LoadClip("Sfx/click");
