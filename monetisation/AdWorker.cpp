@@ -3,7 +3,9 @@
 
 #include <chrono>
 
-AdWorker::AdWorker(std::shared_ptr<const AdClock> clock) : clock_(std::move(clock)), thread_([this] { Run(); }) {}
+AdWorker::AdWorker(std::shared_ptr<const AdClock> clock, Threading threading) : clock_(std::move(clock)) {
+    if (threading == Threading::OWN_THREAD) thread_ = std::thread([this] { Run(); });
+}
 
 AdWorker::~AdWorker() { Stop(); }
 
@@ -33,6 +35,10 @@ void AdWorker::Stop() {
 
 void AdWorker::Settle() {
     std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) {
+        RunDue(lock);
+        return;
+    }
     if (stopping_) return;
     const std::uint64_t ticket = ++requested_;
     ++changes_;
@@ -40,20 +46,24 @@ void AdWorker::Settle() {
     settled_.wait(lock, [&] { return stopping_ || served_ >= ticket; });
 }
 
+void AdWorker::RunDue(std::unique_lock<std::mutex>& lock) {
+    while (!stopping_ && !entries_.empty() && entries_.top().due <= clock_->Now()) {
+        // priority_queue::top is const; the entry is popped right after, so moving is safe.
+        std::function<void()> action = std::move(const_cast<Entry&>(entries_.top()).action);
+        entries_.pop();
+        lock.unlock();
+        action();
+        action = nullptr;  // release what it holds before taking the lock again
+        lock.lock();
+    }
+}
+
 void AdWorker::Run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         const std::uint64_t seen = changes_;
         const std::uint64_t asked = requested_;
-        while (!stopping_ && !entries_.empty() && entries_.top().due <= clock_->Now()) {
-            // priority_queue::top is const; the entry is popped right after, so moving is safe.
-            std::function<void()> action = std::move(const_cast<Entry&>(entries_.top()).action);
-            entries_.pop();
-            lock.unlock();
-            action();
-            action = nullptr;  // release what it holds before taking the lock again
-            lock.lock();
-        }
+        RunDue(lock);
         served_ = asked;
         settled_.notify_all();
         const auto changed = [&] { return stopping_ || changes_ != seen; };

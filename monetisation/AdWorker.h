@@ -13,10 +13,13 @@
 #include "monetisation/AdClock.h"
 
 // Actions run on the worker thread, in order of their time and, at equal times, of scheduling.
-// They run without the worker's lock held, so they may schedule further actions.
+// They run without the worker's lock held, so they may schedule further actions. Made without a
+// thread (for tests on a hand-moved clock), the actions run in Settle, on the caller's thread.
 class AdWorker final {
 public:
-    explicit AdWorker(std::shared_ptr<const AdClock> clock);
+    enum class Threading { OWN_THREAD, CALLER_SETTLES };
+
+    explicit AdWorker(std::shared_ptr<const AdClock> clock, Threading threading = Threading::OWN_THREAD);
     ~AdWorker();  // stops: actions not yet due are dropped
     AdWorker(const AdWorker&) = delete;
     AdWorker& operator=(const AdWorker&) = delete;
@@ -42,6 +45,7 @@ private:
     };
 
     void Run();
+    void RunDue(std::unique_lock<std::mutex>& lock);  // runs what is due, dropping the lock for each
 
     const std::shared_ptr<const AdClock> clock_;
     std::mutex mutex_;

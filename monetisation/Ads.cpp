@@ -21,14 +21,15 @@ const std::string& Ads::RewardedAdId() const {
 const std::string& Ads::BannerAdId() const { return testMode ? settings.testBannerAdUnitId : settings.bannerAdUnitId; }
 
 void Ads::Start() {
-    if (!sdk) {
-        // Our own provider, with the screen that shows its banner and videos.
-        std::shared_ptr<LocalAdSdk> local = LocalAdSdk::Create(settings);
-        engine::GameObject::Create("Advert screen", &GetGameObject())->AddComponent<LocalAdScreen>()->Attach(local);
-        sdk = std::move(local);
-    }
+    if (!sdk) UseLocalProvider(LocalAdSdk::Create(settings));
     toMainThread_ = engine::HandOff::To(*this);
     sdk->Initialize([toMainThread = toMainThread_, this] { toMainThread.Post([this] { OnInitialised(); }); });
+}
+
+void Ads::UseLocalProvider(std::shared_ptr<LocalAdSdk> local) {
+    // The local provider shows its banner and videos on a screen of its own, under this object.
+    engine::GameObject::Create("Advert screen", &GetGameObject())->AddComponent<LocalAdScreen>()->Attach(local);
+    sdk = std::move(local);
 }
 
 void Ads::OnInitialised() {

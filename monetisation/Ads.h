@@ -12,8 +12,11 @@
 #include "monetisation/RewardedAdQueue.h"
 #include "util/SingletonComponent.h"
 
-// Main thread. Set the fields before its first frame (the scene does; an instance made on demand
-// takes Defaults()). The SDK's notifications come back to the main thread through a HandOff
+class LocalAdSdk;
+
+// Main thread. The main scene places one beside the game controller and sets it up; set the
+// fields before its first frame (an instance made on demand takes Defaults(), and one given no
+// SDK by then starts our local provider). The SDK's notifications come back to the main thread through a HandOff
 // bound to this component, so none arrives once it is gone.
 class Ads final : public SingletonComponent<Ads> {
 public:
@@ -24,6 +27,9 @@ public:
 
     const std::string& RewardedAdId() const;
     const std::string& BannerAdId() const;
+
+    // Before the first frame: our local provider as the SDK, with the screen that shows it.
+    void UseLocalProvider(std::shared_ptr<LocalAdSdk> local);
 
     // The oldest loaded video, now the caller's; none while nothing is loaded.
     std::shared_ptr<RewardedAd> GetRewardedAd();

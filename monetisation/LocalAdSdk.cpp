@@ -6,13 +6,14 @@
 #include "monetisation/LocalRewardedAd.h"
 #include "monetisation/SteadyAdClock.h"
 
-std::shared_ptr<LocalAdSdk> LocalAdSdk::Create(const AdSettings& settings, std::shared_ptr<const AdClock> clock) {
+std::shared_ptr<LocalAdSdk> LocalAdSdk::Create(const AdSettings& settings, std::shared_ptr<const AdClock> clock,
+                                               AdWorker::Threading threading) {
     if (!clock) clock = std::make_shared<SteadyAdClock>();
-    return std::shared_ptr<LocalAdSdk>(new LocalAdSdk(settings, std::move(clock)));
+    return std::shared_ptr<LocalAdSdk>(new LocalAdSdk(settings, std::move(clock), threading));
 }
 
-LocalAdSdk::LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock)
-    : settings_(settings), worker_(std::make_shared<AdWorker>(std::move(clock))) {}
+LocalAdSdk::LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock, AdWorker::Threading threading)
+    : settings_(settings), worker_(std::make_shared<AdWorker>(std::move(clock), threading)) {}
 
 LocalAdSdk::~LocalAdSdk() { worker_->Stop(); }
 

@@ -6,10 +6,10 @@
 #include <mutex>
 
 #include "monetisation/AdSettings.h"
+#include "monetisation/AdWorker.h"
 #include "monetisation/IAdSdk.h"
 
 class AdClock;
-class AdWorker;
 class LocalBannerView;
 class LocalRewardedAd;
 
@@ -20,7 +20,10 @@ public:
     // Puts the full-screen video of an advert on screen (main thread); returns false when it cannot.
     using Presenter = std::function<bool(const std::shared_ptr<LocalRewardedAd>&)>;
 
-    static std::shared_ptr<LocalAdSdk> Create(const AdSettings& settings, std::shared_ptr<const AdClock> clock = nullptr);
+    // Without a clock, real time. With CALLER_SETTLES there is no provider thread: what is due
+    // lands when the caller calls Settle (tests on a hand-moved clock).
+    static std::shared_ptr<LocalAdSdk> Create(const AdSettings& settings, std::shared_ptr<const AdClock> clock = nullptr,
+                                              AdWorker::Threading threading = AdWorker::Threading::OWN_THREAD);
     ~LocalAdSdk() override;  // stops the provider's thread; pending loads never land
 
     void Initialize(std::function<void()> onComplete) override;
@@ -38,7 +41,7 @@ public:
     void Settle();
 
 private:
-    LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock);
+    LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock, AdWorker::Threading threading);
 
     const AdSettings settings_;
     const std::shared_ptr<AdWorker> worker_;

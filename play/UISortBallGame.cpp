@@ -14,7 +14,6 @@
 #include "engine/Services.h"
 #include "engine/WorkerThreads.h"
 #include "i18n/Translation.h"
-#include "monetisation/Ads.h"
 #include "play/GameSave.h"
 #include "play/LevelProgress.h"
 #include "play/TubeLayout.h"
@@ -75,7 +74,6 @@ void UISortBallGame::ChooseLanguage() {
 }
 
 void UISortBallGame::Start() {
-    Ads::Instance();  // starts the advertising SDK, the banner and the supply of videos
     const int count = generator->Count();
     if (count == 0) {
         Log::Error("The level catalogue is empty: there is no level to play.");

@@ -7,6 +7,7 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/PointerRouter.h"
+#include "monetisation/Ads.h"
 #include "pixel/Camera2D.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
@@ -46,6 +47,10 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
 
     engine::GameObject* templates = engine::GameObject::Create("Templates");
     templates->SetActive(false);
+
+    // The scene's advert access, started with the scene: the SDK, the banner, the supply of videos.
+    Ads* ads = engine::GameObject::Create("Ads")->AddComponent<Ads>();
+    if (options.setUpAds) options.setUpAds(*ads);
 
     engine::GameObject* game = engine::GameObject::Create("Game");
     auto* controller = game->AddComponent<UISortBallGame>();

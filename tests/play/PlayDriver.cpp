@@ -13,7 +13,6 @@
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 #include "monetisation/Ads.h"
-#include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"
@@ -22,6 +21,27 @@
 #include "scenes/MainScene.h"
 #include "scenes/PlayerTap.h"
 #include "tests/monetisation/ManualAdClock.h"
+
+namespace {
+
+// The scene's adverts come from the local provider without a thread of its own, on a clock that
+// follows the game's time, so a test's steps decide when videos load and play out.
+MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner) {
+    MainScene::Options options;
+    options.setUpAds = [&runner](Ads& ads) {
+        auto clock = std::make_shared<ManualAdClock>();
+        const auto sdk = LocalAdSdk::Create(ads.settings, clock, AdWorker::Threading::CALLER_SETTLES);
+        ads.UseLocalProvider(sdk);
+        // Before the frame's work: what the provider has made due by now reaches this frame.
+        runner.GetEngine().AddSystem(engine::FramePhase::AfterInput, [&runner, clock, sdk] {
+            clock->Set(runner.GetEngine().GetTime().PreciseUnscaledTime());
+            sdk->Settle();
+        });
+    };
+    return options;
+}
+
+}  // namespace
 
 const std::filesystem::path& PlayDriver::SaveFolder() {
     static const std::filesystem::path folder = [] {
@@ -42,33 +62,16 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds, const std::function<v
     save.data.levelIndex = levelIndex;
     if (prepare) prepare(save.data);
 
-    MainScene::Register();
+    MainScene::Register(AdvertsOnGameTime(runner_));
     engine::SceneManager::Get().LoadScene(MainScene::NAME);
     game_ = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!game_) throw std::runtime_error("the main scene has no game controller");
-    KeepAdvertsOnGameTime();
     game_->levelLoadEvent.Add([this](int) { lastHint_.reset(); });
     game_->bestMoveEvent.Add([this](const std::vector<IndexMove>& moves) {
         lastHint_ = moves;
         hintThreads_.push_back(std::this_thread::get_id());
     });
     runner_.Step();  // the controller starts and loads the saved level
-}
-
-void PlayDriver::KeepAdvertsOnGameTime() {
-    auto clock = std::make_shared<ManualAdClock>();
-    const AdSettings settings = Ads::Defaults();
-    std::shared_ptr<LocalAdSdk> sdk = LocalAdSdk::Create(settings, clock);
-    engine::GameObject* object = engine::GameObject::Create("Ads");
-    auto* ads = object->AddComponent<Ads>();
-    ads->settings = settings;
-    ads->sdk = sdk;
-    engine::GameObject::Create("Advert screen", object)->AddComponent<LocalAdScreen>()->Attach(sdk);
-    // Before the frame's work: what the provider has made due by now reaches this frame.
-    runner_.GetEngine().AddSystem(engine::FramePhase::AfterInput, [this, clock, sdk] {
-        clock->Set(runner_.GetEngine().GetTime().PreciseUnscaledTime());
-        sdk->Settle();
-    });
 }
 
 PlayDriver::~PlayDriver() { engine::sound::Audio::SetBackend(nullptr); }

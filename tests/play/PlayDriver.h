@@ -21,7 +21,8 @@ class UISortBallGame;
 class UITube;
 
 // The save file lives in a folder of its own for the whole test process (the saved game is a
-// process-wide instance); each driver starts from a fresh saved state on the given level.
+// process-wide instance); each driver starts from a fresh saved state on the given level. The
+// adverts come from the local provider without a thread, on a clock that follows the game time.
 class PlayDriver final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -61,10 +62,6 @@ public:
     static const std::filesystem::path& SaveFolder();
 
 private:
-    // The scene's adverts come from the local provider on a clock that follows the game's time,
-    // so a test's steps decide when videos load and play out.
-    void KeepAdvertsOnGameTime();
-
     std::shared_ptr<engine::sound::RecorderSoundBackend> sound_;
     engine::HeadlessRunner runner_;
     UISortBallGame* game_ = nullptr;

@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/Objects.h"
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "monetisation/Ads.h"
+#include "monetisation/LocalAdSdk.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"
 #include "play/UITube.h"
@@ -171,6 +175,29 @@ TEST(UISortBallGame, LoadingAnotherLevelDropsTheRunningSolve) {
     EXPECT_EQ(installed, 2) << "level 0 twice (a new index drops the cache), the large level never";
     const IndexMove first = driver.LastHint()->front();
     EXPECT_TRUE(game.CanMove(first.fromTubeIndex, first.toTubeIndex));
+}
+
+TEST(UISortBallGame, LeavesTheAdvertsToTheSceneThatGaveItsOwn) {
+    PlayDriver driver(0);
+    driver.Step();
+    const auto all = engine::Objects::FindObjectsOfType<Ads>();
+    ASSERT_EQ(all.size(), 1u) << "the controller made no advert access of its own";
+    EXPECT_EQ(all.front()->GetGameObject().Name(), "Ads");
+    EXPECT_EQ(Ads::Instance(), all.front());
+    EXPECT_NE(std::dynamic_pointer_cast<LocalAdSdk>(all.front()->sdk), nullptr) << "the driver's provider";
+}
+
+TEST(UISortBallGame, TwoGamesInARowShareNothingAndTheSecondGetsItsHintsToo) {
+    {
+        PlayDriver first(0);
+        ASSERT_TRUE(first.WaitForHint());
+        first.Game().LoadLevel(SortBallGameLevelGenerator::Instance().Count() - 1);  // still solving at the end
+    }
+    PlayDriver second(0);
+    EXPECT_EQ(engine::Camera::All().size(), 1u) << "only this scene's camera";
+    EXPECT_EQ(engine::Objects::FindObjectsOfType<UISortBallGame>().size(), 1u);
+    ASSERT_TRUE(second.WaitForHint());
+    for (const auto id : second.HintThreads()) EXPECT_EQ(id, std::this_thread::get_id());
 }
 
 }  // namespace
