@@ -289,9 +289,9 @@ void UISortBallGame::SetupSolver() {
     // The hint is announced on the main thread, and only while this controller lives.
     const engine::HandOff toMainThread = engine::HandOff::To(*this);
     std::function<void()> onSolved = [this] { ShowNextBestMove(); };
+    const auto [id, source] = *ticket;
     engine::Engine::Current().GetWorkers().Run(
-        ticket->source, [shared = levelSolve, board = sortBallModel.Copy(), id = ticket->id, source = ticket->source,
-                         toMainThread, onSolved]() mutable {
+        source, [shared = levelSolve, board = sortBallModel.Copy(), id, source, toMainThread, onSolved]() mutable {
             shared->Run(std::move(board), id, source, toMainThread, std::move(onSolved));
         });
 }
