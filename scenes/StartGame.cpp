@@ -2,13 +2,32 @@
 #include "scenes/StartGame.h"
 
 #include "core/SortBallGameLevelGenerator.h"
+#include "engine/FolderAssets.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
-#include "i18n/Translation.h"
+#include "i18n/TranslationData.h"
 #include "play/GameSave.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ScreenOpeners.h"
+
+namespace {
+
+// The packaged table's languages, read afresh: the command line is checked before any engine
+// (whose translation state this is not) exists. None when the table cannot be read.
+std::vector<TranslationData::LanguageInfo> PackagedLanguages() {
+    const std::optional<std::string> text = engine::FolderAssets().LoadText("tr");
+    if (!text) return {};
+    try {
+        std::vector<TranslationData::LanguageInfo> languages;
+        for (const auto& [code, info] : TranslationData::Parse(*text).languages) languages.push_back(info);
+        return languages;
+    } catch (const std::exception&) {
+        return {};  // the game logs the broken table when it loads it
+    }
+}
+
+}  // namespace
 
 std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
     // Screen and language first: they need no catalogue, whose loading talks to the log.
@@ -17,7 +36,7 @@ std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
     if (options.language) {
         std::string codes;
         bool known = false;
-        for (const auto& language : Translation::GetLanguages()) {
+        for (const auto& language : PackagedLanguages()) {
             known = known || language.code == *options.language;
             codes += (codes.empty() ? "" : ", ") + language.code;
         }

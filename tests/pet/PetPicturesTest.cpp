@@ -24,18 +24,16 @@ std::filesystem::path PictureFolder() {
     return folder;
 }
 
-// The drawing backend outlives the scene drawn with it.
+// Handed to the scene's engine before the scene is built; the engine keeps it until that scene is gone.
 struct Drawing {
-    Drawing() : backend(engine::sdl::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT)) {
-        engine::gfx::Graphics::SetBackend(backend);
-    }
-    ~Drawing() { engine::gfx::Graphics::SetBackend(nullptr); }
-    std::shared_ptr<engine::sdl::SdlRenderBackend> backend;
+    std::shared_ptr<engine::sdl::SdlRenderBackend> backend =
+        engine::sdl::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT);
 };
 
 class PetPictures : public ::testing::Test {
 protected:
-    explicit PetPictures(int level = 5) : scene(level) {
+    explicit PetPictures(int level = 5)
+        : scene(level, [this](GameSave::Data&) { engine::gfx::Graphics::SetBackend(drawing.backend); }) {
         engine::Services::GetScreen().SetSize(WIDTH, HEIGHT);
         engine::FramePresenter::Install(scene.driver.Runner().GetEngine());
     }

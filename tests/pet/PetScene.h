@@ -44,7 +44,9 @@ private:
 // Adverts are off the shelf here: the local provider loads no videos, the tests hand them in.
 class PetScene {
 public:
-    explicit PetScene(int levelIndex) : driver((DisableLocalVideos(), levelIndex)) {
+    // `prepare` as the play driver's.
+    explicit PetScene(int levelIndex, const std::function<void(GameSave::Data&)>& prepare = {})
+        : driver((DisableLocalVideos(), levelIndex), PlayDriver::FRAME, prepare) {
         Translation::SetLanguage("pt-BR");
         pet = engine::Objects::FindObjectOfType<Pet>();
         bubble = pet->talkBuuble.Get();

@@ -27,7 +27,8 @@ class PlayDriver final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
 
-    // `prepare` may change the fresh saved state (coins, records, language) before the scene starts.
+    // `prepare` runs once the engine is made and before the scene starts: it may change the fresh
+    // saved state (coins, records, language) or set the engine's services and backends.
     explicit PlayDriver(int levelIndex = 0, float frameSeconds = FRAME,
                         const std::function<void(GameSave::Data&)>& prepare = {});
     ~PlayDriver();
