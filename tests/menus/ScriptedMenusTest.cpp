@@ -99,7 +99,7 @@ TEST(ScriptedMenus, TheChosenLanguageIsTheOneTheGameStartsInNextTime) {
         saved = SavedOnDisk();
     }
     EXPECT_EQ(saved.langCode, "es");
-    Translation::SetLanguage("pt-BR");  // as a fresh process would start
+    // The next engine starts in the key language, as a fresh process would.
     PlayDriver restarted(3, PlayDriver::FRAME, [&saved](GameSave::Data& data) { data = saved; });
     EXPECT_EQ(Translation::GetLanguageCode(), "es");
     restarted.StepSeconds(1.5);
