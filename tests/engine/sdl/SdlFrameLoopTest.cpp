@@ -23,19 +23,18 @@ TEST(SdlFrameLoop, TheWindowRunsNearTheDisplaysRefreshRate) {
     ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     auto window = SdlWindow::Open("frame loop test", 90, 160);
     ASSERT_NE(window, nullptr);
-    gfx::Graphics::SetBackend(window->Backend());
     double seconds = 0;
     int ran = 0;
     const double refresh = window->RefreshRate() > 0 ? window->RefreshRate() : FramePacer::kDefaultRefreshHz;
     const int frames = static_cast<int>(refresh);  // about a second
     {
         Engine engine;
+        gfx::Graphics::SetBackend(window->Backend());  // the engine lets it go with its scenes
         FramePresenter::Install(engine);
         const auto start = std::chrono::steady_clock::now();
         ran = SdlFrameLoop::Run(*window, engine, frames);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    gfx::Graphics::SetBackend(nullptr);
     ASSERT_EQ(ran, frames);
     const double fps = (ran - 1) / seconds;  // the first frame is shown at once
     // Sleeps never end early, so the top of the band is firm; the bottom leaves room for a busy
