@@ -51,11 +51,11 @@ public:
     std::uint64_t Payload(std::uint32_t entry) const { return entries_.At(entry)[words_]; }
     void SetPayload(std::uint32_t entry, std::uint64_t payload) { entries_.At(entry)[words_] = payload; }
 
-    // Brings the slot a lookup of this hash starts at towards the cache; then, once that slot has
-    // had time to arrive, the entry it is likely to find. Issued ahead of the lookups, so their
-    // memory accesses overlap with other work.
-    // The slot part, from a copy of what it reads, for loops whose stores the compiler cannot
-    // tell apart from the table's fields; valid until the table next grows.
+    // Issued ahead of the lookups, so that their memory accesses overlap with other work: first
+    // the slot a lookup of this hash starts at is brought towards the cache (SlotPrefetcher, a copy
+    // of what it reads for loops whose stores the compiler cannot tell apart from the table's
+    // fields, valid until the table next grows); then, once that slot has had time to arrive, the
+    // entry it is likely to find (PrefetchEntry).
     struct SlotPrefetcher {
         const std::uint64_t* slots = nullptr;
         int shift = 63;
@@ -67,7 +67,7 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // kWords > 0: that many words; 0: words.
+    // Hash with the word count fixed when kWords > 0, else words.
     template <int kWords>
     static std::uint64_t HashWords(const std::uint64_t* key, int words = kWords) {
         if constexpr (kWords > 0) words = kWords;

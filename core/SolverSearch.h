@@ -56,7 +56,7 @@ private:
         static constexpr std::size_t kWords = N * sizeof(Lane) / sizeof(std::uint64_t);
         typename Ops::Row current;  // the position being expanded
         typename Ops::Row source;   // a child's row after its source tube changed
-        typename Ops::Row child;
+        typename Ops::Row child;    // scratch for a child's row or a finished position's
     };
 
     template <typename Lane, std::size_t N>
