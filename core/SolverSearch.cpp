@@ -126,7 +126,8 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     const std::uint32_t unfinished = unfinished_;
     const int words = words_;
     // A shared table may be growing under another thread: only a table of our own is read here.
-    const bool prefetch = exclusive_;
+    // A small one stays in the processor's caches anyway.
+    const bool prefetch = exclusive_ && table_.Large();
     const PositionTable::SlotPrefetcher slots = prefetch ? table_.Prefetcher() : PositionTable::SlotPrefetcher{};
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
@@ -292,7 +293,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 if (exclusive_) {
                     // The next move's slot was fetched during generation; its entry is fetched
                     // now, while this lookup runs, rather than all at once as they were generated.
-                    if (fr.cursor < fr.movesEnd) table_.PrefetchEntry(moves_[fr.cursor].hash);
+                    if (fr.cursor < fr.movesEnd && table_.Large()) table_.PrefetchEntry(moves_[fr.cursor].hash);
                     entry = table_.FindOrInsert(key, m.hash);
                     const std::uint64_t payload = table_.Payload(entry);
                     if (payload != 0) {
