@@ -42,8 +42,11 @@ SdlWindow::~SdlWindow() {
 }
 
 double SdlWindow::RefreshRate() const {
+    // The display's mode as it is now, windowed or full screen (the window's own full-screen mode
+    // is only the one it would ask for).
+    const int display = SDL_GetWindowDisplayIndex(window_);
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0.0;
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0.0;
     return mode.refresh_rate;
 }
 
