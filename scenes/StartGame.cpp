@@ -56,7 +56,7 @@ std::optional<std::string> StartGame(const GameStartOptions& options) {
     // The controller applies and saves the saved game's language when the main scene starts.
     if (options.language) GameSave::Instance().data.langCode = *options.language;
     LoadingScene::Register();
-    MainScene::Register({options.level, options.openScreen});
+    MainScene::Register({options.level, options.openScreen, {}});
     if (!engine::SceneManager::Get().LoadScene(LoadingScene::NAME)) return "the loading scene did not load";
     return std::nullopt;
 }

@@ -30,7 +30,7 @@ protected:
         std::filesystem::create_directories(folder);
         engine::Services::App().SetDataFolder(folder);
         GameSave::Instance().data = GameSave::Data{};
-        MainScene::Register({5, std::nullopt});
+        MainScene::Register({5, std::nullopt, {}});
         engine::SceneManager::Get().LoadScene(MainScene::NAME);
         game = engine::Objects::FindObjectOfType<UISortBallGame>();
         camera = engine::Objects::FindObjectOfType<engine::Camera>();
