@@ -28,7 +28,8 @@ class GameObject;
 //              parent deactivated, or destruction); the enabled switch still reads true in the
 //              latter cases
 //   OnDestroy  at the end of the frame in which it (or its object) was destroyed, if it was awake
-// Deactivating the object stops its routines; disabling the component alone does not.
+// Deactivating the object stops the routines that run on it; disabling the component alone does
+// not. Destroying it also ends, unresumed, every member routine of it wherever it runs (Routine).
 // What a call made by the frame loop throws is logged and the frame goes on; a call caused by
 // game code (AddComponent, SetActive) lets it reach that code (see Engine::LoopCalls).
 class Component : public Object {

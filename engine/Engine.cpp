@@ -283,7 +283,7 @@ void Engine::DestroyNow(Component* c) {
         c->awake_ = false;  // OnDestroy once
         Call("OnDestroy", *c, [c] { c->OnDestroy(); });
     }
-    scheduler_.StopAll(c);
+    scheduler_.OwnerDestroyed(c);
     c->tasks_.DestroyAll();
     GameObject& owner = c->GetGameObject();
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
@@ -314,7 +314,7 @@ void Engine::DestroyComponents(const std::vector<GameObject*>& subtree) {
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            scheduler_.StopAll(c);
+            scheduler_.OwnerDestroyed(c);
             c->tasks_.DestroyAll();
         }
 }

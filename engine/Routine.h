@@ -8,10 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/CoroutineOwner.h"
+#include "engine/Object.h"
 #include "engine/Wait.h"
 
 namespace engine {
 
+class Component;
 struct RoutineRoot;
 struct RoutineStatus;
 
@@ -30,6 +33,12 @@ std::string KindFromLocation(const std::source_location& where);
 // first wait. The Routine object owns the frame; destroying it (or stopping the started routine)
 // tears down the whole chain of inline routines wherever it stands, running destructors of locals.
 //
+// Owner: a member routine of a component (or one whose first parameter is a component) belongs
+// to that component, whichever component runs it. When the owner is destroyed its frame is
+// destroyed unresumed, with the inline routines it awaits: a started routine of its own ends as
+// stopped, and a routine of another owner that awaits it inline goes on as after a stopped one.
+// Deactivating the owner does not stop it; only the component it runs on counts for that.
+//
 // Every routine made by one coroutine function has the same kind name and routines of different
 // functions have different ones (the kind is taken from the function's source location); Named()
 // overrides it.
@@ -37,10 +46,16 @@ class [[nodiscard]] Routine final {
 public:
     class promise_type {
     public:
-        explicit promise_type(std::source_location where = std::source_location::current())
-            : kind_(detail::KindFromLocation(where)) {}
+        promise_type() = default;
+        template <typename Self, typename... Args>
+            requires detail::ComponentOwner<Self>
+        explicit promise_type(Self& self, Args&...) : owner_(&self), ownerLife_(self.Life()) {}
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        // On g++ 12 the default argument names the coroutine function itself, the same on every call.
+        Routine get_return_object(std::source_location where = std::source_location::current()) {
+            kind_ = detail::KindFromLocation(where);
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         auto final_suspend() noexcept {
             struct Final {
@@ -71,7 +86,10 @@ public:
         friend class Scheduler;
         std::string kind_;
         RoutineRoot* root_ = nullptr;
-        std::coroutine_handle<> continuation_;
+        std::coroutine_handle<promise_type> continuation_;
+        Routine* holder_ = nullptr;  // the await in the continuation's frame that owns this frame
+        const Component* owner_ = nullptr;
+        std::weak_ptr<const ObjectLife> ownerLife_;
     };
 
     Routine() = default;
@@ -96,14 +114,17 @@ public:
     }
 
     // `co_await OtherCo();` inside a routine runs the other one inline: the outer resumes in the same
-    // frame step in which the inner ends, and stopping the outer stops the inner.
+    // frame step in which the inner ends, and stopping the outer stops the inner. Yields true when
+    // the inner ran to its end, false when its owner was destroyed first (the outer then resumes
+    // after the next update).
     bool await_ready() const noexcept { return !frame_ || frame_.done(); }
     void await_suspend(std::coroutine_handle<promise_type> parent) {
         frame_.promise().root_ = parent.promise().root_;
         frame_.promise().continuation_ = parent;
+        frame_.promise().holder_ = this;
         detail::RoutineEnterChild(parent.promise().root_, frame_);
     }
-    void await_resume() const noexcept {}
+    bool await_resume() const noexcept { return frame_ && frame_.done(); }
 
 private:
     friend class Scheduler;

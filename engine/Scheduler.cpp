@@ -170,6 +170,48 @@ void Scheduler::StopAll(const Component* owner) {
     Sweep();
 }
 
+void Scheduler::OwnerDestroyed(const Component* owner) {
+    StopAll(owner);
+    ++depth_;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        RoutineRoot& r = *roots_[i];
+        if (r.dead) continue;
+        if (const Frame frame = OutermostOwnedBy(r, owner)) DropFrame(r, frame);
+    }
+    --depth_;
+    Sweep();
+}
+
+Scheduler::Frame Scheduler::OutermostOwnedBy(const RoutineRoot& r, const Component* owner) {
+    Frame found;
+    for (Frame f = Frame::from_address(r.current.address()); f; f = f.promise().continuation_) {
+        const Routine::promise_type& p = f.promise();
+        if (owner ? p.owner_ == owner : p.owner_ && p.ownerLife_.expired()) found = f;
+    }
+    return found;
+}
+
+void Scheduler::DropFrame(RoutineRoot& r, Frame frame) {
+    if (r.running) {
+        r.stopRequested = true;  // never tear down frames that are on the stack
+        return;
+    }
+    if (frame == r.top.frame_) {
+        End(r, RoutineStatus::State::Stopped);
+        return;
+    }
+    // The awaiting frame goes on after the next update, as after a stopped inline routine.
+    r.current = frame.promise().continuation_;
+    r.ready = false;
+    Wait next(WaitKind::NextFrame);
+    Stamp(next);
+    r.wait = std::move(next);
+    Routine* holder = frame.promise().holder_;
+    ++depth_;  // destructors of locals may call back into the scheduler
+    holder->Reset();
+    --depth_;
+}
+
 void Scheduler::StopEverything() {
     for (std::size_t i = 0; i < roots_.size(); ++i)
         if (!roots_[i]->dead) End(*roots_[i], RoutineStatus::State::Stopped);
@@ -213,7 +255,13 @@ void Scheduler::ResumeDue(WaitPhase phase) {
     ++depth_;
     for (std::size_t i = 0; i < roots_.size(); ++i) {
         RoutineRoot& r = *roots_[i];
-        if (r.dead || r.running || !r.wait || !IsDue(*r.wait, phase)) continue;
+        if (r.dead || r.running || !r.wait) continue;
+        // An owner freed without being destroyed through the engine: its frames never resume.
+        if (const Frame orphan = OutermostOwnedBy(r, nullptr)) {
+            DropFrame(r, orphan);
+            continue;
+        }
+        if (!IsDue(*r.wait, phase)) continue;
         r.wait.reset();
         r.ready = true;
         Drive(r);

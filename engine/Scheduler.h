@@ -27,7 +27,7 @@ struct FrameClock {
 // The record of one started routine; owned by the scheduler.
 struct RoutineRoot {
     class Scheduler* scheduler = nullptr;
-    const Component* owner = nullptr;
+    const Component* owner = nullptr;  // the component it runs on
     Routine top;                      // owns the outermost frame, and through it every inline one
     std::coroutine_handle<> current;  // the innermost frame, resumed next
     std::optional<Wait> wait;
@@ -55,6 +55,9 @@ public:
     // the routine is running (stopping itself).
     void Stop(const RoutineHandle& handle);
     void StopAll(const Component* owner);
+    // The component is being destroyed: its routines stop, and so does every frame that belongs
+    // to it (see Routine) wherever it runs.
+    void OwnerDestroyed(const Component* owner);
     void StopEverything();
     // A routine is being resumed or started somewhere up the stack.
     bool IsDriving() const { return depth_ > 0; }
@@ -75,7 +78,13 @@ private:
         bool done = false;
     };
 
+    using Frame = std::coroutine_handle<Routine::promise_type>;
+
     bool IsDue(const Wait& wait, WaitPhase phase) const;
+    // The outermost frame of the root's chain that belongs to owner (any destroyed owner when
+    // owner is null); empty when there is none.
+    static Frame OutermostOwnedBy(const RoutineRoot& root, const Component* owner);
+    void DropFrame(RoutineRoot& root, Frame frame);
     void Drive(RoutineRoot& root);
     void End(RoutineRoot& root, RoutineStatus::State state);
     void Sweep();

@@ -1,7 +1,6 @@
 // A task: an eager C++20 coroutine with a result, awaitable; suspended frames belong to their owner.
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CoroutineOwner.h"
 #include "engine/RoutineHandle.h"
 #include "engine/TaskCanceled.h"
 #include "engine/Wait.h"
@@ -106,11 +106,6 @@ private:
     std::coroutine_handle<> self_;
     std::shared_ptr<CoroutineLife> life_ = std::make_shared<CoroutineLife>();
 };
-
-// A lambda coroutine's closure is still incomplete inside its body: it is not an owner.
-template <typename Self>
-concept ComponentOwner = requires { sizeof(std::remove_cvref_t<Self>); } &&
-                         std::derived_from<std::remove_cvref_t<Self>, Component>;
 
 }  // namespace detail
 

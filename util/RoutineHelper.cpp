@@ -1,10 +1,10 @@
-// Keyed routines and the container routine that forgets its key when its routine ends.
+// Keyed routines, each forgetting its key when it ends.
 #include "util/RoutineHelper.h"
 
 void RoutineHelper::StartRoutineOnce(const void* owner, engine::Routine routine) {
     RoutineKey key(owner, routine.Kind());
     auto it = routineMap.find(key);
-    // An entry whose container no longer runs (this object was deactivated) does not block.
+    // An entry that no longer runs (this object was deactivated) does not block.
     if (it != routineMap.end() && it->second.IsRunning()) return;
     Launch(std::move(key), std::move(routine));
 }
@@ -14,7 +14,7 @@ void RoutineHelper::StartRoutineReplace(const void* owner, engine::Routine routi
     if (auto it = routineMap.find(key); it != routineMap.end()) {
         const engine::RoutineHandle old = it->second;
         routineMap.erase(it);
-        StopRoutine(old);  // its container is destroyed unresumed and never touches the new entry
+        StopRoutine(old);  // finds no entry to forget
     }
     Launch(std::move(key), std::move(routine));
 }
@@ -26,12 +26,14 @@ bool RoutineHelper::IsRunning(const void* owner, const std::string& kind) const 
 
 void RoutineHelper::Launch(RoutineKey key, engine::Routine routine) {
     routineMap.erase(key);
-    engine::RoutineHandle handle = StartRoutine(ContainerRoutine(key, std::move(routine)));
+    const engine::RoutineHandle handle = StartRoutine(std::move(routine));
     // A routine that ended without waiting has already left; only a running one is kept.
-    if (handle.IsRunning()) routineMap[std::move(key)] = handle;
-}
-
-engine::Routine RoutineHelper::ContainerRoutine(RoutineKey key, engine::Routine routine) {
-    co_await routine;
-    routineMap.erase(key);
+    if (!handle.IsRunning()) return;
+    routineMap[key] = handle;
+    // However it ends; an entry replaced meanwhile runs and stays.
+    handle.OnEnd([self = engine::Handle<RoutineHelper>(this), key](bool) {
+        if (!self) return;
+        auto it = self->routineMap.find(key);
+        if (it != self->routineMap.end() && !it->second.IsRunning()) self->routineMap.erase(it);
+    });
 }

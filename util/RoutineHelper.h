@@ -10,7 +10,9 @@
 #include "util/SingletonComponent.h"
 
 // The routines run on RoutineHelper's own object (which survives scene loads), not on the owner:
-// disabling or deactivating the owner does not stop them; the owner is only part of the key.
+// disabling or deactivating the owner does not stop them; the owner is part of the key. A member
+// routine of a component still belongs to that component (see engine::Routine): it ends, never
+// resumed again, when the component is destroyed.
 // The kind is the routine's kind name (see engine::Routine): one per routine-producing function.
 class RoutineHelper final : public SingletonComponent<RoutineHelper> {
 public:
@@ -24,7 +26,6 @@ private:
     using RoutineKey = std::pair<const void*, std::string>;
 
     void Launch(RoutineKey key, engine::Routine routine);
-    engine::Routine ContainerRoutine(RoutineKey key, engine::Routine routine);
 
     std::map<RoutineKey, engine::RoutineHandle> routineMap;
 };

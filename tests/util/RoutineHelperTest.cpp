@@ -6,9 +6,12 @@
 
 #include "engine/HeadlessRunner.h"
 #include "engine/Waits.h"
+#include "tests/engine/WaitingOwner.h"
 #include "util/RoutineHelper.h"
 
 using engine::Routine;
+using enginetest::WaitingOwner;
+using enginetest::WaitingRoutine;
 
 namespace {
 
@@ -68,5 +71,37 @@ TEST_F(RoutineHelpers, RoutinesRunOnTheHelperSoAnInactiveOwnerDoesNotStopThem) {
     runner.Step(5);
     EXPECT_EQ(trace.back(), "kept end");
 }
+
+Routine Long() { co_await engine::WaitForSeconds(100); }
+
+// The way the screens and the pet start their flows: StartRoutineOnce(this, MemberCo()).
+class HelperRoutinesOfADyingOwner : public RoutineHelpers, public ::testing::WithParamInterface<WaitingRoutine> {
+protected:
+    engine::GameObject* ownerObject = engine::GameObject::Create("owner");
+    WaitingOwner* owner = ownerObject->AddComponent<WaitingOwner>(trace);
+    enginetest::WaitTargets targets;
+};
+
+TEST_P(HelperRoutinesOfADyingOwner, EndUnresumedAndLeaveTheirKeyFree) {
+    targets.other = helper.StartRoutine(Long());
+    Routine routine = GetParam().make(*owner, targets);
+    const std::string kind = routine.Kind();
+    helper.StartRoutineOnce(owner, std::move(routine));
+    runner.Step();
+    ownerObject->SetActive(false);  // the helper's object runs it: deactivation does not stop it
+    runner.Step();
+    ASSERT_TRUE(helper.IsRunning(owner, kind));
+
+    ownerObject->Destroy();
+    runner.Step();
+    EXPECT_FALSE(helper.IsRunning(owner, kind));
+    enginetest::Release(targets);
+    helper.StopRoutine(targets.other);
+    runner.Step(8);
+    EXPECT_TRUE(trace.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWait, HelperRoutinesOfADyingOwner, ::testing::ValuesIn(enginetest::EveryWait()),
+                         [](const ::testing::TestParamInfo<WaitingRoutine>& info) { return std::string(info.param.name); });
 
 }  // namespace
