@@ -71,6 +71,7 @@ TEST(SolverDigest, BuiltCachesEqualTheRecordedOnes) {
         {9, 2, 3, 7673, "23e7c7d764380636"},      {11, 2, 5, 14222, "a49c1e4022037b35"},
         {12, 2, 999, 31943, "63e38523fa06a714"},  {4, 3, 2, 2450, "1cc66b444e3908bc"},
         {5, 3, 1, 15543, "aba42fbdb05eadd8"},     {6, 3, 5, 17796, "942bca086f5b0fa3"},
+        {10, 2, 4, 19773, "96545d53edb0d887"},  // twelve tubes: the key has no padding lane of its own
     };
     for (const Recorded& r : boards) {
         const SortBallModel board(r.colors, r.empty, r.seed);
