@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+
+#include "core/SortedLanes.h"
 
 std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board) {
     PositionCodec codec;
@@ -58,8 +61,8 @@ namespace {
 
 template <typename Lane>
 void PackLanes(std::span<const std::uint32_t> codes, std::size_t lanes, std::uint64_t* key) {
-    std::vector<Lane> row(lanes, static_cast<Lane>(~Lane{0}));
-    std::copy(codes.begin(), codes.end(), row.begin());
+    std::vector<Lane> row(lanes, std::numeric_limits<Lane>::max());
+    std::transform(codes.begin(), codes.end(), row.begin(), LaneOf<Lane>);
     std::memcpy(key, row.data(), lanes * sizeof(Lane));
 }
 
@@ -67,7 +70,7 @@ template <typename Lane>
 void UnpackLanes(const std::uint64_t* key, std::size_t lanes, std::span<std::uint32_t> codes) {
     std::vector<Lane> row(lanes);
     std::memcpy(row.data(), key, lanes * sizeof(Lane));
-    std::copy_n(row.begin(), codes.size(), codes.begin());
+    std::transform(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(codes.size()), codes.begin(), CodeOf<Lane>);
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ void PositionCodec::Pack(std::span<const std::uint32_t> sortedCodes, std::uint64
     const auto lanes = static_cast<std::size_t>(LanesPerKey());
     const auto codes = sortedCodes.first(static_cast<std::size_t>(tubeCount_));
     if (codeBits_ == 16) {
-        PackLanes<std::uint16_t>(codes, lanes, key);
+        PackLanes<std::int16_t>(codes, lanes, key);
     } else {
         PackLanes<std::uint32_t>(codes, lanes, key);
     }
@@ -86,7 +89,7 @@ void PositionCodec::Unpack(const std::uint64_t* key, std::span<std::uint32_t> so
     const auto lanes = static_cast<std::size_t>(LanesPerKey());
     const auto codes = sortedCodes.first(static_cast<std::size_t>(tubeCount_));
     if (codeBits_ == 16) {
-        UnpackLanes<std::uint16_t>(key, lanes, codes);
+        UnpackLanes<std::int16_t>(key, lanes, codes);
     } else {
         UnpackLanes<std::uint32_t>(key, lanes, codes);
     }

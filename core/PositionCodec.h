@@ -13,8 +13,8 @@
 // A tube is a code of four slots of BitsPerBall() bits, bottom ball in the highest slot, each slot
 // holding the colour's rank in the alphabet plus one (0 for no ball). Numeric order of codes is
 // then the order of the tube strings, so sorting the codes gives the canonical order. A key is the
-// bytes of a row of CodeBits()-bit (16 or 32) integers: the sorted codes, then the largest code up
-// to the end of the key's last word. The search edits such rows in place (SortedLanes).
+// bytes of a row of CodeBits()-bit (16 or 32) lanes (LaneOf): the sorted codes, then the largest
+// lane up to the end of the key's last word. The search edits such rows in place (SortedLanes).
 class PositionCodec final {
 public:
     // The alphabet is the set of colours on the board; nothing when there are too many colours.

@@ -150,7 +150,7 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
         const std::uint32_t completed = ball * repeat;
 
         // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
-        Ops::Lower(current, static_cast<Lane>(oldF), static_cast<Lane>(newF), source);
+        Ops::Lower(current, LaneOf<Lane>(oldF), LaneOf<Lane>(newF), source);
         for (; targets != 0; targets &= targets - 1) {
             const int t = std::countr_zero(targets);
             const int lt = lens[t];
@@ -159,7 +159,7 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
             const bool solves = (othersUnfinished & ~(1u << t)) == 0 && newT == completed;
 
             // Then oldT replaced by the larger newT, which sorts after it.
-            Ops::RaiseToKey(source, static_cast<Lane>(oldT), static_cast<Lane>(newT), child, key);
+            Ops::RaiseToKey(source, LaneOf<Lane>(oldT), LaneOf<Lane>(newT), child, key);
             const std::uint64_t hash = PositionTable::Hash(key, words);
             if (prefetch) slots.Prefetch(hash);
             *out++ = Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves};
@@ -234,8 +234,8 @@ SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
     Lane* const row = RowsOf<Lane, N>().child.data();
     std::memcpy(row, key, static_cast<std::size_t>(words_) * sizeof(std::uint64_t));
     const std::uint64_t node = SolutionCache::NodePayload(
-        frame.bestChild, frame.bestCounter, Ops::CountLess(row, static_cast<Lane>(frame.bestMove >> 32)),
-        Ops::CountLess(row, static_cast<Lane>(frame.bestMove)));
+        frame.bestChild, frame.bestCounter, Ops::CountLess(row, LaneOf<Lane>(static_cast<std::uint32_t>(frame.bestMove >> 32))),
+        Ops::CountLess(row, LaneOf<Lane>(static_cast<std::uint32_t>(frame.bestMove))));
     if (exclusive_) {
         table_.SetPayload(frame.entry, node);
         ++cache_.solved_;
@@ -259,17 +259,19 @@ SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
 
 SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
     if (codec_.CodeBits() == 32) return RunIn<std::uint32_t, 32>(numberOfCores, core);
-    if (tubes_ <= 16) return RunIn<std::uint16_t, 16>(numberOfCores, core);
-    return RunIn<std::uint16_t, 32>(numberOfCores, core);
+    if (tubes_ <= 16) return RunIn<std::int16_t, 16>(numberOfCores, core);
+    return RunIn<std::int16_t, 32>(numberOfCores, core);
 }
 
 template <typename Lane, std::size_t N>
 SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
     // Keys of moves are whole rows, the key's words followed by padding lanes.
     constexpr std::size_t kStride = Rows<Lane, N>::kWords;
+    typename SortedLanes<Lane, N>::Row rootRow;
+    rootRow.Fill();
+    std::memcpy(rootRow.data(), rootKey_.data(), rootKey_.size() * sizeof(std::uint64_t));
     std::uint64_t root[kStride];
-    std::fill_n(root, kStride, ~std::uint64_t{0});
-    std::copy(rootKey_.begin(), rootKey_.end(), root);
+    std::memcpy(root, rootRow.data(), sizeof root);
     Found found;
     if (!Enter<Lane, N>(numberOfCores, core, root, PositionTable::kNotFound, PositionTable::Hash(root, words_), -1, -1,
                         &found))

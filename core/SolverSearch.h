@@ -105,8 +105,8 @@ private:
     std::uint32_t unfinished_ = 0;  // neither empty nor completed: the possible sources
     std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<std::uint64_t> rootKey_;
-    Rows<std::uint16_t, 16> narrow_;
-    Rows<std::uint16_t, 32> narrowWide_;
+    Rows<std::int16_t, 16> narrow_;
+    Rows<std::int16_t, 32> narrowWide_;
     Rows<std::uint32_t, 32> wide_;
     std::vector<Frame> frames_;
     // The moves of the positions on the path, the first moveCount_ of moves_, and move i's key,

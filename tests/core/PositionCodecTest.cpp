@@ -27,7 +27,7 @@ std::vector<std::uint64_t> EditedKey(const PositionCodec& codec, const std::vect
     row.Fill();
     std::memcpy(row.data(), key.data(), key.size() * sizeof(std::uint64_t));
     typename Ops::Row out = row;
-    const auto v = static_cast<Lane>(replacement);
+    const Lane v = LaneOf<Lane>(replacement);
     const Lane x = row.data()[from];
     if (v < x) {
         Ops::Lower(row.data(), x, v, out.data());
@@ -67,9 +67,9 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
                     const auto expected = PackedKey(*codec, changed);
                     if (codec->CodeBits() == 16) {
                         // The vector form for up to 16 tubes and the plain one for more.
-                        EXPECT_EQ((EditedKey<std::uint16_t, 16>(*codec, key, from, replacement)), expected)
+                        EXPECT_EQ((EditedKey<std::int16_t, 16>(*codec, key, from, replacement)), expected)
                             << text << " field " << from << " to " << replacement;
-                        EXPECT_EQ((EditedKey<std::uint16_t, 32>(*codec, key, from, replacement)), expected)
+                        EXPECT_EQ((EditedKey<std::int16_t, 32>(*codec, key, from, replacement)), expected)
                             << text << " field " << from << " to " << replacement;
                     } else {
                         EXPECT_EQ((EditedKey<std::uint32_t, 32>(*codec, key, from, replacement)), expected)
