@@ -9,7 +9,7 @@
 
 std::optional<LevelSolve::Ticket> LevelSolve::BeginSolve() {
     std::lock_guard lock(solverMutex);
-    if (solverCache || cancellationTokenSource) return std::nullopt;
+    if (solverCache || handedCache_ || cancellationTokenSource) return std::nullopt;
     cancellationTokenSource.emplace();
     return Ticket{++currentId_, *cancellationTokenSource};
 }
@@ -33,11 +33,11 @@ void LevelSolve::Run(SortBallModel board, std::uint64_t id, CancellationSource s
     try {
         std::lock_guard lock(solverMutex);
         if (source.IsCancellationRequested() || !IsCurrent(id)) return;
-        solverCache = worker.GetCache();
+        handedCache_ = worker.GetCache();
         Log::Info("resolvido");
         toMainThread.Post([self = weak_from_this(), serial = ++handedOver_, onSolved = std::move(onSolved)] {
             const auto solve = self.lock();
-            if (solve && solve->StillHandedOver(serial)) onSolved();
+            if (solve && solve->TakeHandOver(serial)) onSolved();
         });
         cancellationTokenSource.reset();
     } catch (const std::exception& e) {
@@ -63,6 +63,7 @@ void LevelSolve::CancelRunning() {
 void LevelSolve::Forget() {
     std::lock_guard lock(solverMutex);
     solverCache.reset();
+    handedCache_.reset();
     CancelLocked();
 }
 
@@ -73,10 +74,12 @@ void LevelSolve::CancelLocked() {
 
 void LevelSolve::DropHandedOver() {
     std::lock_guard lock(solverMutex);
+    if (handedCache_) solverCache = std::move(handedCache_);
     droppedUpTo_ = handedOver_;
 }
 
-bool LevelSolve::StillHandedOver(std::uint64_t serial) const {
+bool LevelSolve::TakeHandOver(std::uint64_t serial) {
     std::lock_guard lock(solverMutex);
+    if (handedCache_) solverCache = std::move(handedCache_);
     return serial > droppedUpTo_;
 }

@@ -36,10 +36,12 @@ TEST_F(LevelSolveHandOver, TheCurrentSolveInstallsItsCacheAndHandsItsHintToTheFr
     ASSERT_TRUE(ticket);
     Run(*ticket, "hint");
 
-    ASSERT_NE(solve->SolverCache(), nullptr);
     EXPECT_FALSE(solve->IsRunning());
+    EXPECT_EQ(solve->SolverCache(), nullptr) << "the main thread gets the cache with its hand-off";
+    EXPECT_FALSE(solve->BeginSolve()) << "nor is the level solved again meanwhile";
     EXPECT_TRUE(ran.empty()) << "the hint is the main thread's to announce, in the frame loop";
     runner.Step();
+    EXPECT_NE(solve->SolverCache(), nullptr);
     EXPECT_EQ(ran, std::vector<std::string>{"hint"});
     EXPECT_TRUE(log.Contains(LogLevel::Info, "SOLVE START"));
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Info, "SOLVE END: "));
@@ -78,7 +80,7 @@ TEST_F(LevelSolveHandOver, AHintHandedOverBeforeTheLevelWasDealtAgainIsDropped) 
     solve->DropHandedOver();  // the same level is dealt again before the frame loop ran it
     runner.Step();
     EXPECT_TRUE(ran.empty());
-    EXPECT_NE(solve->SolverCache(), nullptr) << "the level keeps its cache";
+    EXPECT_NE(solve->SolverCache(), nullptr) << "the new deal is answered from the cache at once";
 }
 
 TEST_F(LevelSolveHandOver, AHintForAReceiverThatIsGoneIsDropped) {
