@@ -20,7 +20,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
-#include "engine/Services.h"
 
 namespace {
 
@@ -146,8 +145,6 @@ std::string TimeStamp() {
 }
 
 }  // namespace
-
-GameSave::GameSave() : GameSave(engine::Services::App().DataFolder()) {}
 
 GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") {
     Load();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: plain, under AddressSanitizer with UndefinedBehaviorSanitizer,
-# and the tests that hand work between threads under ThreadSanitizer. One build per sanitizer.
+# the tests that hand work between threads under ThreadSanitizer (one build per sanitizer), then
+# a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -23,3 +24,6 @@ ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 900
 
 build build/tsan thread tsan_tests
 ctest --test-dir build/tsan --output-on-failure -j "$jobs" -L threads --timeout 900
+
+# The readers of outside text (catalogue, translations, save, board argument) under libFuzzer.
+JOBS=$jobs scripts/fuzz.sh 7
