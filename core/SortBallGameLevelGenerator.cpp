@@ -76,7 +76,7 @@ SortBallGameLevelGenerator::ParseResult SortBallGameLevelGenerator::Parse(std::s
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         result.problems.push_back(std::string("not valid JSON (") + e.what() + ")");
         return result;
     }

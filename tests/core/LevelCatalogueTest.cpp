@@ -78,6 +78,8 @@ TEST(LevelCatalogue, BadResourcesAreReportedWithTheFileAndTheProblem) {
         {std::string(), 0, "is empty"},
         {std::string("[{\"colors\": 3,"), 0, "not valid JSON"},
         {std::string("{\"colors\": 3}"), 0, "not a JSON array"},
+        // found by fuzz_levels: a number too large for a double threw past the loader
+        {std::string("[{\"colors\": 2, \"randSeed\": -1700e003129}]"), 0, "not valid JSON"},
         {std::string("[7, {\"colors\": 4, \"emptyTubes\": 2, \"randSeed\": 7, \"bestMoveCount\": 14}]"), 1,
          "element 0 is not an object"},
     };
