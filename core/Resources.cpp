@@ -25,7 +25,11 @@ std::filesystem::path DiscoverRoot() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (const fs::path& candidate : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources"})
+        // Beside the program or one folder up (an unpacked archive), then the installed layout
+        // <prefix>/bin/ballsort with <prefix>/share/ballsort/resources.
+        const fs::path bin = exe.parent_path();
+        for (const fs::path& candidate :
+             {bin / "resources", bin.parent_path() / "resources", bin.parent_path() / "share" / "ballsort" / "resources"})
             if (fs::is_regular_file(candidate / "levels.json", ec)) return candidate;
     }
     return BALLSORT_RESOURCES_DIR;

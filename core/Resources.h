@@ -9,7 +9,8 @@
 class Resources final {
 public:
     // The folder that holds the packaged data. Found once: the BALLSORT_RESOURCES environment
-    // variable, else "resources" beside the executable or one folder up, else the source tree's.
+    // variable, else "resources" beside the executable or one folder up, else the installed
+    // "../share/ballsort/resources" from the executable, else the source tree's.
     static const std::filesystem::path& Root();
     static void SetRoot(std::filesystem::path root);  // tests and the --resources option
 
