@@ -11,15 +11,12 @@
 
 namespace {
 
-// One folder of the system's temporary folder for the whole run, emptied before every input.
+// One folder under TMPDIR for the whole run, emptied before every input. libFuzzer ends with _Exit,
+// so the folder outlives the run: scripts/fuzz.sh points TMPDIR into its own folder and removes it.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "ballsort-fuzz-save-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(Folder(), ec);
-        });
         return std::filesystem::path(pattern);
     }();
     return folder;
