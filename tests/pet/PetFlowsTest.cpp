@@ -98,7 +98,10 @@ TEST(PetLooks, APetIndexTheGameDoesNotHaveShowsTheFirstPet) {
     scene.pet->OnCallPressed();
     ASSERT_TRUE(scene.Until([&] { return scene.buyMoves->GetGameObject().ActiveInHierarchy(); }));
     EXPECT_EQ(scene.pet->CurrentPetIndex(), 0);
-    EXPECT_EQ(scene.pet->GetComponent<engine::ui::Image>()->sprite, scene.pet->GetSpriteByIndex(0));
+    // Any frame of the first pet: how many frames the solve took decides whether it is blinking.
+    const auto shown = scene.pet->GetComponent<engine::ui::Image>()->sprite;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->name.rfind("pet_0_", 0), 0u) << shown->name;
     const TRComponent& offer = *scene.bubble->text->GetComponent<TRComponent>();
     EXPECT_EQ(offer.LastArgs()->at(2), TRValue(std::int64_t{3}));
 }
