@@ -22,16 +22,17 @@
 #include "engine/sound/Audio.h"
 #include "monetisation/Ads.h"
 #include "scenes/ScreenOpening.h"
+#include "scenes/Soak.h"
 #include "scenes/StartGame.h"
 
 namespace {
 
 constexpr const char* kUsageLine =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo] "
-    "[--screenshot FILE] [--frames N]";
+    "[--screenshot FILE] [--frames N] [--soak N]";
 constexpr const char* kUsage =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo]\n"
-    "                [--screenshot FILE] [--frames N]\n"
+    "                [--screenshot FILE] [--frames N] [--soak N]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
     "  --open SCREEN      once the level is on the board, open a screen as a player would\n"
@@ -45,6 +46,9 @@ constexpr const char* kUsage =
     "  --frames N         frames to run: before the screenshot (default 60; with --open, the most\n"
     "                     to wait for the screen, default 600), or in the window before it closes\n"
     "                     by itself (default: until it is closed)\n"
+    "  --soak N           play N levels in a row headless, from --level (default 3), each won by\n"
+    "                     the pet's help, adverts off, in a save folder of its own; prints levels\n"
+    "                     won, frames, resident size and warnings, and fails unless all is well\n"
     "  --help             show this text\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDefaultScreenshotFrames = 60;
@@ -58,6 +62,7 @@ struct Options {
     bool help = false;
     std::optional<std::string> screenshot;
     std::optional<int> frames;
+    std::optional<int> soak;
     GameStartOptions game;
 };
 
@@ -100,6 +105,11 @@ std::optional<Options> Parse(int argc, char** argv) {
                 return Refuse(std::string(a) + (a == "--open" ? " needs a screen name" : " needs a language code"));
             }
             (a == "--open" ? o.game.openScreen : o.game.language) = argv[++i];
+        } else if (a == "--soak") {
+            const auto value = i + 1 < argc ? WholeNumber(argv[i + 1]) : std::nullopt;
+            if (!value || *value < 1) return Refuse("--soak takes a number of levels of at least 1");
+            o.soak = *value;
+            ++i;
         } else if (a == "--level" || a == "--frames") {
             if (i + 1 >= argc) {
                 return Refuse(std::string(a) + " needs a number");
@@ -121,6 +131,12 @@ std::optional<Options> Parse(int argc, char** argv) {
     }
     if (o.demo && (o.game.openScreen || o.game.language)) {
         return Refuse("--open and --lang are for the game, not for --demo");
+    }
+    if (o.soak) {
+        if (o.demo || o.screenshot || o.game.openScreen || o.game.dataDir)
+            return Refuse("--soak runs by itself, with --level at most");
+        const std::string why = Soak::Check({o.game.level.value_or(Soak::FIRST_LEVEL_INDEX), *o.soak});
+        if (!why.empty()) return Refuse(why);
     }
     if (!o.demo && !o.help) {
         if (const auto why = CheckGameStart(o.game)) {
@@ -213,6 +229,11 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << kUsage;
         return 0;
+    }
+    if (options->soak) {
+        const Soak::Report report = Soak::Run({options->game.level.value_or(Soak::FIRST_LEVEL_INDEX), *options->soak});
+        std::cout << report.Text();
+        return report.Passed() ? 0 : 1;
     }
     return options->screenshot ? Screenshot(*options) : Window(*options);
 }
