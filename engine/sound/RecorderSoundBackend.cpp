@@ -39,6 +39,9 @@ void RecorderSoundBackend::Play(int voice, std::shared_ptr<SoundClip> clip, bool
         return;
     }
     history_.push_back({voice, clip ? clip->Name() : std::string(), loop, volume, start});
+    if (history_.size() > 2 * KEPT_PLAYS) {
+        history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(KEPT_PLAYS));
+    }
     it->second = Voice{std::move(clip), false, loop, volume, start};
     Voice& v = it->second;
     v.playing = v.clip != nullptr && (loop || start < v.clip->Length());

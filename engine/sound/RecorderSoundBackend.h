@@ -1,6 +1,7 @@
 // A silent sound backend that records what played on which voice, for tests.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -9,9 +10,13 @@
 namespace engine::sound {
 
 // Its clock is the time given to Update(): a clip plays until its length has passed (or until
-// stopped, when it loops). Clip lengths come from the files' headers.
+// stopped, when it loops). Clip lengths come from the files' headers. It is also what plays when
+// no sound device opens, for as long as the game runs: so its history keeps only recent plays.
 class RecorderSoundBackend final : public SoundBackend {
 public:
+    // The history holds at least this many of the latest plays, and at most twice as many.
+    static constexpr std::size_t KEPT_PLAYS = 4096;
+
     struct Played {
         int voice = 0;
         std::string clip;  // empty for a play without a clip
@@ -33,6 +38,7 @@ public:
     void SetListenerVolume(float volume) override { listenerVolume_ = volume; }
     void Update(float dt) override;
 
+    // Oldest first, since the last clear; past 2 * KEPT_PLAYS all but the latest KEPT_PLAYS go.
     const std::vector<Played>& History() const { return history_; }
     void ClearHistory() { history_.clear(); }
     float Volume(int voice) const;  // the voice's own volume

@@ -77,6 +77,21 @@ TEST_F(RecorderTest, ANewPlayOnAVoiceCutsOffTheOldOneAndANullClipIsSilent) {
     EXPECT_EQ(recorder_->History().back().clip, "");
 }
 
+TEST_F(RecorderTest, AGameLeftPlayingKeepsOnlyTheLatestPlays) {
+    const auto click = Audio::LoadClip("Sfx/click");
+    const int voice = recorder_->OpenVoice();
+    const std::size_t plays = 5 * RecorderSoundBackend::KEPT_PLAYS + 7;
+    for (std::size_t i = 0; i < plays; ++i) {
+        recorder_->Play(voice, click, false, 1.0f, static_cast<float>(i));
+        ASSERT_LE(recorder_->History().size(), 2 * RecorderSoundBackend::KEPT_PLAYS);
+    }
+    ASSERT_GE(recorder_->History().size(), RecorderSoundBackend::KEPT_PLAYS);
+    // The latest plays are kept whole and in order.
+    const auto& history = recorder_->History();
+    for (std::size_t back = 1; back <= RecorderSoundBackend::KEPT_PLAYS; ++back)
+        ASSERT_FLOAT_EQ(history[history.size() - back].start, static_cast<float>(plays - back));
+}
+
 TEST_F(RecorderTest, MissingOrUnreadableClipsGiveNothing) {
     LogCapture log;
     EXPECT_EQ(Audio::LoadClip("Sfx/none"), nullptr);
