@@ -8,6 +8,7 @@
 
 #include "app/game/Showcase.h"
 #include "core/Log.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
@@ -29,10 +30,10 @@ namespace {
 
 constexpr const char* kUsageLine =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo] "
-    "[--screenshot FILE] [--frames N] [--soak N]";
+    "[--screenshot FILE] [--frames N] [--soak N] [--help] [--version]";
 constexpr const char* kUsage =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo]\n"
-    "                [--screenshot FILE] [--frames N] [--soak N]\n"
+    "                [--screenshot FILE] [--frames N] [--soak N] [--help] [--version]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
     "  --open SCREEN      once the level is on the board, open a screen as a player would\n"
@@ -49,7 +50,8 @@ constexpr const char* kUsage =
     "  --soak N           play N levels in a row headless, from --level (default 3), each won by\n"
     "                     the pet's help, adverts off, in a save folder of its own; prints levels\n"
     "                     won, frames, resident size and warnings, and fails unless all is well\n"
-    "  --help             show this text\n";
+    "  --help             show this text\n"
+    "  --version          show the game's name and version\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDefaultScreenshotFrames = 60;
 constexpr int kDefaultOpenScreenFrames = 600;
@@ -60,6 +62,7 @@ struct Options {
     bool demo = false;
     bool noAds = false;
     bool help = false;
+    bool version = false;
     std::optional<std::string> screenshot;
     std::optional<int> frames;
     std::optional<int> soak;
@@ -90,6 +93,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.noAds = true;
         } else if (a == "--help") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--screenshot") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
                 return Refuse("--screenshot needs a file name");
@@ -138,7 +143,7 @@ std::optional<Options> Parse(int argc, char** argv) {
         const std::string why = Soak::Check({o.game.level.value_or(Soak::FIRST_LEVEL_INDEX), *o.soak});
         if (!why.empty()) return Refuse(why);
     }
-    if (!o.demo && !o.help) {
+    if (!o.demo && !o.help && !o.version) {
         if (const auto why = CheckGameStart(o.game)) {
             return Refuse(*why);
         }
@@ -228,6 +233,11 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << kUsage;
+        return 0;
+    }
+    if (options->version) {
+        const engine::Application app;
+        std::cout << app.ProductName() << " " << app.Version() << "\n";
         return 0;
     }
     if (options->soak) {

@@ -22,7 +22,17 @@ using engine::gfx::Color32;
 struct Outcome {
     int exitCode = -1;
     std::string errors;  // what it wrote on the error stream
+    std::string output;  // what it wrote on the output stream
 };
+
+std::string TakeFile(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    fs::remove(file);
+    return text.str();
+}
 
 std::string Quoted(const std::string& s) {
     std::string q = "'";
@@ -33,18 +43,17 @@ std::string Quoted(const std::string& s) {
 // Runs `prefix` (environment settings, a wrapper) and the binary with its arguments; a run
 // that would not end (a window left open) is stopped after a minute and fails.
 Outcome RunBinary(const std::string& prefix, const std::vector<std::string>& args) {
-    const fs::path errors = fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()) + ".err");
+    const fs::path stem = fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()));
+    const fs::path errors = stem.string() + ".err";
+    const fs::path output = stem.string() + ".out";
     std::string command = prefix + " timeout 60 " + Quoted(BALLSORT_BINARY);
     for (const auto& a : args) command += " " + Quoted(a);
-    command += " >/dev/null 2>" + Quoted(errors.string());
+    command += " >" + Quoted(output.string()) + " 2>" + Quoted(errors.string());
     const int status = std::system(command.c_str());
     Outcome o;
     o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(errors);
-    std::stringstream text;
-    text << in.rdbuf();
-    o.errors = text.str();
-    fs::remove(errors);
+    o.errors = TakeFile(errors);
+    o.output = TakeFile(output);
     return o;
 }
 
@@ -121,6 +130,36 @@ TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
         EXPECT_TRUE(o.errors.starts_with("ballsort: ")) << o.errors;
         EXPECT_EQ(std::count(o.errors.begin(), o.errors.end(), '\n'), 1) << o.errors;
     }
+}
+
+TEST(BallsortBinary, VersionPrintsTheProductNameAndTheBuildsVersion) {
+    const Outcome o = RunBinary("", {"--version"});
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    EXPECT_EQ(o.output, "Ball Sort " BALLSORT_VERSION "\n");
+    EXPECT_EQ(o.errors, "");
+}
+
+TEST(BallsortBinary, HelpListsEveryFlagTheGameTakes) {
+    const Outcome o = RunBinary("", {"--help"});
+    ASSERT_EQ(o.exitCode, 0) << o.errors;
+    // Every flag the command line takes, with an argument where it needs one.
+    const std::vector<std::vector<std::string>> flags = {
+        {"--data-dir", "/tmp"}, {"--level", "0"}, {"--open", "menu"}, {"--lang", "en"}, {"--no-ads"},
+        {"--demo"},             {"--screenshot", "x.png"}, {"--frames", "1"}, {"--soak", "2"}, {"--help"},
+        {"--version"}};
+    for (const auto& flag : flags) {
+        EXPECT_NE(o.output.find("\n  " + flag[0] + " "), std::string::npos) << flag[0] << " has no line in\n" << o.output;
+        EXPECT_NE(o.output.find("[" + flag[0]), std::string::npos) << flag[0] << " is not in the usage line";
+        // Known to the parser: with --help after it, it is taken and the help shown.
+        std::vector<std::string> args = flag;
+        args.push_back("--help");
+        const Outcome taken = RunBinary("", args);
+        EXPECT_EQ(taken.exitCode, 0) << flag[0] << ": " << taken.errors;
+    }
+    // And the help lists nothing else.
+    std::size_t lines = 0;
+    for (std::size_t at = o.output.find("\n  --"); at != std::string::npos; at = o.output.find("\n  --", at + 1)) ++lines;
+    EXPECT_EQ(lines, flags.size()) << o.output;
 }
 
 TEST(BallsortBinary, AScreenOrLanguageTheGameDoesNotHaveIsRefusedBeforeAnythingStarts) {
