@@ -28,6 +28,12 @@ Key ToKey(SDL_Keycode k) {
     }
 }
 
+// F11, or Return (either one) with either Alt held, as desktop games do.
+bool TogglesFullScreen(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace
 
 bool SdlEventPump::Poll(SdlWindow& window, Input& input, Screen& screen) {
@@ -37,10 +43,11 @@ bool SdlEventPump::Poll(SdlWindow& window, Input& input, Screen& screen) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_LALT) && !e.key.repeat) {
+                if (e.key.repeat) break;
+                if (TogglesFullScreen(e.key.keysym)) {
                     screen.SetFullScreen(!window.IsFullScreen());
                     window.SetFullScreen(screen.FullScreen());
-                } else if (!e.key.repeat) {
+                } else {
                     input.Push(InputEvent::KeyDown(ToKey(e.key.keysym.sym)));
                 }
                 break;

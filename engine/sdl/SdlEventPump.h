@@ -12,8 +12,8 @@ class SdlWindow;
 
 class SdlEventPump final {
 public:
-    // Handles every pending event; false once the window was asked to close. Left Alt + Return
-    // toggles full screen; the screen size follows the window, the screensaver the sleep timeout.
+    // Handles every pending event; false once the window was asked to close. F11 and Alt + Return
+    // toggle full screen; the screen size follows the window, the screensaver the sleep timeout.
     static bool Poll(SdlWindow& window, Input& input, Screen& screen);
 };
 
