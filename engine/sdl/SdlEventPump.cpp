@@ -6,6 +6,7 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sound/Audio.h"
 
 namespace engine::sdl {
 namespace {
@@ -42,6 +43,11 @@ bool SdlEventPump::Poll(SdlWindow& window, Input& input, Screen& screen) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: open = false; break;
+            case SDL_WINDOWEVENT:
+                // A game in the background keeps quiet until the player comes back to it.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sound::Audio::SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) sound::Audio::SetPaused(false);
+                break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
                 if (TogglesFullScreen(e.key.keysym)) {

@@ -13,7 +13,8 @@ class SdlWindow;
 class SdlEventPump final {
 public:
     // Handles every pending event; false once the window was asked to close. F11 and Alt + Return
-    // toggle full screen; the screen size follows the window, the screensaver the sleep timeout.
+    // toggle full screen; the screen size follows the window, the screensaver the sleep timeout;
+    // sounds pause while the window is out of focus.
     static bool Poll(SdlWindow& window, Input& input, Screen& screen);
 };
 

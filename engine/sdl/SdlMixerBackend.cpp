@@ -134,6 +134,10 @@ void SdlMixerBackend::Play(int id, std::shared_ptr<sound::SoundClip> clip, bool 
     ApplyVolume(voice);
     Mix_PlayChannel(voice.channel, chunk, loop ? -1 : 0);
     voice.startTicks = SDL_GetTicks64();
+    if (paused_) {
+        Mix_Pause(voice.channel);
+        voice.startTicks = pausedTicks_;  // its clock starts once resumed
+    }
 }
 
 void SdlMixerBackend::Stop(int voice) {
@@ -161,6 +165,24 @@ void SdlMixerBackend::SetListenerVolume(float volume) {
     }
 }
 
+void SdlMixerBackend::SetPaused(bool paused) {
+    if (paused == paused_) {
+        return;
+    }
+    paused_ = paused;
+    if (paused) {
+        pausedTicks_ = SDL_GetTicks64();
+        Mix_Pause(-1);
+        return;
+    }
+    // The time spent paused is not time played.
+    const std::uint64_t held = SDL_GetTicks64() - pausedTicks_;
+    for (auto& [id, voice] : voices_) {
+        voice.startTicks += held;
+    }
+    Mix_Resume(-1);
+}
+
 bool SdlMixerBackend::IsPlaying(int id) const {
     const auto it = voices_.find(id);
     return it != voices_.end() && it->second.clip && Mix_Playing(it->second.channel) != 0;
@@ -171,7 +193,8 @@ float SdlMixerBackend::Position(int id) const {
         return 0.0f;
     }
     const Voice& voice = voices_.at(id);
-    const float position = voice.start + static_cast<float>(SDL_GetTicks64() - voice.startTicks) / 1000.0f;
+    const std::uint64_t now = paused_ ? pausedTicks_ : SDL_GetTicks64();
+    const float position = voice.start + static_cast<float>(now - voice.startTicks) / 1000.0f;
     const float length = voice.clip->Length();
     return voice.loop && length > 0.0f ? std::fmod(position, length) : std::min(position, length);
 }

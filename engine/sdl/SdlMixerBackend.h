@@ -27,6 +27,7 @@ public:
     bool IsPlaying(int voice) const override;
     float Position(int voice) const override;
     void SetListenerVolume(float volume) override;
+    void SetPaused(bool paused) override;
 
 private:
     struct Voice {
@@ -45,6 +46,8 @@ private:
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;
     float listenerVolume_ = 1.0f;
+    bool paused_ = false;
+    std::uint64_t pausedTicks_ = 0;  // when the pause began
 };
 
 }  // namespace engine::sdl

@@ -14,6 +14,7 @@ namespace {
 struct SoundState {
     std::shared_ptr<SoundBackend> backend = std::make_shared<RecorderSoundBackend>();
     std::map<std::string, std::shared_ptr<SoundClip>, std::less<>> clips;
+    bool paused = false;
 };
 
 SoundState& Get() { return Engine::Current().Local<SoundState>(); }
@@ -26,7 +27,16 @@ void Audio::SetBackend(std::shared_ptr<SoundBackend> backend) {
     SoundState& s = Get();
     s.clips.clear();
     s.backend = backend ? std::move(backend) : std::make_shared<RecorderSoundBackend>();
+    s.backend->SetPaused(s.paused);
 }
+
+void Audio::SetPaused(bool paused) {
+    SoundState& s = Get();
+    s.paused = paused;
+    s.backend->SetPaused(paused);
+}
+
+bool Audio::Paused() { return Get().paused; }
 
 std::shared_ptr<SoundClip> Audio::LoadClip(std::string_view name) {
     SoundState& s = Get();

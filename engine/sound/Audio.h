@@ -15,6 +15,11 @@ public:
     static SoundBackend& Backend();
     static void SetBackend(std::shared_ptr<SoundBackend> backend);
 
+    // Everything that plays holds while the game is in the background (the window lost focus);
+    // a backend set meanwhile starts paused.
+    static void SetPaused(bool paused);
+    static bool Paused();
+
     // "Sfx/click" is "<resources>/Sfx/click.wav" (or .ogg). Loaded once; nothing when missing.
     static std::shared_ptr<SoundClip> LoadClip(std::string_view name);
 };

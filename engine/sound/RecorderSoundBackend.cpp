@@ -76,6 +76,9 @@ float RecorderSoundBackend::Volume(int voice) const {
 }
 
 void RecorderSoundBackend::Update(float dt) {
+    if (paused_) {
+        return;
+    }
     for (auto& [id, v] : voices_) {
         if (!v.playing) {
             continue;

@@ -36,6 +36,7 @@ public:
     bool IsPlaying(int voice) const override;
     float Position(int voice) const override;
     void SetListenerVolume(float volume) override { listenerVolume_ = volume; }
+    void SetPaused(bool paused) override { paused_ = paused; }
     void Update(float dt) override;
 
     // Oldest first, since the last clear; past 2 * KEPT_PLAYS all but the latest KEPT_PLAYS go.
@@ -43,6 +44,7 @@ public:
     void ClearHistory() { history_.clear(); }
     float Volume(int voice) const;  // the voice's own volume
     float ListenerVolume() const { return listenerVolume_; }
+    bool Paused() const { return paused_; }
 
 private:
     struct Voice {
@@ -57,6 +59,7 @@ private:
     std::vector<Played> history_;
     int nextVoice_ = 1;
     float listenerVolume_ = 1.0f;
+    bool paused_ = false;
 };
 
 }  // namespace engine::sound

@@ -33,6 +33,9 @@ public:
     // The listening point: the volume everything is heard at.
     virtual void SetListenerVolume(float volume) = 0;
 
+    // Paused, every voice holds its place (and a new play starts held) until resumed.
+    virtual void SetPaused(bool paused) = 0;
+
     // Called once a frame with the frame's real time step; the recorder's clock runs on it.
     virtual void Update(float) {}
 

@@ -10,6 +10,8 @@
 #include "engine/Input.h"
 #include "engine/Screen.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sound/Audio.h"
+#include "engine/sound/RecorderSoundBackend.h"
 
 namespace engine::sdl {
 namespace {
@@ -74,6 +76,25 @@ TEST_F(SdlEventPumpTest, ASecondPressLeavesFullScreen) {
     SdlEventPump::Poll(*window_, engine.GetInput(), screen);
     EXPECT_FALSE(screen.FullScreen());
     EXPECT_FALSE(window_->IsFullScreen());
+}
+
+TEST_F(SdlEventPumpTest, SoundsPauseWhileTheWindowIsOutOfFocus) {
+    Engine engine;
+    Screen screen;
+    const auto recorder = std::make_shared<sound::RecorderSoundBackend>();
+    sound::Audio::SetBackend(recorder);
+    const auto pushFocus = [](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    };
+    pushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+    SdlEventPump::Poll(*window_, engine.GetInput(), screen);
+    EXPECT_TRUE(recorder->Paused());
+    pushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SdlEventPump::Poll(*window_, engine.GetInput(), screen);
+    EXPECT_FALSE(recorder->Paused());
 }
 
 }  // namespace

@@ -42,6 +42,29 @@ protected:
     std::shared_ptr<RecorderSoundBackend> recorder_ = std::make_shared<RecorderSoundBackend>();
 };
 
+TEST_F(RecorderTest, PausedSoundsHoldTheirPlaceAndABackendSetMeanwhileStartsPaused) {
+    const auto click = Audio::LoadClip("Sfx/click");
+    ASSERT_NE(click, nullptr);
+    const int voice = recorder_->OpenVoice();
+    recorder_->Play(voice, click, false, 1.0f, 0.0f);
+    recorder_->Update(0.125f);
+    Audio::SetPaused(true);
+    EXPECT_TRUE(recorder_->Paused());
+    recorder_->Update(10.0f);
+    EXPECT_TRUE(recorder_->IsPlaying(voice));
+    EXPECT_FLOAT_EQ(recorder_->Position(voice), 0.125f);
+
+    const auto other = std::make_shared<RecorderSoundBackend>();
+    Audio::SetBackend(other);
+    EXPECT_TRUE(other->Paused());
+    Audio::SetBackend(recorder_);
+    Audio::SetPaused(false);
+    EXPECT_FALSE(Audio::Paused());
+    EXPECT_FALSE(recorder_->Paused());
+    recorder_->Update(0.125f);
+    EXPECT_FLOAT_EQ(recorder_->Position(voice), 0.25f);
+}
+
 TEST_F(RecorderTest, AClipPlaysForItsLengthUnlessItLoops) {
     const auto click = Audio::LoadClip("Sfx/click");
     ASSERT_NE(click, nullptr);
