@@ -9,6 +9,7 @@
 #include "engine/Guarded.h"
 #include "engine/HandOffInbox.h"
 #include "engine/Physics.h"
+#include "engine/ScopedValue.h"
 #include "engine/WorkerThreads.h"
 
 namespace engine {
@@ -115,7 +116,7 @@ void Engine::NextPhase() { ++clock_.serial; }
 
 void Engine::Step(float seconds) {
     if (inFrame_) throw std::logic_error("Engine::Step inside a frame");
-    inFrame_ = true;
+    const ScopedValue inFrame(inFrame_, true);
     const double real = std::max(0.0f, seconds);
     time_.unscaledDeltaTime_ = real;
     time_.deltaTime_ = real * time_.timeScale_;
@@ -169,11 +170,10 @@ void Engine::Step(float seconds) {
         std::erase(components_, nullptr);
         compactComponents_ = false;
     }
-    inFrame_ = false;
 }
 
 void Engine::FixedStep() {
-    time_.inFixedStep_ = true;
+    const ScopedValue inFixedStep(time_.inFixedStep_, true);
     NextPhase();
     FlushStarts();
     ForEachStarted([](Component& c) { Guarded(Of("FixedUpdate", c), [&c] { c.FixedUpdate(); }); });
@@ -181,7 +181,6 @@ void Engine::FixedStep() {
     NextPhase();
     scheduler_.ResumeDue(WaitPhase::AfterFixedStep);
     RunSystems(FramePhase::AfterFixedStep);
-    time_.inFixedStep_ = false;
 }
 
 void Engine::FlushStarts() {

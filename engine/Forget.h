@@ -18,15 +18,16 @@ Task<void> LogTaskErrors(Task<T> task) {
     } catch (const TaskCanceled&) {
         // a dropped task is not an error
     } catch (const std::exception& e) {
-        Log::Error(e.what());
+        Log::Error(std::string("Task ") + task.Name() + " failed: " + e.what());
     } catch (...) {
-        Log::Error("unknown error in a task started without waiting");
+        Log::Error(std::string("Task ") + task.Name() + " failed");
     }
 }
 
 }  // namespace detail
 
-// The task has already started (tasks are eager); this only watches it. Logs the error's message.
+// The task has already started (tasks are eager); this only watches it. Logs its error once, as
+// "Task <function> failed: <message>".
 template <typename T>
 void Forget(Task<T> task) {
     static_cast<void>(detail::LogTaskErrors(std::move(task)));

@@ -13,7 +13,7 @@ struct RoutineRoot;
 
 // Shared by the scheduler's record of a started routine and every handle to it.
 struct RoutineStatus {
-    enum class State { Running, Finished, Stopped };
+    enum class State { Running, Finished, Stopped, Faulted };
     State state = State::Running;
     std::string kind;
     RoutineRoot* root = nullptr;  // cleared when the routine ends
@@ -29,6 +29,8 @@ public:
     bool IsRunning() const { return status_ && status_->state == RoutineStatus::State::Running; }
     // Ran to its end (not stopped, did not fail).
     bool Finished() const { return status_ && status_->state == RoutineStatus::State::Finished; }
+    // Ended by an error of its own: its body, a wait condition or an inline routine threw.
+    bool Faulted() const { return status_ && status_->state == RoutineStatus::State::Faulted; }
     const std::string& Kind() const;
     // Called once when the routine ends: true when it finished, false when stopped or failed. At once
     // when it has already ended.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/Log.h"
+#include "engine/Guarded.h"
+#include "engine/ScopedValue.h"
 
 namespace engine {
 
@@ -97,9 +99,10 @@ RoutineHandle Scheduler::Start(const Component* owner, Routine routine) {
     RoutineRoot& r = *root;
     RoutineHandle handle(r.status);
     roots_.push_back(std::move(root));
-    ++depth_;
-    Drive(r);
-    --depth_;
+    {
+        const ScopedValue driving(depth_, depth_ + 1);
+        Drive(r);
+    }
     Sweep();
     return handle;
 }
@@ -113,7 +116,7 @@ void Scheduler::Drive(RoutineRoot& r) {
     r.running = false;
     if (r.error) {
         Log::Error("Routine " + r.status->kind + " failed: " + Describe(r.error));
-        End(r, RoutineStatus::State::Stopped);
+        End(r, RoutineStatus::State::Faulted);
     } else if (r.stopRequested) {
         End(r, RoutineStatus::State::Stopped);
     } else if (r.topEnded) {
@@ -130,17 +133,18 @@ void Scheduler::End(RoutineRoot& r, RoutineStatus::State state) {
     {
         // Destroying the frames runs the locals' destructors, which may call back into the
         // scheduler; the record must not be swept away under us meanwhile.
-        ++depth_;
+        const ScopedValue ending(depth_, depth_ + 1);
         Routine frames = std::move(r.top);
         frames = Routine();
-        --depth_;
     }
     // r may be gone from here on.
     status->state = state;
     status->root = nullptr;
     auto listeners = std::move(status->endListeners);
     status->endListeners.clear();
-    for (auto& listener : listeners) listener(state == RoutineStatus::State::Finished);
+    const bool finished = state == RoutineStatus::State::Finished;
+    for (auto& listener : listeners)
+        Guarded([&status] { return "An end listener of routine " + status->kind; }, [&] { listener(finished); });
 }
 
 void Scheduler::Stop(const RoutineHandle& handle) {
@@ -172,13 +176,14 @@ void Scheduler::StopAll(const Component* owner) {
 
 void Scheduler::OwnerDestroyed(const Component* owner) {
     StopAll(owner);
-    ++depth_;
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        RoutineRoot& r = *roots_[i];
-        if (r.dead) continue;
-        if (const Frame frame = OutermostOwnedBy(r, owner)) DropFrame(r, frame);
+    {
+        const ScopedValue dropping(depth_, depth_ + 1);
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            RoutineRoot& r = *roots_[i];
+            if (r.dead) continue;
+            if (const Frame frame = OutermostOwnedBy(r, owner)) DropFrame(r, frame);
+        }
     }
-    --depth_;
     Sweep();
 }
 
@@ -207,9 +212,8 @@ void Scheduler::DropFrame(RoutineRoot& r, Frame frame) {
     Stamp(next);
     r.wait = std::move(next);
     Routine* holder = frame.promise().holder_;
-    ++depth_;  // destructors of locals may call back into the scheduler
+    const ScopedValue dropping(depth_, depth_ + 1);  // destructors of locals may call back in
     holder->Reset();
-    --depth_;
 }
 
 void Scheduler::StopEverything() {
@@ -252,33 +256,52 @@ bool Scheduler::IsDue(const Wait& wait, WaitPhase phase) const {
 }
 
 void Scheduler::ResumeDue(WaitPhase phase) {
-    ++depth_;
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        RoutineRoot& r = *roots_[i];
-        if (r.dead || r.running || !r.wait) continue;
-        // An owner freed without being destroyed through the engine: its frames never resume.
-        if (const Frame orphan = OutermostOwnedBy(r, nullptr)) {
-            DropFrame(r, orphan);
-            continue;
+    {
+        const ScopedValue walking(depth_, depth_ + 1);
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            RoutineRoot& r = *roots_[i];
+            if (r.dead || r.running || !r.wait) continue;
+            // An owner freed without being destroyed through the engine: its frames never resume.
+            if (const Frame orphan = OutermostOwnedBy(r, nullptr)) {
+                DropFrame(r, orphan);
+                continue;
+            }
+            // A condition that throws ends its routine as faulted (Drive logs it), unresumed.
+            bool due = false;
+            try {
+                due = IsDue(*r.wait, phase);
+            } catch (...) {
+                r.error = std::current_exception();
+            }
+            if (!due && !r.error) continue;
+            r.wait.reset();
+            r.ready = !r.error;
+            Drive(r);
         }
-        if (!IsDue(*r.wait, phase)) continue;
-        r.wait.reset();
-        r.ready = true;
-        Drive(r);
-    }
-    for (std::size_t i = 0; i < taskWaits_.size(); ++i) {
-        if (taskWaits_[i].done) continue;
-        if (taskWaits_[i].continuation.life.expired()) {
+        for (std::size_t i = 0; i < taskWaits_.size(); ++i) {
+            if (taskWaits_[i].done) continue;
+            if (taskWaits_[i].continuation.life.expired()) {
+                taskWaits_[i].done = true;
+                continue;
+            }
+            bool due = false;
+            try {
+                due = IsDue(taskWaits_[i].wait, phase);
+            } catch (...) {
+                // WaitUntil hands its own errors to the task; any other wait's error drops it.
+                Log::Error("A task's wait failed: " + Describe(std::current_exception()) + "; the task is dropped");
+                taskWaits_[i].done = true;
+                const Continuation c = taskWaits_[i].continuation;
+                c.handle.destroy();  // its awaiters get TaskCanceled
+                continue;
+            }
+            if (!due) continue;
             taskWaits_[i].done = true;
-            continue;
+            const Continuation c = taskWaits_[i].continuation;
+            c.handle.resume();
         }
-        if (!IsDue(taskWaits_[i].wait, phase)) continue;
-        taskWaits_[i].done = true;
-        const Continuation c = taskWaits_[i].continuation;
-        c.handle.resume();
+        std::erase_if(taskWaits_, [](const TaskWait& w) { return w.done; });
     }
-    std::erase_if(taskWaits_, [](const TaskWait& w) { return w.done; });
-    --depth_;
     Sweep();
 }
 

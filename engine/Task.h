@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -32,6 +33,7 @@ void ScopeRemove(TaskScope& scope, std::coroutine_handle<> frame);
 // Shared by the task's frame, every Task object and completion source of it. Main thread only.
 class TaskStateBase {
 public:
+    const char* name = "";  // the coroutine function, for the log; empty for a completion source
     bool done = false;
     bool canceled = false;
     std::exception_ptr error;
@@ -135,8 +137,10 @@ private:
     template <typename Derived>
     class PromiseCommon : public detail::TaskPromiseBase {
     public:
-        Task get_return_object() {
+        // On g++ 12 the default argument names the coroutine function itself.
+        Task get_return_object(std::source_location where = std::source_location::current()) {
             auto state = std::make_shared<State>();
+            state->name = where.function_name();
             Bind(std::coroutine_handle<Derived>::from_promise(static_cast<Derived&>(*this)), state);
             return Task(std::move(state));
         }
@@ -185,6 +189,8 @@ public:
     bool IsCanceled() const { return state_ && state_->done && state_->canceled; }
     bool IsFaulted() const { return state_ && state_->done && state_->error; }
     bool IsCompletedSuccessfully() const { return IsDone() && !state_->canceled && !state_->error; }
+    // The coroutine function that made it (for the log); empty for a completion source's task.
+    const char* Name() const { return state_ ? state_->name : ""; }
 
     // The result; rethrows the task's error, TaskCanceled when it was dropped. Only once done.
     decltype(auto) Result() const {

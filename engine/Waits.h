@@ -2,6 +2,7 @@
 #pragma once
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <utility>
 
@@ -61,18 +62,33 @@ public:
 
 // Does not suspend when the condition already holds; otherwise tests it after every later update.
 // The condition must capture only what outlives the wait (this, references); see COROUTINES traps.
+// What the condition throws ends the wait and is thrown where it is awaited: uncaught, it ends
+// the routine or task as faulted.
 class WaitUntil final {
 public:
     explicit WaitUntil(std::function<bool()> condition) : condition_(std::move(condition)) {}
     bool await_ready() const { return condition_(); }
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> h) {
-        h.promise().SuspendOn(Wait(WaitKind::Condition, 0, std::move(condition_)), h);
+        // The awaiter lives in the suspended frame, and the wait never outlives the suspension.
+        h.promise().SuspendOn(Wait(WaitKind::Condition, 0, [this] { return Test(); }), h);
     }
-    void await_resume() const noexcept {}
+    void await_resume() const {
+        if (error_) std::rethrow_exception(error_);
+    }
 
 private:
+    bool Test() {
+        try {
+            return condition_();
+        } catch (...) {
+            error_ = std::current_exception();
+            return true;
+        }
+    }
+
     std::function<bool()> condition_;
+    std::exception_ptr error_;
 };
 
 // Waits as long as the condition holds.
@@ -82,7 +98,7 @@ public:
     bool await_ready() const { return until_.await_ready(); }
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> h) { until_.await_suspend(h); }
-    void await_resume() const noexcept {}
+    void await_resume() const { until_.await_resume(); }
 
 private:
     static std::function<bool()> Negate(std::function<bool()> c) {

@@ -2,6 +2,7 @@
 // tasks dropped with their owner, and the wrapper for tasks started without waiting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -192,7 +193,11 @@ TEST_F(Tasks, ATaskStartedWithoutWaitingLogsItsErrorAndIgnoresCancellation) {
     };
     engine::Forget(failing());
     runner.Step(2);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "menu hide failed"));
+    // "Task <the lambda's name> failed: menu hide failed"
+    const auto entries = log.Entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const LogEntry& e) {
+        return e.level == LogLevel::Error && e.text.starts_with("Task ") && e.text.ends_with(" failed: menu hide failed");
+    }));
 
     log.Clear();
     CompletionSource<void> never;
