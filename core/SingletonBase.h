@@ -1,6 +1,8 @@
 // A process-wide single instance of a plain class, made on first access from any thread.
 #pragma once
 
+#include <atomic>
+
 // T derives from SingletonBase<T> and may keep its constructor private by befriending
 // SingletonBase<T>. The instance lives until the process ends.
 template <typename T>
@@ -11,6 +13,8 @@ public:
         static T* const sInstance = CreateInstanceOfT();
         return *sInstance;
     }
+    // The instance once it has been fully made, else null; never makes it.
+    static T* IfMade() { return made_.load(std::memory_order_acquire); }
 
 protected:
     SingletonBase() = default;
@@ -19,5 +23,11 @@ protected:
     SingletonBase& operator=(const SingletonBase&) = delete;
 
 private:
-    static T* CreateInstanceOfT() { return new T(); }  // never deleted: lives for the process
+    static T* CreateInstanceOfT() {  // never deleted: lives for the process
+        T* instance = new T();
+        made_.store(instance, std::memory_order_release);
+        return instance;
+    }
+
+    static inline std::atomic<T*> made_{nullptr};
 };

@@ -1,5 +1,6 @@
 // The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a picture.
 #include <charconv>
+#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
 #include "monetisation/Ads.h"
+#include "play/GameSave.h"
 #include "scenes/ScreenOpening.h"
 #include "scenes/Soak.h"
 #include "scenes/StartGame.h"
@@ -224,9 +226,7 @@ int Window(const Options& o) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const auto options = Parse(argc, argv);
     if (!options) {
         return 2;
@@ -246,4 +246,24 @@ int main(int argc, char** argv) {
         return report.Passed() ? 0 : 1;
     }
     return options->screenshot ? Screenshot(*options) : Window(*options);
+}
+
+// An error that escaped everything else: one line on the error stream (the log's), and the
+// player's progress kept when a save has been loaded. Never makes a save only to write it.
+int Stopped(const std::string& why) {
+    Log::Error("ballsort stopped: " + why);
+    if (const GameSave* save = GameSave::IfMade()) save->Save();
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        return Stopped(e.what());
+    } catch (...) {
+        return Stopped("unknown error");
+    }
 }
