@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "engine/Guarded.h"
+
 AdWorker::AdWorker(std::shared_ptr<const AdClock> clock, Threading threading) : clock_(std::move(clock)) {
     if (threading == Threading::OWN_THREAD) thread_ = std::thread([this] { Run(); });
 }
@@ -52,7 +54,8 @@ void AdWorker::RunDue(std::unique_lock<std::mutex>& lock) {
         std::function<void()> action = std::move(const_cast<Entry&>(entries_.top()).action);
         entries_.pop();
         lock.unlock();
-        action();
+        // An escaping error would end the advert thread's process; the log is thread-safe.
+        engine::Guarded([] { return "An advert action"; }, action);
         action = nullptr;  // release what it holds before taking the lock again
         lock.lock();
     }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -228,6 +229,21 @@ TEST(AdWorkerTest, RunsActionsByTimeThenOrderAndDropsThoseNotDueWhenStopped) {
     }
     EXPECT_EQ(journal.Entries(), (Entries{"a", "a, then", "b", "c"}));
     EXPECT_FALSE(late);
+}
+
+TEST(AdWorkerTest, AnActionThatThrowsIsLoggedAndTheThreadRunsTheNextOnes) {
+    LogCapture log;
+    auto clock = std::make_shared<ManualAdClock>();
+    Journal journal;
+    AdWorker worker(clock);
+    worker.After(1, [] { throw std::runtime_error("provider gone"); });
+    worker.After(1, [&] { journal.Add("after"); });
+    clock->Set(1);
+    worker.Settle();
+    worker.After(0, [&] { journal.Add("later"); });
+    worker.Settle();
+    EXPECT_EQ(journal.Entries(), (Entries{"after", "later"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "An advert action failed: provider gone"));
 }
 
 }  // namespace
