@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/Log.h"
@@ -148,7 +149,10 @@ TEST_F(ShareButtonTest, ABridgeErrorDuringAClickEndsThatClickAndIsLogged) {
     bridge_->failOn = "currentActivity";
     Click(button);
     EXPECT_TRUE(shared_.empty());
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "no activity found to handle the intent"));
+    const auto entries = log_.Entries();  // "Task <the click's task> failed: <the bridge's message>"
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const LogEntry& e) {
+        return e.level == LogLevel::Error && e.text.ends_with("failed: no activity found to handle the intent");
+    }));
     bridge_->failOn.clear();
     Click(button);
     EXPECT_EQ(shared_.size(), 1u) << "the game carries on";
