@@ -2,6 +2,7 @@
 #include "core/Log.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,14 @@ Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
     return previous;
+}
+
+std::string Log::Excerpt(std::string_view value) {
+    if (value.size() <= EXCERPT_CHARS) return std::string(value);
+    std::size_t cut = EXCERPT_CHARS;
+    // Never cut a UTF-8 sequence in two.
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(value.substr(0, cut)) + "... (" + std::to_string(value.size() - cut) + " more bytes)";
 }
 
 LogCapture::LogCapture() {

@@ -27,6 +27,12 @@ public:
 
     // Replaces the sink (the default writes to standard error); returns the previous one.
     static Sink SetSink(Sink sink);
+
+    // A value read from outside (a file, a command line) as a log line may quote it: cut to its
+    // first EXCERPT_CHARS characters, with how much was left out, so that a huge bad value
+    // cannot flood the log.
+    static constexpr std::size_t EXCERPT_CHARS = 200;
+    static std::string Excerpt(std::string_view value);
 };
 
 // Records every line written while it lives, instead of printing it. Not nestable across threads:

@@ -2,7 +2,6 @@
 #include "app/cli/CatalogueCommands.h"
 
 #include <charconv>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -10,6 +9,7 @@
 #include "app/cli/CatalogueAuthor.h"
 #include "app/cli/CliArgs.h"
 #include "app/cli/CliError.h"
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 
 namespace cli {
@@ -39,27 +39,6 @@ std::uint64_t ParseSeed(const std::string& text) {
     if (text.empty() || ec != std::errc() || end != text.data() + text.size())
         throw CliError("--seed must be a non-negative integer, not '" + text + "'");
     return value;
-}
-
-// Writes beside the target and renames, so an interrupted run never leaves half a catalogue.
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::ostream& err) {
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file.flush()) {
-            err << "ballsort-cli: cannot write " << temporary.string() << '\n';
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        err << "ballsort-cli: cannot replace " << path.string() << ": " << ec.message() << '\n';
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
 }
 
 int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -94,7 +73,12 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << json;
         return 0;
     }
-    if (!WriteFile(outFile, json, err)) return 1;
+    // Beside the target, synced and renamed: an interrupted run or a power cut never leaves half
+    // a catalogue.
+    if (const auto why = AtomicFile::Write(outFile, json)) {
+        err << "ballsort-cli: " << *why << '\n';
+        return 1;
+    }
     err << "wrote " << levels.size() << " recipes to " << outFile << '\n';
     return 0;
 }
