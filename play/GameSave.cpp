@@ -1,24 +1,25 @@
-// Reading, repairing and atomically writing the save file.
+// Reading (field by field), repairing and atomically writing the save file.
 #include "play/GameSave.h"
 
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
+#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 
 namespace {
@@ -26,80 +27,126 @@ namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-// Thrown for a document that parses as JSON but is no save; the message names the culprit.
+// Thrown for a document that parses as JSON but is no save at all; the message names the culprit.
 struct BadSave final : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-std::int32_t ReadInt(const Json& value, const std::string& what) {
-    if (value.is_null()) return 0;
-    if (value.is_number_integer()) {
-        // Unsigned and signed 64-bit forms both land here; anything outside 32 bits is no save of ours.
-        if (value.is_number_unsigned()) {
-            const auto u = value.get<std::uint64_t>();
-            if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
-                return static_cast<std::int32_t>(u);
-        } else {
-            const auto s = value.get<std::int64_t>();
-            if (s >= std::numeric_limits<std::int32_t>::min() && s <= std::numeric_limits<std::int32_t>::max())
-                return static_cast<std::int32_t>(s);
-        }
-    }
-    throw BadSave(what + " is not a 32-bit integer");
-}
+// Collects the names of the values that kept their defaults, for one log line.
+class FieldReader final {
+public:
+    explicit FieldReader(const Json& doc) : doc_(doc) {}
 
-std::set<std::int32_t> ReadSet(const Json& value, const std::string& what) {
-    std::set<std::int32_t> out;
-    if (value.is_null()) return out;
-    if (!value.is_array()) throw BadSave(what + " is not an array");
-    for (const Json& element : value) out.insert(ReadInt(element, what + " element"));
-    return out;
-}
-
-std::int32_t ReadLevelKey(const std::string& key) {
-    std::int32_t index = 0;
-    const char* end = key.data() + key.size();
-    const auto [ptr, ec] = std::from_chars(key.data(), end, index);
-    if (key.empty() || ec != std::errc() || ptr != end)
-        throw BadSave("levelCompletedInfo key \"" + key + "\" is not a level index");
-    return index;
-}
-
-GameSave::Data ReadData(const Json& doc) {
-    if (!doc.is_object()) throw BadSave("the document is not a JSON object");
-    GameSave::Data data;
-    // Keys missing from the file keep their zero value; unknown keys are ignored.
-    const auto field = [&doc](const char* key) -> const Json& {
+    const Json& Field(const char* key) const {
         static const Json null;
-        const auto it = doc.find(key);
-        return it == doc.end() ? null : *it;
-    };
-    if (const Json& v = field("langCode"); !v.is_null()) {
-        if (!v.is_string()) throw BadSave("langCode is not a string");
-        data.langCode = v.get<std::string>();
+        const auto it = doc_.find(key);
+        return it == doc_.end() ? null : *it;
     }
-    data.levelIndex = ReadInt(field("levelIndex"), "levelIndex");
-    data.coins = ReadInt(field("coins"), "coins");
-    data.rateUsCounter = ReadInt(field("rateUsCounter"), "rateUsCounter");
-    if (const Json& v = field("rateUsInhibit"); !v.is_null()) {
-        if (!v.is_boolean()) throw BadSave("rateUsInhibit is not true or false");
-        data.rateUsInhibit = v.get<bool>();
+
+    // Null (and absent) reads as 0. A number with a fractional part, or one outside 32 bits, is
+    // no count of ours; 321.0 is 321.
+    std::optional<std::int32_t> Int(const Json& value, const std::string& what) {
+        if (value.is_null()) return 0;
+        constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+        constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+        if (value.is_number_unsigned()) {
+            if (const auto u = value.get<std::uint64_t>(); u <= static_cast<std::uint64_t>(hi))
+                return static_cast<std::int32_t>(u);
+        } else if (value.is_number_integer()) {
+            if (const auto s = value.get<std::int64_t>(); s >= lo && s <= hi) return static_cast<std::int32_t>(s);
+        } else if (value.is_number_float()) {
+            const double d = value.get<double>();
+            if (d >= lo && d <= hi && std::trunc(d) == d) return static_cast<std::int32_t>(d);
+        }
+        Bad(what, value);
+        return std::nullopt;
     }
-    data.ballUseSkin = ReadSet(field("ballUseSkin"), "ballUseSkin");
-    data.unlockedBallSkins = ReadSet(field("unlockedBallSkins"), "unlockedBallSkins");
-    data.unlockedPets = ReadSet(field("unlockedPets"), "unlockedPets");
-    data.petIndex = ReadInt(field("petIndex"), "petIndex");
-    if (const Json& v = field("levelCompletedInfo"); !v.is_null()) {
-        if (!v.is_object()) throw BadSave("levelCompletedInfo is not an object");
-        for (const auto& [key, info] : v.items()) {
-            if (!info.is_object()) throw BadSave("levelCompletedInfo \"" + key + "\" is not an object");
+
+    void Int(const char* key, std::int32_t& out) {
+        if (const auto v = Int(Field(key), key)) out = *v;
+    }
+
+    // A value of the wrong kind leaves the set empty; a bad element is left out alone.
+    void Set(const char* key, std::set<std::int32_t>& out) {
+        const Json& value = Field(key);
+        if (value.is_null()) return;
+        if (!value.is_array()) return Bad(key, value);
+        for (const Json& element : value)
+            if (const auto v = Int(element, std::string(key) + " element")) out.insert(*v);
+    }
+
+    void Levels(std::map<std::int32_t, GameSave::LevelCompletedInfo>& out) {
+        const Json& value = Field("levelCompletedInfo");
+        if (value.is_null()) return;
+        if (!value.is_object()) return Bad("levelCompletedInfo", value);
+        for (const auto& [key, info] : value.items()) {
+            std::int32_t index = 0;
+            const char* end = key.data() + key.size();
+            const auto [ptr, ec] = std::from_chars(key.data(), end, index);
+            if (key.empty() || ec != std::errc() || ptr != end) {
+                faults_.push_back("levelCompletedInfo key \"" + Log::Excerpt(key) + "\" (not a level index)");
+                continue;
+            }
+            const std::string what = "levelCompletedInfo \"" + key + "\"";
+            if (!info.is_object()) {
+                Bad(what, info);
+                continue;
+            }
             GameSave::LevelCompletedInfo entry;
             if (const auto moves = info.find("numberOfMoves"); moves != info.end())
-                entry.numberOfMoves = ReadInt(*moves, "numberOfMoves of level " + key);
-            data.levelCompletedInfo[ReadLevelKey(key)] = entry;
+                entry.numberOfMoves = Int(*moves, what + " numberOfMoves").value_or(0);
+            out[index] = entry;
         }
     }
+
+    void String(const char* key, std::string& out) {
+        const Json& value = Field(key);
+        if (value.is_null()) return;
+        if (!value.is_string()) return Bad(key, value);
+        out = value.get<std::string>();
+    }
+
+    void Bool(const char* key, bool& out) {
+        const Json& value = Field(key);
+        if (value.is_null()) return;
+        if (!value.is_boolean()) return Bad(key, value);
+        out = value.get<bool>();
+    }
+
+    const std::vector<std::string>& Faults() const { return faults_; }
+
+private:
+    void Bad(const std::string& what, const Json& value) {
+        faults_.push_back(what + " (" + Log::Excerpt(value.dump()) + ")");
+    }
+
+    const Json& doc_;
+    std::vector<std::string> faults_;
+};
+
+// Every field the document gets right; the names of those it does not go to `faults`.
+GameSave::Data ReadData(const Json& doc, std::vector<std::string>& faults) {
+    if (!doc.is_object()) throw BadSave("the document is not a JSON object");
+    GameSave::Data data;
+    FieldReader read(doc);
+    read.String("langCode", data.langCode);
+    read.Int("levelIndex", data.levelIndex);
+    read.Int("coins", data.coins);
+    read.Int("rateUsCounter", data.rateUsCounter);
+    read.Bool("rateUsInhibit", data.rateUsInhibit);
+    read.Set("ballUseSkin", data.ballUseSkin);
+    read.Set("unlockedBallSkins", data.unlockedBallSkins);
+    read.Set("unlockedPets", data.unlockedPets);
+    read.Int("petIndex", data.petIndex);
+    read.Levels(data.levelCompletedInfo);
+    faults = read.Faults();
     return data;
+}
+
+OrderedJson Array(const std::set<std::int32_t>& values) {
+    OrderedJson out = OrderedJson::array();
+    for (std::int32_t v : values) out.push_back(v);
+    return out;
 }
 
 OrderedJson WriteData(const GameSave::Data& data) {
@@ -109,30 +156,37 @@ OrderedJson WriteData(const GameSave::Data& data) {
     doc["coins"] = data.coins;
     doc["rateUsCounter"] = data.rateUsCounter;
     doc["rateUsInhibit"] = data.rateUsInhibit;
-    doc["ballUseSkin"] = OrderedJson::array();
-    for (std::int32_t c : data.ballUseSkin) doc["ballUseSkin"].push_back(c);
-    doc["unlockedBallSkins"] = OrderedJson::array();
-    for (std::int32_t c : data.unlockedBallSkins) doc["unlockedBallSkins"].push_back(c);
-    doc["unlockedPets"] = OrderedJson::array();
-    for (std::int32_t p : data.unlockedPets) doc["unlockedPets"].push_back(p);
+    doc["ballUseSkin"] = Array(data.ballUseSkin);
+    doc["unlockedBallSkins"] = Array(data.unlockedBallSkins);
+    doc["unlockedPets"] = Array(data.unlockedPets);
     doc["petIndex"] = data.petIndex;
+    // The keys come unique and in order from the map: appended directly, since the ordered
+    // object's own insert looks each key up first, which is quadratic in the completed levels.
     OrderedJson levels = OrderedJson::object();
+    auto& members = static_cast<std::vector<std::pair<const std::string, OrderedJson>>&>(
+        levels.get_ref<OrderedJson::object_t&>());
+    members.reserve(data.levelCompletedInfo.size());
     for (const auto& [index, info] : data.levelCompletedInfo)
-        levels[std::to_string(index)] = OrderedJson{{"numberOfMoves", info.numberOfMoves}};
+        members.emplace_back(std::to_string(index), OrderedJson{{"numberOfMoves", info.numberOfMoves}});
     doc["levelCompletedInfo"] = std::move(levels);
     return doc;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();  // an empty file leaves `in` good and `out` empty: the parser rejects it
-    if (in.bad()) return false;
-    text = std::move(out).str();
-    return true;
+// The whole file, or the errno of why it could not be read.
+int ReadWholeFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    char buffer[1 << 16];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return error;
 }
 
 std::string TimeStamp() {
@@ -144,30 +198,63 @@ std::string TimeStamp() {
     return text;
 }
 
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) out += (out.empty() ? "" : ", ") + part;
+    return out;
+}
+
 }  // namespace
 
-GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") {
-    Load();
-    Repair();
+GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") { Load(); }
+
+void GameSave::SaveIfLoaded() {
+    if (GameSave* save = loaded_.load()) save->Save();
 }
 
 void GameSave::Load() {
+    const bool partly = Read();
+    Repair();
+    // The file kept aside, the good part of it becomes the save at once.
+    if (partly) Save();
+}
+
+bool GameSave::Read() {
     Log::Info("caminho: " + path_);
+    unreadable_ = false;
     std::error_code ec;
-    if (!std::filesystem::exists(path_, ec)) return;
+    if (!std::filesystem::exists(path_, ec)) return false;
+    // Only a regular file can be a save; anything else in its place is set aside like a damaged one.
+    if (!std::filesystem::is_regular_file(path_, ec)) {
+        SetAsideAsDamaged("it is not a file");
+        return false;
+    }
 
     std::string text;
-    if (!ReadWholeFile(path_, text)) {
-        MoveAside("the file cannot be read");
-        return;
+    if (const int error = ReadWholeFile(path_, text); error != 0) {
+        // The save may be whole and only out of reach for now: leave it for a later run.
+        unreadable_ = true;
+        Log::Error("Save file " + path_ + " cannot be read (" + std::strerror(error) +
+                   "); it is left as it is and this game is not saved");
+        return false;
     }
+    std::vector<std::string> faults;
     try {
-        data = ReadData(Json::parse(text));
+        data = ReadData(Json::parse(text), faults);
     } catch (const Json::exception& e) {
-        MoveAside(std::string("it is not valid JSON: ") + e.what());
+        SetAsideAsDamaged(std::string("it is not valid JSON: ") + Log::Excerpt(e.what()));
+        return false;
     } catch (const BadSave& e) {
-        MoveAside(std::string("it is not a save: ") + e.what());
+        SetAsideAsDamaged(std::string("it is not a save: ") + e.what());
+        return false;
     }
+    if (faults.empty()) return false;
+    // The rest of the save is good: keep the original for inspection and go on with the repair.
+    const Aside aside = MoveAside();
+    Log::Error("Save file " + path_ + " has bad values, which start from their defaults: " + Joined(faults) +
+               (aside.failure.empty() ? "; the original is kept as " + aside.path
+                                      : "; the original could not be kept aside (" + aside.failure + ")"));
+    return true;
 }
 
 void GameSave::Repair() {
@@ -176,57 +263,35 @@ void GameSave::Repair() {
     if (data.unlockedPets.empty()) data.unlockedPets.insert(0);
 }
 
-void GameSave::MoveAside(const std::string& why) const {
-    std::string aside = path_ + ".corrupt-" + TimeStamp();
+GameSave::Aside GameSave::MoveAside() const {
+    Aside aside{path_ + ".corrupt-" + TimeStamp(), ""};
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(aside, ec); ++n)
-        aside = path_ + ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
-    std::filesystem::rename(path_, aside, ec);
+    for (int n = 1; std::filesystem::exists(aside.path, ec); ++n)
+        aside.path = path_ + ".corrupt-" + TimeStamp() + "-" + std::to_string(n);
+    std::filesystem::rename(path_, aside.path, ec);
     if (ec) {
+        aside.failure = ec.message();
+    } else if (auto why = AtomicFile::SyncFolderOf(path_)) {
+        Log::Warning("Save file moved aside but " + *why);
+    }
+    return aside;
+}
+
+void GameSave::SetAsideAsDamaged(const std::string& why) {
+    const Aside aside = MoveAside();
+    if (!aside.failure.empty()) {
         Log::Error("Save file " + path_ + " is damaged (" + why + ") and could not be moved aside (" +
-                   ec.message() + "); starting from a new game");
+                   aside.failure + "); starting from a new game");
         return;
     }
-    Log::Error("Save file " + path_ + " is damaged (" + why + "); kept as " + aside +
+    Log::Error("Save file " + path_ + " is damaged (" + why + "); kept as " + aside.path +
                ", starting from a new game");
 }
 
 bool GameSave::Save() const {
-    return WriteTemporary(WriteData(data).dump(2) + "\n") && ReplaceWithTemporary();
-}
-
-bool GameSave::WriteTemporary(const std::string& text) const {
-    const std::string tmp = TemporaryPath();
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Log::Error("Cannot save the game to " + tmp + ": " + std::strerror(errno));
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    // The data must be on disk before the rename makes it the save, or a power cut could leave
-    // an empty file in its place.
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!ok) {
-        Log::Error("Cannot save the game to " + tmp + ": " + std::strerror(error));
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-    }
-    return ok;
-}
-
-bool GameSave::ReplaceWithTemporary() const {
-    std::error_code ec;
-    std::filesystem::rename(TemporaryPath(), path_, ec);
-    if (ec) {
-        Log::Error("Cannot save the game to " + path_ + ": " + ec.message());
+    if (unreadable_) return false;
+    if (const auto why = AtomicFile::Write(path_, WriteData(data).dump(2) + "\n")) {
+        Log::Error("Cannot save the game: " + *why);
         return false;
     }
     return true;

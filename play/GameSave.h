@@ -1,6 +1,7 @@
 // The player's saved state: one JSON file, loaded on first use and rewritten whole on every save.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -37,13 +38,23 @@ public:
     // platform's data folder ends with one. Instance() uses the platform's data folder.
     explicit GameSave(std::string dataFolder);
 
-    // Replaces `data` with the file's content when the file exists. A file that cannot be read or
-    // is not a valid save is moved aside ("<file>.corrupt-<time>") and `data` keeps the defaults.
+    // Replaces `data` with the file's content when the file exists, field by field: a field of
+    // the wrong type or out of range (a collection's element alone) keeps its default, the log
+    // names it, the file is kept aside ("<file>.corrupt-<time>") and the repaired save written.
+    // A file that is no save at all is kept aside the same way and `data` keeps the defaults.
+    // A file that exists but cannot be read (permissions, I/O error) stays where it is: `data`
+    // keeps the defaults and this instance never saves over it. Then the repairs: every skin in
+    // use is bought, and pet 0 is always owned.
     void Load();
 
     // Writes the whole of `data`: first to "<file>.tmp", then moved over the file, so that a crash
-    // mid-save leaves the previous file whole. Returns false (and logs why) when it could not.
+    // mid-save leaves the previous file whole. Returns false (and logs why) when it could not,
+    // and without a word when the file could not be read at load (see Load).
     bool Save() const;
+
+    // Saves the process-wide instance if it has been made (the game closing); does nothing
+    // otherwise, so that a run that never touched the save writes none.
+    static void SaveIfLoaded();
 
     const std::string& Path() const { return path_; }
 
@@ -51,16 +62,23 @@ public:
 
 private:
     friend class SingletonBase<GameSave>;
-    friend class GameSaveTestAccess;
 
     GameSave();
-  // lets a test stop a save between its two steps
 
+    // Fills `data` from the file; true when only part of it could be used.
+    bool Read();
     void Repair();
-    bool WriteTemporary(const std::string& text) const;
-    bool ReplaceWithTemporary() const;
-    std::string TemporaryPath() const { return path_ + ".tmp"; }
-    void MoveAside(const std::string& why) const;
+    // The path the file was moved to, or why it could not be.
+    struct Aside {
+        std::string path;
+        std::string failure;
+    };
+    Aside MoveAside() const;
+    void SetAsideAsDamaged(const std::string& why);
+
+    // Set once the process-wide instance exists, so that closing the game saves only a loaded save.
+    inline static std::atomic<GameSave*> loaded_{nullptr};
 
     std::string path_;
+    bool unreadable_ = false;  // the file exists but could not be read: never save over it
 };

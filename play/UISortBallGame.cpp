@@ -2,6 +2,7 @@
 #include "play/UISortBallGame.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "play/TubeLayout.h"
 #include "play/UIBall.h"
 #include "play/UITube.h"
+#include "play/WinAward.h"
 #include "util/Init.h"
 
 namespace {
@@ -64,12 +66,23 @@ void UISortBallGame::ChooseLanguage() {
     std::string code = save.data.langCode;
     if (code.empty()) code = DeviceLanguageCode();
     if (!Translation::SetLanguage(code)) {
-        // A save file from elsewhere may name a language this build does not have.
-        Log::Warning("Unknown language \"" + code + "\" in the saved game; using the device's.");
-        code = DeviceLanguageCode();
-        Translation::SetLanguage(code);
+        // A broken or older table says nothing about the player's choice: the saved code stays,
+        // to be used again once the table has it; this run shows the device's language.
+        const std::string device = DeviceLanguageCode();
+        Log::Warning("tr.json has no language \"" + Log::Excerpt(code) + "\"; showing \"" + device +
+                     "\" this time, the saved choice is kept.");
+        Translation::SetLanguage(device);
     }
-    save.data.langCode = code;
+    if (save.data.langCode.empty()) save.data.langCode = code;
+    save.Save();
+}
+
+void UISortBallGame::DropUnknownLevels(int levelCount) {
+    GameSave& save = GameSave::Instance();
+    const int dropped = LevelProgress::DropUnknownLevels(save.data, levelCount);
+    if (dropped == 0) return;
+    Log::Warning("Dropped " + std::to_string(dropped) + " completion records of levels outside the catalogue of " +
+                 std::to_string(levelCount) + " levels.");
     save.Save();
 }
 
@@ -79,6 +92,7 @@ void UISortBallGame::Start() {
         Log::Error("The level catalogue is empty: there is no level to play.");
         return;
     }
+    DropUnknownLevels(count);
     int level = startLevel.value_or(GameSave::Instance().data.levelIndex);
     if (level < 0 || level >= count) {
         // A save file from a longer catalogue, or edited by hand: open the nearest level.
@@ -188,6 +202,18 @@ void UISortBallGame::MoveBall(int fromTubeIndex, int toTubeIndex) {
     UndoStateChanged();
     numberOfMoves += 1;
     moveCountEvent.Invoke(numberOfMoves, currentLevel.bestMoveCount);
+    if (sortBallModel.IsEndGame()) RecordWin();
+}
+
+void UISortBallGame::RecordWin() {
+    GameSave& save = GameSave::Instance();
+    std::optional<int> recordBefore;
+    const auto stored = save.data.levelCompletedInfo.find(currentLevelIndex);
+    if (stored != save.data.levelCompletedInfo.end()) recordBefore = stored->second.numberOfMoves;
+    const WinAward award = WinAward::Compute(recordBefore, currentLevel.bestMoveCount, numberOfMoves);
+    LevelProgress::RecordCompletion(save.data, currentLevelIndex, numberOfMoves, generator->Count());
+    save.data.coins = LevelProgress::SaturatedSum(currentCoin, award.coins);
+    save.Save();
 }
 
 void UISortBallGame::Undo() {
@@ -250,12 +276,12 @@ void UISortBallGame::UndoStateChanged() {
 }
 
 void UISortBallGame::AddCoins(int value) {
-    currentCoin += value;
+    currentCoin = LevelProgress::SaturatedSum(currentCoin, value);
     coinChangedEvent.Invoke(currentCoin);
 }
 
 void UISortBallGame::SubCoins(int value) {
-    currentCoin -= value;
+    currentCoin = LevelProgress::SaturatedSum(currentCoin, -static_cast<std::int64_t>(value));
     coinChangedEvent.Invoke(currentCoin);
 }
 

@@ -53,6 +53,7 @@ public:
     void EnableUndo();
     void UndoStateChanged();
 
+    // Both hold the total at the ends of the 32-bit range rather than wrap.
     void AddCoins(int value);
     void SubCoins(int value);
     int Coins() const { return currentCoin; }
@@ -97,6 +98,13 @@ protected:
 
 private:
     void ChooseLanguage();
+    void DropUnknownLevels(int levelCount);
+    // A win is saved the moment it happens: its completion record, the next level unlocked and
+    // the coins it earns (before any doubling), so closing the game before the level complete
+    // screen has credited them loses nothing. The screen has read the level's record as it
+    // stood before the win from modelLevelCompleteEvent, and still credits the award with
+    // AddCoins and NextLevel, which save the same outcome again.
+    void RecordWin();
     void LayOutBoard(const GameSave::Data& data);
     void LogMoves(const std::vector<CanonicalMove>& moves);
 

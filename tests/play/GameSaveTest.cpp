@@ -1,4 +1,6 @@
 // Tests of the save file: defaults, repairs, layout, round trip, crash safety and damaged files.
+// The cases of single bad values, unreadable files and large saves run through the game's
+// start-up in SaveStartUpTest.cpp.
 #include "play/GameSave.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/Log.h"
 #include "engine/HeadlessRunner.h"
 #include "engine/Services.h"
 
 namespace fs = std::filesystem;
-
-// Runs the first half of a save only: the state a crash just before the rename leaves behind.
-class GameSaveTestAccess final {
-public:
-    static bool WriteTemporaryOnly(const GameSave& save) {
-        return save.WriteTemporary("{\"coins\": 999}\n");
-    }
-};
 
 namespace {
 
@@ -211,11 +206,7 @@ TEST_P(GameSaveDamagedTest, IsMovedAsideLoggedAndReplacedByTheDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GameSaveDamagedTest,
-                         ::testing::Values("", "{\"coins\": 4", "[1, 2]", "\"text\"", "{\"coins\": \"many\"}",
-                                           "{\"coins\": 3000000000}", "{\"coins\": 1.5}",
-                                           "{\"unlockedPets\": {\"0\": 1}}", "{\"levelCompletedInfo\": {\"x\": {}}}",
-                                           "{\"levelCompletedInfo\": {\"1\": 5}}", "{\"rateUsInhibit\": 1}",
-                                           "\xff\xfe{}"));
+                         ::testing::Values("", "{\"coins\": 4", "[1, 2]", "\"text\"", "\xff\xfe{}"));
 
 TEST_F(GameSaveTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheNextSaveWorks) {
     fs::create_directory(File());
@@ -231,7 +222,8 @@ TEST_F(GameSaveTest, ACrashBeforeTheFileIsReplacedKeepsThePreviousSave) {
     {
         GameSave save(Folder());
         save.data.coins = 999;
-        ASSERT_TRUE(GameSaveTestAccess::WriteTemporaryOnly(save));
+        // The first half of a save only: the state a crash just before the rename leaves behind.
+        ASSERT_FALSE(AtomicFile::WriteTemporary(save.Path(), "{\"coins\": 999}\n"));
     }
     EXPECT_EQ(ReadFile(), kAfterSomePlay);
 

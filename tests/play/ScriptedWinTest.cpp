@@ -41,4 +41,53 @@ TEST(ScriptedWin, FollowingTheHintsWinsTheFirstLevelAndTheSaveFileRecordsIt) {
     EXPECT_EQ(reread.data.levelIndex, 1);
 }
 
+void PlayToTheWinningMove(PlayDriver& driver) {
+    UISortBallGame& game = driver.Game();
+    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) {
+        ASSERT_TRUE(driver.WaitForHint());
+        const IndexMove m = driver.LastHint()->front();
+        driver.Tap(m.fromTubeIndex);
+        driver.Tap(m.toTubeIndex);
+        if (!game.IsEndGame()) {
+            ASSERT_TRUE(driver.Settle());
+        }
+    }
+    ASSERT_TRUE(game.IsEndGame());
+}
+
+GameSave::Data SavedNow() {
+    return GameSave(PlayDriver::SaveFolder().string() + "/").data;
+}
+
+// Level 0's best move count is 5: a first win in 5 moves earns 5 coins and the bonus of 2.
+TEST(ScriptedWin, AWinSurvivesClosingTheGameATenthOfASecondAfterTheWinningMove) {
+    {
+        PlayDriver driver(0);
+        PlayToTheWinningMove(driver);
+        ASSERT_EQ(driver.Game().CurrentNumberOfMoves(), 5);
+        driver.StepSeconds(0.1);
+        EXPECT_EQ(driver.Game().Coins(), 0) << "the level complete screen credits the coins itself";
+    }  // the game closes before the level complete screen is up
+    const GameSave::Data saved = SavedNow();
+    ASSERT_TRUE(saved.levelCompletedInfo.contains(0));
+    EXPECT_EQ(saved.levelCompletedInfo.at(0).numberOfMoves, 5);
+    EXPECT_EQ(saved.levelIndex, 1);
+    EXPECT_EQ(saved.coins, 7);
+}
+
+TEST(ScriptedWin, TheLevelCompleteScreenStillAwardsTheWinOnce) {
+    PlayDriver driver(0);
+    PlayToTheWinningMove(driver);
+    auto* screen = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+    ASSERT_NE(screen, nullptr);
+    driver.StepSeconds(5.0);
+    EXPECT_EQ(screen->WinCoin(), 7) << "worked out from the record as it stood before the win";
+    driver.TapElement(screen->nextButtonAnim->GetGameObject());
+    driver.StepSeconds(2.0);
+    EXPECT_EQ(driver.Game().CurrentLevelIndex(), 1);
+    EXPECT_EQ(driver.Game().Coins(), 7);
+    EXPECT_EQ(SavedNow().coins, 7);
+    EXPECT_EQ(SavedNow().rateUsCounter, 1);
+}
+
 }  // namespace

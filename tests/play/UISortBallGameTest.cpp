@@ -106,6 +106,18 @@ TEST(UISortBallGame, ASkinTurnsOnForEveryBallOfItsColourAndIsSavedForTheNextLoad
     EXPECT_NE(driver.Tube(0).Balls()[0]->GetSkin(1), driver.Tube(0).Balls()[0]->GetSprite(1));
 }
 
+TEST(UISortBallGame, TheCoinTotalStopsAtTheEndsOfThe32BitRange) {
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    game.AddCoins(2147483600);
+    game.AddCoins(100);
+    EXPECT_EQ(game.Coins(), 2147483647);
+    game.SubCoins(2147483647);
+    game.SubCoins(2147483647);
+    game.SubCoins(100);
+    EXPECT_EQ(game.Coins(), -2147483647 - 1);
+}
+
 TEST(UISortBallGame, RejectsAMoveTheBoardForbidsBeforeChangingAnything) {
     PlayDriver driver(0);
     UISortBallGame& game = driver.Game();

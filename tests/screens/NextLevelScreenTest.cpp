@@ -233,7 +233,7 @@ TEST_F(CompleteScreen, TheAwardAndTheLevelChangeRunOncePerDisplayHoweverTheButto
     EXPECT_EQ(Count("click"), 1);
 }
 
-TEST_F(CompleteScreen, ALevelLoadWithTheScreenUpPutsItAwayAndAwardsNothing) {
+TEST_F(CompleteScreen, ALevelLoadWithTheScreenUpPutsItAwayAndAwardsNothingMore) {
     Win();
     driver.StepSeconds(UNTIL_SHOWN + 0.6);
     ASSERT_TRUE(Shown());
@@ -243,7 +243,8 @@ TEST_F(CompleteScreen, ALevelLoadWithTheScreenUpPutsItAwayAndAwardsNothing) {
     driver.StepSeconds(4.0);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Count("coin_collect") + Count("star"), 0) << "the display ended where it stood";
-    EXPECT_EQ(game().Coins(), 0);
+    // The win saved its coins when it happened (7 for this first, perfect win); the screen adds none.
+    EXPECT_EQ(game().Coins(), 7);
     EXPECT_EQ(game().CurrentLevelIndex(), 3);
 }
 
