@@ -11,6 +11,7 @@
 #include "core/Log.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
+#include "engine/QuitSignals.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
 #include "engine/gfx/FramePresenter.h"
@@ -207,6 +208,7 @@ int Screenshot(const Options& o) {
 }
 
 int Window(const Options& o) {
+    engine::QuitSignals::Install();
     auto window = engine::sdl::SdlWindow::Open("ballsort", kWidth, kHeight);
     if (!window) {
         return 1;
@@ -222,6 +224,8 @@ int Window(const Options& o) {
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
         StartScene(o);
         engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
+        // Closed, or asked to end: whatever the game holds now is kept.
+        GameSave::SaveIfLoaded();
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FramePacer.h"
+#include "engine/QuitSignals.h"
 #include "engine/Services.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlWindow.h"
@@ -22,7 +23,7 @@ int SdlFrameLoop::Run(SdlWindow& window, Engine& engine, std::optional<int> fram
     FramePacer pacer(window.RefreshRate(), window.Backend()->PresentWaitsForDisplay());
     auto last = std::chrono::steady_clock::now();
     int ran = 0;
-    while ((!frames || ran < *frames) && !engine.QuitRequested() &&
+    while ((!frames || ran < *frames) && !engine.QuitRequested() && !QuitSignals::Received() &&
            SdlEventPump::Poll(window, engine.GetInput(), Services::GetScreen())) {
         const auto now = std::chrono::steady_clock::now();
         const float seconds =

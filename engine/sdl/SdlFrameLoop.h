@@ -13,7 +13,8 @@ class SdlWindow;
 
 class SdlFrameLoop final {
 public:
-    // Runs frames until the window is closed, the game asks to quit, or `frames` frames ran (when
+    // Runs frames until the window is closed, the game asks to quit, the process is asked to end
+    // (QuitSignals), or `frames` frames ran (when
     // given). Each frame steps the engine by the real time since the one before (at most 0.1 s,
     // so a stall does not jump the game), then waits for the display's next refresh. Returns the
     // frames run.

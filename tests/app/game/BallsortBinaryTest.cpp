@@ -199,6 +199,26 @@ TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
     fs::remove_all(dir);
 }
 
+// The window on the offscreen video driver; a termination request ends it like a close.
+TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
+    const fs::path dir = fs::temp_directory_path() / ("ballsort_term_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path errors = dir / "errors.txt";
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quoted(BALLSORT_BINARY) +
+                                " --no-ads --level 0 --data-dir " + Quoted(dir.string() + "/") + " 2>" +
+                                Quoted(errors.string()) + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid";
+    const int status = std::system(("timeout 60 sh -c " + Quoted(command)).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "ended by the signal instead of closing";
+    std::ifstream in(errors);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("[error]"), std::string::npos) << text.str();
+    EXPECT_TRUE(fs::exists(dir / "save.json"));
+    fs::remove_all(dir);
+}
+
 TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";
