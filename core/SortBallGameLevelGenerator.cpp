@@ -20,7 +20,8 @@ std::string ResourceFileName() {
 }
 
 // Why an element is not a usable recipe, or nothing when it is one.
-std::optional<std::string> ReadRecipe(const nlohmann::json& element, SortBallGameLevelGenerator::SortBallLevelConfig& out) {
+std::optional<std::string> ReadRecipe(const nlohmann::json& element, SortBallGameLevelGenerator::Limits limits,
+                                      SortBallGameLevelGenerator::SortBallLevelConfig& out) {
     if (!element.is_object()) return "is not an object";
     std::int32_t values[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -35,10 +36,10 @@ std::optional<std::string> ReadRecipe(const nlohmann::json& element, SortBallGam
         values[i] = static_cast<std::int32_t>(value);
     }
     out = {values[0], values[1], values[2], values[3]};
-    using Generator = SortBallGameLevelGenerator;
-    if (out.colors < 2 || out.colors > Generator::MAX_COLORS) return "has \"colors\" outside 2 to 26";
-    if (out.emptyTubes < 0 || out.colors + out.emptyTubes > Generator::MAX_TUBES)
-        return "has \"emptyTubes\" below 0 or more than 32 tubes in all";
+    if (out.colors < 2 || out.colors > limits.maxColors)
+        return "has \"colors\" outside 2 to " + std::to_string(limits.maxColors);
+    if (out.emptyTubes < 0 || out.colors + out.emptyTubes > limits.maxTubes)
+        return "has \"emptyTubes\" below 0 or more than " + std::to_string(limits.maxTubes) + " tubes in all";
     if (out.bestMoveCount < 1) return "has \"bestMoveCount\" below 1";
     return std::nullopt;
 }
@@ -46,9 +47,11 @@ std::optional<std::string> ReadRecipe(const nlohmann::json& element, SortBallGam
 }  // namespace
 
 SortBallGameLevelGenerator::SortBallGameLevelGenerator()
-    : SortBallGameLevelGenerator(ResourceFileName(), Resources::LoadText("levels")) {}
+    : SortBallGameLevelGenerator(ResourceFileName(), Resources::LoadText("levels"),
+                                 GAME_LIMITS) {}
 
-SortBallGameLevelGenerator::SortBallGameLevelGenerator(std::string_view fileName, const std::optional<std::string>& text) {
+SortBallGameLevelGenerator::SortBallGameLevelGenerator(std::string_view fileName, const std::optional<std::string>& text,
+                                                       Limits limits) {
     Log::Info("CARREGANDO LEVELS DO RESOURCE");
     const std::string file(fileName);
     if (!text) {
@@ -56,7 +59,7 @@ SortBallGameLevelGenerator::SortBallGameLevelGenerator(std::string_view fileName
     } else if (text->empty()) {
         Log::Error("Level catalogue " + file + " is empty; there are no levels.");
     } else {
-        ParseResult parsed = Parse(*text);
+        ParseResult parsed = Parse(*text, limits);
         for (const auto& problem : parsed.problems) Log::Error("Level catalogue " + file + ": " + problem);
         levels = std::move(parsed.levels);
     }
@@ -71,7 +74,7 @@ SortBallGameLevelGenerator::SortBallGameLevelGenerator(std::string_view fileName
     Log::Info("Level 200 total cash: " + std::to_string(total));
 }
 
-SortBallGameLevelGenerator::ParseResult SortBallGameLevelGenerator::Parse(std::string_view text) {
+SortBallGameLevelGenerator::ParseResult SortBallGameLevelGenerator::Parse(std::string_view text, Limits limits) {
     ParseResult result;
     nlohmann::json document;
     try {
@@ -86,7 +89,7 @@ SortBallGameLevelGenerator::ParseResult SortBallGameLevelGenerator::Parse(std::s
     }
     for (std::size_t i = 0; i < document.size(); ++i) {
         SortBallLevelConfig recipe;
-        if (const auto problem = ReadRecipe(document[i], recipe)) {
+        if (const auto problem = ReadRecipe(document[i], limits, recipe)) {
             result.problems.push_back("element " + std::to_string(i) + " " + *problem + "; it is left out");
         } else {
             result.levels.push_back(recipe);

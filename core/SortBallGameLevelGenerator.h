@@ -31,12 +31,26 @@ public:
     static constexpr int EXPECTED_LEVELS = 200;  // the first-levels cash total is taken over these
     static constexpr int MAX_COLORS = 26;        // one letter per colour
     static constexpr int MAX_TUBES = 32;         // what the solver handles
+    // What the game can show: a ball picture per colour, and two rows of seven tubes (a third
+    // row would fall below the view). The command-line tool works to the wider limits above.
+    static constexpr int PLAYABLE_COLORS = 12;
+    static constexpr int PLAYABLE_TUBES = 14;
+
+    struct Limits {
+        int maxColors;
+        int maxTubes;
+    };
+    static constexpr Limits TOOL_LIMITS{MAX_COLORS, MAX_TUBES};
+    static constexpr Limits GAME_LIMITS{PLAYABLE_COLORS, PLAYABLE_TUBES};
 
     // A catalogue read from the given text (nothing: the file is missing), named by fileName in
-    // its log lines. The instance reads the "levels" resource.
-    SortBallGameLevelGenerator(std::string_view fileName, const std::optional<std::string>& text);
+    // its log lines; recipes beyond the limits are named in the log and left out, like any
+    // recipe that cannot be read. The instance reads the "levels" resource with the game's
+    // limits, so that it holds the levels the game plays.
+    SortBallGameLevelGenerator(std::string_view fileName, const std::optional<std::string>& text,
+                               Limits limits = TOOL_LIMITS);
 
-    static ParseResult Parse(std::string_view text);
+    static ParseResult Parse(std::string_view text, Limits limits = TOOL_LIMITS);
     // One recipe per line, in the resource's format.
     static std::string ToJson(const std::vector<SortBallLevelConfig>& levels);
 

@@ -3,11 +3,15 @@
 
 #include <algorithm>
 
+#include "core/SortBallGameLevelGenerator.h"
 #include "pixel/PixelMath.h"
 
 namespace {
 
 constexpr float PIXEL = 0.0625f;
+
+// Two rows fit the view; the catalogue leaves out the levels that would need a third.
+static_assert(2 * TubeLayout::MAX_PER_ROW >= SortBallGameLevelGenerator::PLAYABLE_TUBES);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/SortBallGameLevelGenerator.h"
 #include "engine/BoxCollider.h"
 #include "engine/Objects.h"
 #include "engine/gfx/Graphics.h"
@@ -73,6 +74,9 @@ void BuildTube(engine::GameObject& root) {
     pop->easeFunction = Easing::Functions::BackEaseOut;
     tube->x = x;
 }
+
+static_assert(BoardTemplates::COLOR_COUNT >= SortBallGameLevelGenerator::PLAYABLE_COLORS,
+              "every colour the catalogue lets the game play needs a ball picture");
 
 void BuildBall(engine::GameObject& root) {
     auto* renderer = root.AddComponent<engine::SpriteRenderer>();

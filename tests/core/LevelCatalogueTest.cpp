@@ -168,3 +168,19 @@ TEST(ShippedCatalogue, ASeededSampleSolvesInExactlyItsBestMoveCount) {
         EXPECT_EQ(static_cast<int>(moves->size()), r.bestMoveCount) << "level " << i;
     }
 }
+
+TEST(LevelCatalogue, TheGameLeavesOutRecipesItCannotShowAndTheToolKeepsThem) {
+    const std::vector<Recipe> recipes = {{12, 2, 1, 30}, {13, 1, 2, 30}, {10, 5, 3, 30}, {4, 2, 4, 9}};
+    const std::string text = SortBallGameLevelGenerator::ToJson(recipes);
+    {
+        LogCapture log;
+        const SortBallGameLevelGenerator game("levels.json", text, SortBallGameLevelGenerator::GAME_LIMITS);
+        EXPECT_EQ(game.Levels(), (std::vector<Recipe>{recipes[0], recipes[3]}));
+        EXPECT_TRUE(HasErrorWith(log, "levels.json: element 1 has \"colors\" outside 2 to 12; it is left out"));
+        EXPECT_TRUE(HasErrorWith(log, "levels.json: element 2 has \"emptyTubes\" below 0 or more than 14 tubes"));
+    }
+    LogCapture log;
+    const SortBallGameLevelGenerator tool("levels.json", text);
+    EXPECT_EQ(tool.Levels(), recipes);
+    EXPECT_EQ(SortBallGameLevelGenerator::Parse(text).levels, recipes);
+}

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "core/SortBallGameLevelGenerator.h"
+
 namespace {
 
 struct LayoutCase {
@@ -62,3 +64,10 @@ TEST(TubeLayout, KeepsSmallBoardsInOneRowAndSplitsLargerOnesEvenly) {
 }
 
 }  // namespace
+
+TEST(TubeLayout, EveryBoardTheGamePlaysFitsInTwoRowsAndOneMoreTubeWouldNot) {
+    const int most = SortBallGameLevelGenerator::PLAYABLE_TUBES;
+    for (int count = 1; count <= most; ++count)
+        for (int i = 0; i < count; ++i) EXPECT_GE(TubeLayout::TubePosition(i, count).y, -5.0f) << i << " of " << count;
+    EXPECT_LT(TubeLayout::TubePosition(most, most + 1).y, -5.0f) << "a third row, below the view";
+}
