@@ -68,10 +68,17 @@ void LocalRewardedAd::Show() {
         }
         state_ = State::SHOWING;
     }
+    if (!settings_.enabled) {
+        // Adverts switched off: the reward comes at once, unwatched.
+        EarnReward();
+        Close();
+        return;
+    }
     const std::shared_ptr<LocalAdSdk> sdk = sdk_.lock();
-    if (settings_.enabled && sdk && sdk->Present(shared_from_this())) return;
-    // Adverts switched off, or nothing on screen to play the video: the reward comes unwatched.
-    EarnReward();
+    if (sdk && sdk->Present(shared_from_this())) return;
+    // Another video already up, or no advert screen: a failed show closes without the reward,
+    // and the screen that offered it asks for another advert.
+    Log::Warning("Rewarded advert " + adUnitId_ + " could not be put on screen; no reward");
     Close();
 }
 

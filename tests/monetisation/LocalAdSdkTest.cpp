@@ -147,6 +147,28 @@ TEST_F(LocalAdSdkTest, AVideoClosedEarlyGivesNoReward) {
     EXPECT_FALSE(ad->Rewarded());
 }
 
+TEST_F(LocalAdSdkTest, AVideoThatCannotBePutOnScreenClosesWithoutReward) {
+    // No advert screen at all, then one that refuses (another video is already up).
+    auto sdk = Make(AdSettings{});
+    auto refused = Make(AdSettings{});
+    refused->SetPresenter([](const std::shared_ptr<LocalRewardedAd>&) { return false; });
+    auto first = Rewarded(sdk);
+    auto second = Rewarded(refused);
+    first->LoadAd(AdRequest{});
+    second->LoadAd(AdRequest{});
+    At(sdk, 2);
+    refused->Settle();
+    LogCapture log;
+    first->Show();
+    second->Show();
+    sdk->Settle();
+    refused->Settle();
+    EXPECT_EQ(journal_.Entries(), (Entries{"loaded", "loaded", "closed", "closed"}));
+    EXPECT_FALSE(first->Rewarded());
+    EXPECT_FALSE(second->Rewarded());
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Rewarded advert house-rewarded could not be put on screen"));
+}
+
 TEST_F(LocalAdSdkTest, SwitchedOffThereIsNoBannerAndVideosRewardAtOnce) {
     AdSettings settings;
     settings.enabled = false;
