@@ -6,6 +6,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/PositionBudgetExceeded.h"
+
 SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive, std::mutex& mutex,
                            const CancellationSource* cts)
     : cache_(cache),
@@ -183,6 +185,7 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
                          std::uint64_t hash, int backFrom, int backTo, Found* found) {
     *found = {};
     if (cts_ != nullptr && cts_->IsCancellationRequested()) return false;
+    if (budget_ != 0 && (exclusive_ ? table_.Size() : visited_->Size()) >= budget_) throw PositionBudgetExceeded(budget_);
     if (exclusive_) {
         if (entry == PositionTable::kNotFound) entry = table_.FindOrInsert(key, hash);
         const std::uint64_t payload = table_.Payload(entry);

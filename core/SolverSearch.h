@@ -36,6 +36,10 @@ public:
     // keeps chunk number core.
     Found Run(int numberOfCores, int core);
 
+    // With a budget, the search throws PositionBudgetExceeded once it has seen that many
+    // positions (0: no budget).
+    void SetPositionBudget(std::uint32_t positions) { budget_ = positions; }
+
 private:
     struct Frame {
         std::uint32_t entry;  // this position's entry in the visited table
@@ -90,6 +94,7 @@ private:
     const bool exclusive_;
     std::mutex& mutex_;
     const CancellationSource* cts_;
+    std::uint32_t budget_ = 0;
     std::unique_ptr<PositionTable> visited_;  // only when not exclusive
     const PositionCodec& codec_;
 

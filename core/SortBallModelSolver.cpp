@@ -21,10 +21,12 @@ SortBallModelSolver::NodePtr SortBallModelSolver::SolveInternal(const std::share
     if (!solutionCache) {
         SolutionCache own;  // kept by nobody after this call
         SolverSearch search(s, own, true, Mutex(), cts);
+        search.SetPositionBudget(positionBudget);
         const SolverSearch::Found found = search.Run(numberOfCores, core);
         return found.ref == 0 ? nullptr : own.Materialize(found.ref);
     }
     SolverSearch search(s, *solutionCache, false, Mutex(), cts);
+    search.SetPositionBudget(positionBudget);
     const SolverSearch::Found found = search.Run(numberOfCores, core);
     if (found.ref == 0) return nullptr;
     std::lock_guard<std::mutex> lock(Mutex());
@@ -52,11 +54,13 @@ std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCache(const Cancellatio
 std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCacheWith(const CancellationSource* cts) {
     // The new cache is private to this call until it returns, so the search needs no lock.
     auto built = std::make_shared<SolutionCache>();
+    // Kept before the search: when it fails part-way, every entry so far is still a complete result.
+    cache = built;
     const SortBallModel copy = s.Copy();
     SolverSearch search(copy, *built, true, Mutex(), cts);
+    search.SetPositionBudget(positionBudget);
     const SolverSearch::Found found = search.Run(0, 0);
     if (found.ref != 0) Log::Info("solucao 0: " + std::to_string(found.counter));
-    cache = built;
     return built;
 }
 

@@ -21,6 +21,10 @@ public:
     using Cache = SolutionCache;
     using NodePtr = SolutionCache::NodePtr;
 
+    // A budget for searches that must not take all the memory there is: a process peaks near
+    // 800 MB when a search reaches it, inside 1 GB.
+    static constexpr std::uint32_t DEFAULT_POSITION_BUDGET = 12'000'000;
+
     explicit SortBallModelSolver(const SortBallModel& s, std::shared_ptr<SolutionCache> cache = nullptr);
     SortBallModelSolver(SortBallModel&&, std::shared_ptr<SolutionCache> = nullptr) = delete;  // keeps a reference
 
@@ -30,10 +34,13 @@ public:
     // The best solution this search finds from the board, or none (also for a solved board).
     std::optional<std::vector<CanonicalMove>> Solve();
     // Explores every position reachable from the board into a new cache, which it keeps and
-    // returns. Cancelling makes it return promptly with what it has cached so far.
+    // returns. Cancelling makes it return promptly with what it has cached so far; an error
+    // (the position budget, memory) propagates, and GetCache() still holds what was cached.
     std::shared_ptr<SolutionCache> BuildCache();
     std::shared_ptr<SolutionCache> BuildCache(const CancellationSource& cts);
     const std::shared_ptr<SolutionCache>& GetCache() const { return cache; }
+    // Searches from here on throw PositionBudgetExceeded past that many positions (0: no budget).
+    void SetPositionBudget(std::uint32_t positions) { positionBudget = positions; }
     // The same search split over worker threads by the source tube of the first move.
     std::optional<std::vector<CanonicalMove>> SolveMultCore();
 
@@ -49,4 +56,5 @@ private:
     const SortBallModel& s;
     std::shared_ptr<SolutionCache> cache;
     std::int32_t tubesCount;
+    std::uint32_t positionBudget = 0;
 };

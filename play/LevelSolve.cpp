@@ -3,7 +3,9 @@
 
 #include <chrono>
 #include <exception>
+#include <iomanip>
 #include <sstream>
+#include <string>
 
 #include "core/Log.h"
 
@@ -19,22 +21,30 @@ void LevelSolve::Run(SortBallModel board, std::uint64_t id, CancellationSource s
     const auto started = std::chrono::steady_clock::now();
     Log::Info("SOLVE START");
     SortBallModelSolver worker(board);  // keeps a reference: board outlives it
+    worker.SetPositionBudget(positionBudget);
+    bool failed = false;
     try {
         worker.BuildCache(source);
     } catch (const std::exception& e) {
         // Every entry already in the cache is a complete result for its position: keep them.
-        Log::Error(e.what());
+        failed = true;
+        Log::Error(std::string("The level's solve failed: ") + e.what());
     }
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
     std::ostringstream end;
-    end << "SOLVE END: " << elapsed.count() << "s";
+    end << "SOLVE END: " << std::fixed << std::setprecision(6) << elapsed.count() << "s";
     Log::Info(end.str());
 
     try {
         std::lock_guard lock(solverMutex);
         if (source.IsCancellationRequested() || !IsCurrent(id)) return;
         handedCache_ = worker.GetCache();
-        Log::Info("resolvido");
+        if (failed) {
+            Log::Warning("Hints come from the " + std::to_string(handedCache_ ? handedCache_->Count() : 0) +
+                         " positions solved before the failure.");
+        } else {
+            Log::Info("resolvido");
+        }
         toMainThread.Post([self = weak_from_this(), serial = ++handedOver_, onSolved = std::move(onSolved)] {
             const auto solve = self.lock();
             if (solve && solve->TakeHandOver(serial)) onSolved();

@@ -33,7 +33,8 @@ public:
 
     // Solves `board` on this thread, then posts the cache's installation and `onSolved` through
     // `toMainThread`, but only if solve `id` is still the current one: a cancelled or replaced
-    // solve leaves nothing behind. Errors are logged with their text.
+    // solve leaves nothing behind. An error in the solve is logged as a failure, and the
+    // positions solved before it still give hints.
     void Run(SortBallModel board, std::uint64_t id, CancellationSource source,
              const engine::HandOff& toMainThread, std::function<void()> onSolved);
 
@@ -48,6 +49,10 @@ public:
     // Main thread, when the level is dealt again: an onSolved posted but not run yet never runs,
     // and the cache it brings is installed now, so the new deal's hint is answered from it.
     void DropHandedOver();
+
+    // Positions a solve may explore before it stops with what it has (a level from a broken
+    // catalogue could otherwise take all the memory there is). Set before the first solve.
+    std::uint32_t positionBudget = SortBallModelSolver::DEFAULT_POSITION_BUDGET;
 
 private:
     bool IsCurrent(std::uint64_t id) const { return cancellationTokenSource && currentId_ == id; }

@@ -49,6 +49,35 @@ TEST_F(LevelSolveHandOver, TheCurrentSolveInstallsItsCacheAndHandsItsHintToTheFr
     EXPECT_FALSE(solve->BeginSolve()) << "a solved level is not solved again";
 }
 
+TEST_F(LevelSolveHandOver, AFailedSolveIsLoggedAsAFailureAndKeepsWhatItSolved) {
+    board.SetupFromString("aabc,bcab,cabc,,");
+    solve->positionBudget = 200;  // the search stops part-way, as on running out of memory
+    const auto ticket = solve->BeginSolve();
+    ASSERT_TRUE(ticket);
+    Run(*ticket, "hint");
+
+    ASSERT_NE(solve->SolverCache(), nullptr) << "the positions solved so far are kept";
+    EXPECT_GT(solve->SolverCache()->Count(), 0u);
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "The level's solve failed: The search explored 200 positions"));
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "resolvido"));
+    runner.Step();
+    EXPECT_EQ(ran, std::vector<std::string>{"hint"}) << "hints go on from what was solved";
+}
+
+TEST_F(LevelSolveHandOver, TheSolveTimeIsWrittenInPlainDecimals) {
+    const auto ticket = solve->BeginSolve();
+    ASSERT_TRUE(ticket);
+    Run(*ticket, "hint");
+    bool seen = false;
+    for (const LogEntry& e : log.Entries()) {
+        if (!e.text.starts_with("SOLVE END: ")) continue;
+        seen = true;
+        EXPECT_EQ(e.text.find_first_not_of("0123456789.", 11), e.text.size() - 1) << e.text;
+        EXPECT_TRUE(e.text.ends_with("s")) << e.text;
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(LevelSolveHandOver, ACancelledSolveNeverReachesTheLevelThatReplacedIt) {
     const auto old = solve->BeginSolve();
     solve->Forget();  // another level loads
