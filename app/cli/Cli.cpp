@@ -8,6 +8,7 @@
 #include "app/cli/CliArgs.h"
 #include "app/cli/CliError.h"
 #include "core/CustomRandom.h"
+#include "core/PositionBudgetExceeded.h"
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "core/SortBallModelSolver.h"
@@ -24,10 +25,14 @@ Usage: ballsort-cli [--resources DIR] COMMAND ...
   rand SEED COUNT [MAX | MIN MAX]
                                 print COUNT values of the deal generator: Next(), Next(MAX)
                                 or Next(MIN, MAX), one per line
-  solve BOARD [--json]          print the solver's solution: the move count, then per move
+  solve BOARD [--json] [--max-positions N]
+                                print the solver's solution: the move count, then per move
                                 its canonical form (tube contents) and its tube indexes
-  explore BOARD [--json]        explore every position reachable from BOARD; print the number
+  explore BOARD [--json] [--max-positions N]
+                                explore every position reachable from BOARD; print the number
                                 of cached positions, the solution length and the seconds taken
+                                (both stop with exit code 1 after N positions; by default
+                                12000000, which takes about 800 MB)
   level INDEX                   print a catalogue recipe and its dealt board
   catalogue generate --seed N [--count N] [--threads N] [--max-positions N] [--out FILE]
                                 author a catalogue along the difficulty curve (JSON to FILE or
@@ -47,11 +52,26 @@ void RequireCount(const std::vector<std::string>& args, std::size_t min, std::si
     if (args.size() < min || args.size() > max) throw CliError(std::string("usage: ballsort-cli ") + usage);
 }
 
-// BOARD with an optional --json after it.
-bool JsonFlag(const std::vector<std::string>& args, const char* usage) {
-    RequireCount(args, 2, 3, usage);
-    if (args.size() == 3 && args[2] != "--json") throw CliError("unknown option '" + args[2] + "'");
-    return args.size() == 3;
+struct SearchOptions {
+    bool json = false;
+    std::uint32_t maxPositions = SortBallModelSolver::DEFAULT_POSITION_BUDGET;
+};
+
+// BOARD, then --json and --max-positions N in any order.
+SearchOptions ParseSearchOptions(const std::vector<std::string>& args, const char* usage) {
+    RequireCount(args, 2, 5, usage);
+    SearchOptions options;
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--json") {
+            options.json = true;
+        } else if (args[i] == "--max-positions") {
+            if (i + 1 >= args.size()) throw CliError("--max-positions needs a number");
+            options.maxPositions = static_cast<std::uint32_t>(ParseInt("--max-positions", args[++i], 1, INT32_MAX));
+        } else {
+            throw CliError("unknown option '" + args[i] + "'");
+        }
+    }
+    return options;
 }
 
 int Deal(const std::vector<std::string>& args, std::ostream& out) {
@@ -82,9 +102,11 @@ int Rand(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Solve(const std::vector<std::string>& args, std::ostream& out) {
-    const bool json = JsonFlag(args, "solve BOARD [--json]");
+    const SearchOptions options = ParseSearchOptions(args, "solve BOARD [--json] [--max-positions N]");
+    const bool json = options.json;
     const SortBallModel board = ParseBoard(args[1]);
     SortBallModelSolver solver(board);
+    solver.SetPositionBudget(options.maxPositions);
     const auto moves = solver.Solve();
     const std::vector<CanonicalMove> canonical = moves.value_or(std::vector<CanonicalMove>{});
     const std::vector<IndexMove> index = board.CanonicalToMove(canonical);
@@ -114,10 +136,12 @@ int Solve(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Explore(const std::vector<std::string>& args, std::ostream& out) {
-    const bool json = JsonFlag(args, "explore BOARD [--json]");
+    const SearchOptions options = ParseSearchOptions(args, "explore BOARD [--json] [--max-positions N]");
+    const bool json = options.json;
     const SortBallModel board = ParseBoard(args[1]);
     const auto start = std::chrono::steady_clock::now();
     SortBallModelSolver solver(board);
+    solver.SetPositionBudget(options.maxPositions);
     const auto cache = solver.BuildCache();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto node = cache->Find(board);
@@ -172,6 +196,10 @@ int RunCli(const std::vector<std::string>& argsIn, std::ostream& out, std::ostre
     } catch (const CliError& e) {
         err << "ballsort-cli: " << e.what() << '\n';
         return 2;
+    } catch (const PositionBudgetExceeded& e) {
+        err << "ballsort-cli: no answer within " << e.Budget()
+            << " positions; the board may have no solution (--max-positions N searches further)\n";
+        return 1;
     } catch (const std::exception& e) {
         err << "ballsort-cli: failed: " << e.what() << '\n';
         return 1;

@@ -87,6 +87,20 @@ TEST(Cli, ExploreReportsPositionsMovesAndSeconds) {
               std::string::npos);
 }
 
+TEST(Cli, ASearchBeyondItsPositionBudgetEndsWithOneAndSaysSo) {
+    for (const char* command : {"solve", "explore"}) {
+        const Result r = RunTool({command, "bdca,bcad,cdbc,aabd,,", "--max-positions", "50"});
+        EXPECT_EQ(r.code, 1) << command;
+        EXPECT_TRUE(r.out.empty()) << command;
+        EXPECT_EQ(r.err, "ballsort-cli: no answer within 50 positions; the board may have no solution "
+                         "(--max-positions N searches further)\n")
+            << command;
+    }
+    const Result enough = RunTool({"solve", "bdca,bcad,cdbc,aabd,,", "--max-positions", "100000", "--json"});
+    EXPECT_EQ(enough.code, 0) << enough.err;
+    EXPECT_EQ(nlohmann::json::parse(enough.out)["moves"], 14);
+}
+
 TEST(Cli, BadArgumentsAndBoardsExitWithTwoAndOneLine) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -105,6 +119,9 @@ TEST(Cli, BadArgumentsAndBoardsExitWithTwoAndOneLine) {
         {"solve", "ab,,", "--xml"},
         {"solve", std::string(40, ',')},
         {"explore", "a b"},
+        {"explore", "ab,,", "--max-positions"},
+        {"explore", "ab,,", "--max-positions", "0"},
+        {"solve", "ab,,", "--json", "--max-positions", "many"},
         {"level", "-1"},
         {"level", "100000"},
         {"catalogue"},
