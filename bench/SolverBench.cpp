@@ -9,6 +9,7 @@
 //                                       colour and tube count; then the worst hint over every
 //                                       position reachable in the 20 levels with most positions
 //   ballsort-bench verify [THREADS]     every recipe of resources/levels.json, with solve times
+//   ballsort-bench --help               what the commands do
 //
 // BASELINE is --write-baseline FILE (adds this run's figures to FILE) and/or --baseline FILE
 // (prints this run's ratio to the figures in FILE: below 1 is a regression). Instructions per
@@ -31,6 +32,8 @@
 #include <vector>
 
 #include "app/cli/CatalogueAuthor.h"
+#include "app/cli/CliArgs.h"
+#include "app/cli/CliError.h"
 #include "bench/BenchBaseline.h"
 #include "bench/CatalogueSweep.h"
 #include "bench/InstructionCounter.h"
@@ -256,6 +259,18 @@ int Verify(int threads) {
     return report.problems.empty() && report.checked == static_cast<int>(levels.size()) && !levels.empty() ? 0 : 1;
 }
 
+constexpr const char* kUsage =
+    "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify [THREADS] | --help]\n"
+    "  curve [--stress]      cache-building speed and memory from 4 to 12 colours, each board in a\n"
+    "                        child process; --stress adds the stress board (12 colours, 3 empty, seed 0)\n"
+    "  stress [BASELINE]     the stress board alone\n"
+    "  catalogue [BASELINE]  every level's full exploration, timed, with the spread per colour and\n"
+    "                        tube count; then the worst hint in the 20 levels with most positions\n"
+    "  verify [THREADS]      every recipe of resources/levels.json solves in its bestMoveCount, on\n"
+    "                        THREADS threads (1 to 1024; default half the processors)\n"
+    "  --help                this text\n"
+    "  BASELINE: --baseline FILE and/or --write-baseline FILE\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,12 +286,20 @@ int main(int argc, char** argv) {
         return command == "stress" ? Stress(files) : Catalogue(files);
     }
     if (command == "verify") {
-        const int threads = argc > 2 ? std::max(1, std::atoi(argv[2]))
-                                     : static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
+        int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
+        try {
+            // Bounded as the command-line tool bounds its --threads.
+            if (argc > 2) threads = cli::ParseInt("THREADS", argv[2], 1, 1024);
+        } catch (const CliError& e) {
+            std::fprintf(stderr, "ballsort-bench: %s\n%s", e.what(), kUsage);
+            return 2;
+        }
         return Verify(threads);
     }
-    std::fprintf(stderr,
-                 "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify [THREADS]]\n"
-                 "  BASELINE: --baseline FILE and/or --write-baseline FILE\n");
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    std::fputs(kUsage, stderr);
     return 2;
 }
