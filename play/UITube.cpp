@@ -38,8 +38,9 @@ void UITube::OnClick(bool byPassEnabledMoves) {
         if (!byPassEnabledMoves && !gate.ToIndexEnabled(s)) return;
         if (balls.empty()) return;
         UIBall& top = *balls.back();
-        top.PushAction(UIBall::ActionType::Animation, [this, &top] {
-            const int own = static_cast<int>(balls.size()) - 1;
+        // The slot is the ball's now: a ball that arrives before the lift ends goes above it.
+        const int own = static_cast<int>(balls.size()) - 1;
+        top.PushAction(UIBall::ActionType::Animation, [this, &top, own] {
             top.SetMovement(GetSlotPosition(own), MOVE_DURATION, 0, Easing::Functions::QuadEaseInOut);
         });
         game.SetSelectedTubeIndex(-1);
@@ -77,8 +78,8 @@ void UITube::Select() {
 
 void UITube::AddBall(UIBall& ball) {
     if (ball.LastTubeIndex() < 0) {
-        ball.PushAction(UIBall::ActionType::Animation, [this, &ball] {
-            const int n = static_cast<int>(balls.size());
+        const int n = static_cast<int>(balls.size());
+        ball.PushAction(UIBall::ActionType::Animation, [this, &ball, n] {
             ball.SetMovement(GetSlotPosition(n), DROP_DURATION, static_cast<float>(n) * DROP_DELAY_PER_BALL,
                              Easing::Functions::BounceEaseOut);
         });

@@ -156,6 +156,17 @@ TEST_F(TubeViews, TheGateOnASingleMoveLetsOnlyThatMoveThrough) {
     EXPECT_EQ(Game().SelectedTubeIndex(), -1);
 }
 
+TEST_F(TubeViews, AnUndoDuringALiftPutsEveryBallInItsOwnSlot) {
+    const int empty = EmptyTube();
+    Play({0, empty});
+    driver.Tap(0);  // lifts the ball now on top of tube 0; the lift takes 0.3 s
+    Game().Undo();  // puts that ball back, and brings the moved ball home on top of it
+    EXPECT_TRUE(driver.Settle());
+    const auto& balls = driver.Tube(0).Balls();
+    ASSERT_EQ(balls.size(), 4u);
+    for (int k = 0; k < 4; ++k) ExpectNear(balls[k]->GetGameObject().Position(), driver.Tube(0).GetSlotPosition(k));
+}
+
 TEST_F(TubeViews, AFlightAskedForDuringTheLiftWaitsForTheLiftToEnd) {
     const int to = EmptyTube();
     driver.Tap(0);  // the lift takes 0.3 s
