@@ -15,15 +15,17 @@ void TriggerForward::Awake() {
     for (engine::Component* c : target->Components()) {
         auto* source = dynamic_cast<ITriggerHandlers*>(c);
         if (!source) continue;
-        if (auto h = source->TriggerHandler(base + "Enter")) enterMethods.push_back(std::move(h));
-        if (auto h = source->TriggerHandler(base + "Stay")) stayMethods.push_back(std::move(h));
-        if (auto h = source->TriggerHandler(base + "Exit")) exitMethods.push_back(std::move(h));
+        if (auto h = source->TriggerHandler(base + "Enter")) enterMethods.push_back({c, std::move(h)});
+        if (auto h = source->TriggerHandler(base + "Stay")) stayMethods.push_back({c, std::move(h)});
+        if (auto h = source->TriggerHandler(base + "Exit")) exitMethods.push_back({c, std::move(h)});
     }
 }
 
-void TriggerForward::Forward(const std::vector<ITriggerHandlers::Handler>& handlers, engine::Collider& other) const {
+void TriggerForward::Forward(const std::vector<Bound>& handlers, engine::Collider& other) const {
     if (other.IsTrigger() && !detectOtherTriggers) return;
-    for (const auto& handler : handlers) handler(other);
+    // A destroyed component stays reachable until the end of its frame; only then is it skipped.
+    for (const Bound& bound : handlers)
+        if (bound.owner) bound.handler(other);
 }
 
 }  // namespace vesk

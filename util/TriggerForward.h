@@ -27,11 +27,17 @@ protected:
     void OnTriggerExit(engine::Collider& other) override { Forward(exitMethods, other); }
 
 private:
-    void Forward(const std::vector<ITriggerHandlers::Handler>& handlers, engine::Collider& other) const;
+    // A handler with the component it belongs to: once that component is gone, it is skipped.
+    struct Bound {
+        engine::Handle<engine::Component> owner;
+        ITriggerHandlers::Handler handler;
+    };
 
-    std::vector<ITriggerHandlers::Handler> enterMethods;
-    std::vector<ITriggerHandlers::Handler> stayMethods;
-    std::vector<ITriggerHandlers::Handler> exitMethods;
+    void Forward(const std::vector<Bound>& handlers, engine::Collider& other) const;
+
+    std::vector<Bound> enterMethods;
+    std::vector<Bound> stayMethods;
+    std::vector<Bound> exitMethods;
 };
 
 }  // namespace vesk

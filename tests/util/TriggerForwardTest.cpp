@@ -6,6 +6,7 @@
 
 #include "engine/BoxCollider.h"
 #include "engine/HeadlessRunner.h"
+#include "engine/Objects.h"
 #include "engine/SphereCollider.h"
 #include "util/TriggerForward.h"
 
@@ -63,6 +64,38 @@ TEST_F(TriggerForwarding, ContactsWithOtherTriggersAreForwardedOnlyWhenAsked) {
     feet->GetComponent<vesk::TriggerForward>()->detectOtherTriggers = true;
     runner.Step();
     EXPECT_EQ(character->heard, (std::vector<std::string>{"OnFeetStay:ground"}));
+}
+
+// Records into a list that outlives it, so that a call after its end would show.
+class Listener final : public engine::Component, public vesk::ITriggerHandlers {
+public:
+    std::vector<std::string>* heard = nullptr;
+
+    Handler TriggerHandler(std::string_view name) override {
+        if (name != "OnFeetStay") return {};
+        return [this](engine::Collider&) { heard->push_back("listener"); };
+    }
+};
+
+TEST(TriggerForwardingToAGoneComponent, StopsOnceTheComponentIsDestroyed) {
+    engine::HeadlessRunner runner{0.02f};
+    std::vector<std::string> heard;
+    GameObject* body = GameObject::Create("body");
+    body->AddComponent<Listener>()->heard = &heard;
+    GameObject* feet = GameObject::Create("Feet", body);
+    feet->SetActive(false);
+    feet->AddComponent<engine::SphereCollider>()->SetTrigger(true);
+    feet->AddComponent<vesk::TriggerForward>(body);
+    feet->SetActive(true);
+    GameObject::Create("ground")->AddComponent<engine::BoxCollider>()->SetSize({10, 1, 1});
+    runner.Step(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener"}));
+
+    engine::Objects::Destroy(body->GetComponent<Listener>());
+    runner.Step();  // the component is freed at the end of this frame
+    heard.clear();
+    runner.Step(3);
+    EXPECT_TRUE(heard.empty()) << "the handler of a freed component ran";
 }
 
 TEST_F(TriggerForwarding, TwoSolidCollidersMakeNoContact) {
