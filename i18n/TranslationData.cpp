@@ -42,8 +42,11 @@ TranslationData TranslationData::Parse(std::string_view json) {
     if (const Json& translations = Member(doc, "translations"); !translations.is_null()) {
         for (const auto& [phrase, texts] : Object(translations, "translations").items()) {
             Texts& out = data.translations[phrase];
-            for (const auto& [code, text] : Object(texts, "the translations of \"" + phrase + "\"").items())
+            for (const auto& [code, text] : Object(texts, "the translations of \"" + phrase + "\"").items()) {
+                // No text yet for this language: the phrase shows untranslated, like a missing one.
+                if (text.is_null()) continue;
                 out[code] = String(text, "the " + code + " text of \"" + phrase + "\"");
+            }
         }
     }
     return data;

@@ -95,6 +95,14 @@ TEST_F(TranslationTest, LanguagesComeInTheDocumentsOrder) {
     EXPECT_EQ(Translation::GetKeyLanguageCode(), "pt-BR");
 }
 
+TEST_F(TranslationTest, ANullTextLeavesThatPhraseUntranslatedAndTheRestOfTheTableWorks) {
+    Write(R"json({"keyLanguageCode": "pt-BR", "languages": {"pt-BR": {}, "en": {}},
+                  "translations": {"Feito!": {"en": null}, "roxo": {"en": "purple"}}})json");
+    ASSERT_TRUE(Translation::LoadFromFile());
+    EXPECT_EQ(Translation::GetTranslation("Feito!", "en"), "Feito!");
+    EXPECT_EQ(Translation::GetTranslation("roxo", "en"), "purple");
+}
+
 TEST_F(TranslationTest, AMissingOrMalformedTableIsRefusedAndTheLoadedOneKept) {
     for (const char* bad : {"{\"translations\": ", "[1, 2]", "{\"languages\": []}",
                             "{\"translations\": {\"Feito!\": {\"en\": 3}}}", "{\"keyLanguageCode\": 1}"}) {
