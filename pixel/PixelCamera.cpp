@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/Log.h"
 #include "engine/GameObject.h"
@@ -79,12 +80,28 @@ void PixelCamera::OnDestroy() {
     }
 }
 
+bool PixelCamera::KeepValidSize() {
+    if (width >= 1 && height >= 1) {
+        validWidth_ = width;
+        validHeight_ = height;
+        return true;
+    }
+    if (validWidth_ < 1) return false;
+    Log::Warning("PixelCamera: a canvas of " + std::to_string(width) + " × " + std::to_string(height) +
+                 " pixels cannot be drawn; keeping " + std::to_string(validWidth_) + " × " +
+                 std::to_string(validHeight_));
+    width = validWidth_;
+    height = validHeight_;
+    return true;
+}
+
 void PixelCamera::SetupPixelRender() {
-    UnloadRenderTexture();
-    if (width < 1 || height < 1) {
+    if (!KeepValidSize()) {
+        UnloadRenderTexture();
         Log::Error("PixelCamera: the canvas must be at least 1 × 1 pixels");
         return;
     }
+    UnloadRenderTexture();
     const int textureWidth = NextNearestPowerOf2(width);
     const int textureHeight = NextNearestPowerOf2(height);
     renderTexture = std::make_shared<engine::RenderTexture>(textureWidth, textureHeight);
@@ -137,6 +154,7 @@ void PixelCamera::UnloadRenderTexture() {
 }
 
 void PixelCamera::UpdateRects() {
+    if (!KeepValidSize()) return;
     if (renderTexture) {
         textureRect = {0.0f, 0.0f, static_cast<float>(width) / static_cast<float>(renderTexture->Width()),
                        static_cast<float>(height) / static_cast<float>(renderTexture->Height())};

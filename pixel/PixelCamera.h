@@ -39,6 +39,7 @@ public:
                                             int screenHeight);
 
     // (Re)creates the texture and points the cameras at it; a new width or height counts only here.
+    // A size below 1 × 1 keeps the last valid one (and is refused before there is one).
     void SetupPixelRender();
     // From the screen size (Services::GetScreen()) and the stretch mode.
     void UpdateRects();
@@ -52,10 +53,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A width or height below one pixel, set at run time, would divide by zero: the last valid
+    // size comes back. False while there has never been a valid one.
+    bool KeepValidSize();
     void OnPreRender();
     void OnPostRender();
 
     engine::Vector3 lastPosition;
+    int validWidth_ = 0;
+    int validHeight_ = 0;
     engine::Handle<BlitCamera> blitCamera;
     engine::Handle<engine::Camera> _camera;
     engine::Handle<engine::Camera> hooked_;  // the camera whose render hooks call us

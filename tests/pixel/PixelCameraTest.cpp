@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "OffscreenHarness.h"
 #include "engine/GameObject.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -161,6 +163,23 @@ TEST_F(PixelCameraFrameTest, TheHudCameraDrawsTheInterfaceLayerOverThePicture) {
     EXPECT_EQ(pixel_->renderTexture, nullptr);
     EXPECT_EQ(camera_->TargetTexture(), nullptr);
     EXPECT_EQ(hud->TargetTexture(), nullptr);
+}
+
+TEST_F(PixelCameraFrameTest, ASizeOfZeroAtRunTimeKeepsTheLastValidOne) {
+    const auto before = screen_.Frame();
+    for (auto [w, h] : {std::pair{0, 18}, std::pair{32, 0}, std::pair{-4, -4}}) {
+        pixel_->width = w;
+        pixel_->height = h;
+        const auto px = screen_.Frame();
+        EXPECT_EQ(pixel_->width, 32);
+        EXPECT_EQ(pixel_->height, 18);
+        EXPECT_EQ(pixel_->screenRect, (RectF{0, 9, 128, 72}));
+        EXPECT_EQ(px, before);
+        pixel_->width = 0;
+        pixel_->SetupPixelRender();
+        EXPECT_EQ(pixel_->width, 32);
+        ASSERT_NE(pixel_->renderTexture, nullptr);
+    }
 }
 
 TEST_F(PixelCameraFrameTest, SettingUpAgainKeepsOneBlitCameraAndTheNoneModeCentresThePicture) {
