@@ -46,7 +46,7 @@ std::shared_ptr<engine::sound::SoundClip> AudioManager::Lookup(ClipMap& map, con
     auto it = map.find(name);
     if (it == map.end()) {
         it = map.emplace(name, engine::sound::Audio::LoadClip(folder + name)).first;
-        if (!it->second) Log::Info(missing + name);
+        if (!it->second) Log::Warning(missing + Log::Excerpt(name));
     }
     return it->second;
 }

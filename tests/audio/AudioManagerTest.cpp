@@ -80,12 +80,12 @@ TEST_F(AudioManagerTest, AMissingClipIsLoggedOnceAndPlaysSilence) {
     audio_->PlaySfx("no_such_sound");
     audio_->PlaySfx("no_such_sound");
     std::size_t lines = 0;
-    for (const auto& e : log_.Entries()) lines += e.text == "sfx not found: no_such_sound";
-    EXPECT_EQ(lines, 1u);
+    for (const auto& e : log_.Entries()) lines += e.level == LogLevel::Warning && e.text == "sfx not found: no_such_sound";
+    EXPECT_EQ(lines, 1u) << "one warning: a packaging fault, not news";
     EXPECT_EQ(Played(), (std::vector<std::string>{"", ""}));
     EXPECT_FALSE(Source("sfx").IsPlaying());
     EXPECT_EQ(audio_->GetMusic("none"), nullptr);
-    EXPECT_TRUE(log_.Contains(LogLevel::Info, "music not found: none"));
+    EXPECT_TRUE(log_.Contains(LogLevel::Warning, "music not found: none"));
 }
 
 TEST_F(AudioManagerTest, TheSameMusicAgainRewindsWithoutRestartingAndItsGroupRefusesEffects) {
