@@ -129,7 +129,10 @@ void TextBlockLabel::DrawUi(const UiDrawContext& ctx) {
         return;
     }
     const int page = overflow == TextOverflow::Page ? std::clamp(pageToDisplay, 1, PageCount()) - 1 : -1;
-    const float lineHeight = static_cast<float>(LayoutFont()->LineHeight()) / kLayoutOversample;
+    // The layout's size of the font may fail where the drawing size loads: the layout's own fallback.
+    const auto layoutFont = LayoutFont();
+    const float lineHeight =
+        layoutFont ? static_cast<float>(layoutFont->LineHeight()) / kLayoutOversample : fontSize * 1.2f;
     for (const PlacedElement& p : layout_.placed) {
         if (page >= 0 && p.page != page) continue;
         const RichTextElement& e = elements_[static_cast<std::size_t>(p.index)];
