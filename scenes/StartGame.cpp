@@ -1,12 +1,17 @@
 // Registers the game's scenes, applies the start options and opens the loading scene.
 #include "scenes/StartGame.h"
 
+#include <string>
+
+#include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/FolderAssets.h"
 #include "engine/SceneManager.h"
 #include "engine/Services.h"
+#include "engine/gfx/Graphics.h"
 #include "i18n/TranslationData.h"
 #include "play/GameSave.h"
+#include "scenes/BoardTemplates.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MainScene.h"
 #include "scenes/ScreenOpeners.h"
@@ -50,8 +55,28 @@ std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
     return std::nullopt;
 }
 
+std::optional<std::string> CheckGameAssets() {
+    // Without these the board, its balls or every text would be invisible.
+    for (const char* sheet : {"backdrop", "balls", "tube", "ui", "panels"}) {
+        if (!engine::gfx::Graphics::Sheet(sheet))
+            return "the sprite sheet " + (Resources::Root() / "sprites" / sheet).string() +
+                   " (.png and .json) is missing or damaged";
+    }
+    for (int i = 0; i < BoardTemplates::COLOR_COUNT; ++i) {
+        const std::string ball = "ball_" + std::to_string(i);
+        if (!engine::gfx::Graphics::FindSprite("balls", ball))
+            return "the sprite sheet " + (Resources::Root() / "sprites/balls.json").string() + " has no sprite \"" +
+                   ball + "\"";
+    }
+    if (!engine::gfx::Graphics::LoadFont(engine::gfx::Graphics::kDefaultFont, 16))
+        return "the font " + (Resources::Root() / engine::gfx::Graphics::kDefaultFont).string() +
+               ".ttf is missing or damaged";
+    return std::nullopt;
+}
+
 std::optional<std::string> StartGame(const GameStartOptions& options) {
     if (auto why = CheckGameStart(options)) return why;
+    if (auto why = CheckGameAssets()) return why;
     if (options.dataDir) engine::Services::App().SetDataFolder(*options.dataDir);
     // The controller applies and saves the saved game's language when the main scene starts.
     if (options.language) GameSave::Instance().data.langCode = *options.language;

@@ -17,6 +17,10 @@ struct GameStartOptions {
 // Needs no engine, so a command line can be refused before a window opens.
 std::optional<std::string> CheckGameStart(const GameStartOptions& options);
 
+// Why the game cannot be shown: a sprite sheet or the font it cannot play without is missing or
+// damaged (naming the file), or nothing. Needs the drawing backend.
+std::optional<std::string> CheckGameAssets();
+
 // Call with the engine made and before its first frame. Returns why it could not start, or
 // nothing once the loading scene is open. A language given here is the player's choice from now
 // on, saved as the settings menu saves it.

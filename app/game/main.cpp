@@ -154,16 +154,19 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
-void StartScene(const Options& o) {
+// False, after one line on the error stream, when the game cannot start.
+bool StartScene(const Options& o) {
     if (o.noAds) Ads::Defaults().enabled = false;
     if (!o.demo) {
         if (const auto why = StartGame(o.game)) {
-            Log::Error(*why);
+            std::cerr << "ballsort: " << *why << "\n";
+            return false;
         }
-        return;
+        return true;
     }
     engine::SceneManager::Get().Register(Showcase::SCENE_NAME, &Showcase::Build);
     engine::SceneManager::Get().LoadScene(Showcase::SCENE_NAME);
+    return true;
 }
 
 int Screenshot(const Options& o) {
@@ -173,6 +176,7 @@ int Screenshot(const Options& o) {
     }
     bool saved = false;
     bool failed = false;
+    bool started = false;
     {
         // The engine holds the backend and drops it after the scene's sprites and fonts.
         engine::Engine engine;
@@ -180,8 +184,10 @@ int Screenshot(const Options& o) {
         engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
         engine::Services::GetScreen().SetSize(kWidth, kHeight);
         engine::FramePresenter::Install(engine);
-        StartScene(o);
-        if (o.game.openScreen) {
+        started = StartScene(o);
+        if (!started) {
+            failed = true;
+        } else if (o.game.openScreen) {
             // The picture is of the screen once it is open, however long that takes.
             const int most = o.frames.value_or(kDefaultOpenScreenFrames);
             int frame = 0;
@@ -204,6 +210,7 @@ int Screenshot(const Options& o) {
     if (saved) {
         Log::Info("Wrote " + *o.screenshot);
     }
+    if (!started) return 2;
     return saved ? 0 : 1;
 }
 
@@ -213,6 +220,7 @@ int Window(const Options& o) {
     if (!window) {
         return 1;
     }
+    bool started = false;
     {
         engine::Engine engine;
         engine::gfx::Graphics::SetBackend(window->Backend());
@@ -222,12 +230,12 @@ int Window(const Options& o) {
         engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
         engine::FramePresenter::Install(engine);
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
-        StartScene(o);
-        engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
+        started = StartScene(o);
+        if (started) engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
         // Closed, or asked to end: whatever the game holds now is kept.
         GameSave::SaveIfLoaded();
     }
-    return 0;
+    return started ? 0 : 2;
 }
 
 int Run(int argc, char** argv) {

@@ -199,6 +199,34 @@ TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
     fs::remove_all(dir);
 }
 
+// A packaging fault in what the board needs stops the game before its first frame, naming the file.
+TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile) {
+    const fs::path dir = fs::temp_directory_path() / ("ballsort_assets_" + std::to_string(::getpid()));
+    const struct {
+        const char* file;
+        const char* content;  // nullptr: the file is removed
+    } cases[] = {{"sprites/balls.png", "not a picture"}, {"sprites/tube.json", nullptr},
+                 {"fonts/DejaVuSans.ttf", "not a font"}};
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(BALLSORT_RESOURCES_DIR, dir / "resources", fs::copy_options::recursive);
+        if (c.content)
+            std::ofstream(dir / "resources" / c.file, std::ios::binary | std::ios::trunc) << c.content;
+        else
+            fs::remove(dir / "resources" / c.file);
+        const Outcome o = RunBinary("BALLSORT_RESOURCES=" + Quoted((dir / "resources").string()),
+                                    {"--data-dir", dir.string() + "/", "--no-ads", "--screenshot",
+                                     (dir / "shot.png").string(), "--frames", "3"});
+        EXPECT_EQ(o.exitCode, 2) << c.file << ": " << o.errors;
+        const std::string stem = fs::path(c.file).replace_extension().string();
+        EXPECT_NE(o.errors.find("ballsort: the "), std::string::npos) << o.errors;
+        EXPECT_NE(o.errors.find(stem), std::string::npos) << c.file << ": " << o.errors;
+        EXPECT_FALSE(fs::exists(dir / "shot.png")) << c.file;
+    }
+    fs::remove_all(dir);
+}
+
 // The window on the offscreen video driver; a termination request ends it like a close.
 TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
     const fs::path dir = fs::temp_directory_path() / ("ballsort_term_" + std::to_string(::getpid()));
