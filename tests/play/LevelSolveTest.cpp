@@ -55,12 +55,12 @@ TEST_F(LevelSolveHandOver, AFailedSolveIsLoggedAsAFailureAndKeepsWhatItSolved) {
     const auto ticket = solve->BeginSolve();
     ASSERT_TRUE(ticket);
     Run(*ticket, "hint");
-
-    ASSERT_NE(solve->SolverCache(), nullptr) << "the positions solved so far are kept";
-    EXPECT_GT(solve->SolverCache()->Count(), 0u);
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "The level's solve failed: The search explored 200 positions"));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "resolvido"));
+
     runner.Step();
+    ASSERT_NE(solve->SolverCache(), nullptr) << "the positions solved so far are kept";
+    EXPECT_GT(solve->SolverCache()->Count(), 0u);
     EXPECT_EQ(ran, std::vector<std::string>{"hint"}) << "hints go on from what was solved";
 }
 
