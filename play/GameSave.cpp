@@ -208,10 +208,6 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") { Load(); }
 
-void GameSave::SaveIfLoaded() {
-    if (GameSave* save = loaded_.load()) save->Save();
-}
-
 void GameSave::Load() {
     const bool partly = Read();
     Repair();

@@ -1,7 +1,6 @@
 // The player's saved state: one JSON file, loaded on first use and rewritten whole on every save.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -52,10 +51,6 @@ public:
     // and without a word when the file could not be read at load (see Load).
     bool Save() const;
 
-    // Saves the process-wide instance if it has been made (the game closing); does nothing
-    // otherwise, so that a run that never touched the save writes none.
-    static void SaveIfLoaded();
-
     const std::string& Path() const { return path_; }
 
     Data data;
@@ -75,9 +70,6 @@ private:
     };
     Aside MoveAside() const;
     void SetAsideAsDamaged(const std::string& why);
-
-    // Set once the process-wide instance exists, so that closing the game saves only a loaded save.
-    inline static std::atomic<GameSave*> loaded_{nullptr};
 
     std::string path_;
     bool unreadable_ = false;  // the file exists but could not be read: never save over it

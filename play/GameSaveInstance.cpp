@@ -3,4 +3,4 @@
 #include "engine/Services.h"
 #include "play/GameSave.h"
 
-GameSave::GameSave() : GameSave(engine::Services::App().DataFolder()) { loaded_ = this; }
+GameSave::GameSave() : GameSave(engine::Services::App().DataFolder()) {}

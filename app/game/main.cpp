@@ -233,7 +233,7 @@ int Window(const Options& o) {
         started = StartScene(o);
         if (started) engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
         // Closed, or asked to end: whatever the game holds now is kept.
-        GameSave::SaveIfLoaded();
+        if (const GameSave* save = GameSave::IfMade()) save->Save();
     }
     return started ? 0 : 2;
 }
