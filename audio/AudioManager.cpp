@@ -2,7 +2,7 @@
 #include "audio/AudioManager.h"
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/sound/Audio.h"
 
 void AudioManager::Awake() {

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/sound/SoundClip.h"
 #include "util/SingletonComponent.h"

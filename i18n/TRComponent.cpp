@@ -2,8 +2,8 @@
 #include "i18n/TRComponent.h"
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "i18n/Translation.h"
 
 void TRComponent::Awake() {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/TextLabel.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/WorldTextLabel.h"

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Services.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/WorldTextLabel.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Event.h"
+#include "engine/objects/Event.h"
 #include "i18n/TRText.h"
 #include "i18n/TranslationData.h"
 

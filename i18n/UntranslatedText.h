@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/TextLabel.h"
 #include "i18n/TRComponent.h"
 
 // Every label of the scene gets a TRComponent at start-up, which puts back the text it last

@@ -2,8 +2,8 @@
 #include "menus/BallSkinSelectItem.h"
 
 #include "audio/AudioManager.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 

@@ -2,8 +2,8 @@
 // on.
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Task.h"
 #include "engine/ui/Image.h"
 #include "menus/FadingItem.h"
 

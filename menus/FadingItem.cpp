@@ -1,8 +1,8 @@
 // The grid buttons' fades.
 #include "menus/FadingItem.h"
 
-#include "engine/GameObject.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Waits.h"
 
 void FadingItem::Awake() {
     anim = GetComponent<TweenAnimGroupAlpha>();

@@ -1,9 +1,9 @@
 // Base of the buttons of the menus' grids: the fade in and out of one button, with its group.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tween/TweenAnimGroupAlpha.h"

@@ -3,7 +3,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/Forget.h"
+#include "engine/routines/Forget.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "play/UISortBallGame.h"
 
 namespace {

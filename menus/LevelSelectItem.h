@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Task.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"

@@ -5,8 +5,8 @@
 
 #include "audio/AudioManager.h"
 #include "core/Log.h"
-#include "engine/Forget.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/routines/Waits.h"
 #include "menus/MenuScreen.h"
 #include "monetisation/StorePage.h"
 

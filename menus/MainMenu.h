@@ -1,8 +1,8 @@
 // The pause menu's first panel: level select, the ball skin and pet shops, settings, rating and sharing.
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Task.h"
 #include "menus/MenuBase.h"
 
 class MenuScreen;

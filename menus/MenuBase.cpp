@@ -1,10 +1,10 @@
 // The menus' shared fade, the one-step chain back to the previous menu and the back key.
 #include "menus/MenuBase.h"
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Key.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Key.h"
 
 bool MenuBase::IsShow() const { return GetGameObject().ActiveInHierarchy(); }
 

@@ -1,9 +1,9 @@
 // Base of every menu: its fade in and out, the chain back to the menu it replaced, the back key.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Task.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tween/TweenAnimGroupAlpha.h"
 

@@ -2,9 +2,9 @@
 #include "menus/MenuScreen.h"
 
 #include "core/Log.h"
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "play/UISortBallGame.h"
 
 void MenuScreen::Awake() {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
 #include "menus/MenuBase.h"
 
 class UISortBallGame;

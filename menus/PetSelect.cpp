@@ -2,9 +2,9 @@
 #include "menus/PetSelect.h"
 
 #include "audio/AudioManager.h"
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "menus/ShopOffer.h"
 #include "pet/Pet.h"
 #include "play/GameSave.h"

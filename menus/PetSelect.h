@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/Handle.h"
-#include "engine/Task.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "menus/MenuBase.h"

@@ -2,8 +2,8 @@
 #include "menus/PetSelectItem.h"
 
 #include "audio/AudioManager.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "menus/PetSelect.h"
 #include "pet/Pet.h"
 #include "play/UISortBallGame.h"

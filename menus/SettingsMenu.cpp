@@ -4,7 +4,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
-#include "engine/Forget.h"
+#include "engine/routines/Forget.h"
 #include "i18n/Translation.h"
 #include "i18n/UntranslatedText.h"
 #include "play/GameSave.h"

@@ -1,9 +1,9 @@
 // The settings panel of the pause menu: the language of the game's texts, stepped with two arrows.
 #pragma once
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/Button.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/TextLabel.h"
 #include "menus/MenuBase.h"
 
 // Every choice applies at once and is saved, to be applied again at the next start.

@@ -1,7 +1,7 @@
 // The shops' price label, buy button and next item.
 #include "menus/ShopOffer.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 std::string ShopOffer::PriceText(int price) {
     return " <sprite=\"font_icos\" name=\"coin\">" + std::to_string(price);

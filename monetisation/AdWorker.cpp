@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "engine/Guarded.h"
+#include "engine/loop/Guarded.h"
 
 AdWorker::AdWorker(std::shared_ptr<const AdClock> clock, Threading threading) : clock_(std::move(clock)) {
     if (threading == Threading::OWN_THREAD) thread_ = std::thread([this] { Run(); });

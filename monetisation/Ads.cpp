@@ -2,8 +2,8 @@
 #include "monetisation/Ads.h"
 
 #include "core/Log.h"
-#include "engine/Waits.h"
-#include "engine/GameObject.h"
+#include "engine/routines/Waits.h"
+#include "engine/objects/GameObject.h"
 #include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
 

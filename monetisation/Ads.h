@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/HandOff.h"
-#include "engine/Routine.h"
+#include "engine/routines/HandOff.h"
+#include "engine/routines/Routine.h"
 #include "monetisation/AdSettings.h"
 #include "monetisation/IAdSdk.h"
 #include "monetisation/RewardedAd.h"

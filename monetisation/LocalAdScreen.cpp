@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/Time.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Layers.h"
 #include "engine/ui/Canvas.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "i18n/TRComponent.h"

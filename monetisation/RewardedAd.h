@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/Event.h"
-#include "engine/HandOff.h"
+#include "engine/objects/Event.h"
+#include "engine/routines/HandOff.h"
 #include "monetisation/IRewardedAd.h"
 
 // Belongs to whoever took it from Ads::GetRewardedAd. The reward and close notifications are

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Task.h"
+#include "engine/objects/Component.h"
+#include "engine/routines/Task.h"
 #include "monetisation/JavaBridge.h"
 
 // On a clickable button. The invitation is made once, at creation, in the language of that moment.

@@ -1,8 +1,8 @@
 // The notice's strip, its translated text and the routine that takes it away again.
 #include "monetisation/ShareNotice.h"
 
-#include "engine/GameObject.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Waits.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Layers.h"
 #include "engine/ui/Canvas.h"

@@ -1,9 +1,9 @@
 // The short notice the desktop shows once the invitation is on the clipboard.
 #pragma once
 
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "i18n/TRComponent.h"
 #include "util/SingletonComponent.h"
 

@@ -1,7 +1,7 @@
 // The store page's settings and the hand-over of its link to the platform's link opener.
 #include "monetisation/StorePage.h"
 
-#include "engine/Services.h"
+#include "engine/platform/Services.h"
 
 StoreLinks& StorePage::Links() {
     static StoreLinks links = [] {

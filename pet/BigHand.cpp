@@ -1,7 +1,7 @@
 // The hand's placing, glides, fades and press frames.
 #include "pet/BigHand.h"
 
-#include "engine/Waits.h"
+#include "engine/routines/Waits.h"
 #include "tween/TweenAnimBase.h"
 
 void BigHand::Awake() {

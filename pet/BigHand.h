@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/Task.h"
-#include "engine/Vector2.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Task.h"
+#include "engine/math/Vector2.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "tween/TweenAnimColor.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "i18n/TRComponent.h"
 #include "monetisation/Ads.h"
 #include "monetisation/RewardedAd.h"

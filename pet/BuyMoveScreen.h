@@ -4,12 +4,12 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
-#include "engine/Task.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
 #include "tween/TweenAnimGroupAlpha.h"

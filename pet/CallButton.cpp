@@ -1,10 +1,10 @@
 // The call button's fades, its swap from the loading picture, and the loading frames.
 #include "pet/CallButton.h"
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "play/UISortBallGame.h"
 #include "util/RoutineHelper.h"
 

@@ -1,8 +1,8 @@
 // The pet's messages and the pets' names, marked for translation at display time.
 #include "pet/MessageGenerator.h"
 
-#include "engine/Random.h"
-#include "engine/Services.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Services.h"
 #include "i18n/Translation.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Random.h"
-#include "engine/Services.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Services.h"
+#include "engine/routines/Waits.h"
 #include "monetisation/StorePage.h"
 #include "pet/BigHand.h"
 #include "pet/BuyMoveScreen.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/IndexMove.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/Vector2.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/math/Vector2.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "i18n/TRText.h"

@@ -1,8 +1,8 @@
 // The rate-us prompt's fade in, answers and closing.
 #include "pet/RateUsScreen.h"
 
-#include "engine/GameObject.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Waits.h"
 #include "pet/PetSfx.h"
 
 void RateUsScreen::Awake() { GetGameObject().SetActive(false); }

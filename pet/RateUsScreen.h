@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "tween/TweenAnimGroupAlpha.h"
 
 // Main thread. Stores and opens nothing itself. ShowCo runs inside the caller's routine and calls

@@ -1,8 +1,8 @@
 // Keeps the screen on while held: sets the never-sleep timeout and puts back what it replaced.
 #pragma once
 
-#include "engine/Screen.h"
-#include "engine/Services.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Services.h"
 
 // Restored by Restore() or, at the latest, when it goes: a routine stopped where it stands
 // destroys its locals, so every way out of the routine puts the setting back exactly once.

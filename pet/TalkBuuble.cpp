@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "pet/PetSfx.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/LayoutRect.h"
-#include "engine/Waits.h"
+#include "engine/routines/Waits.h"
 #include "i18n/TRComponent.h"
 
 namespace {

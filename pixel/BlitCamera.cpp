@@ -1,7 +1,7 @@
 // Clearing the screen, triggering the low-resolution render and copying its picture to the screen.
 #include "pixel/BlitCamera.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
 #include "pixel/PixelCamera.h"
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"

@@ -1,9 +1,9 @@
 // Fitting the portrait view into the screen when its size changes.
 #include "pixel/Camera2D.h"
 
-#include "engine/GameObject.h"
-#include "engine/Screen.h"
-#include "engine/Services.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Services.h"
 
 namespace Vantor {
 

@@ -1,8 +1,8 @@
 // Letterboxes the portrait 11.25 × 20 unit view in the screen, whatever its shape.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 #include "engine/gfx/Camera.h"
 
 namespace Vantor {

@@ -1,7 +1,7 @@
 // The pivot change that keeps the rectangle where it is.
 #include "pixel/LayoutRectExtensions.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Affine2.h"
 
 void LayoutRectExtensions::SetPivot(engine::ui::LayoutRect* target, engine::Vector2 pivot) {

@@ -1,7 +1,7 @@
 // Changing an interface rectangle's pivot without moving it on screen.
 #pragma once
 
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/LayoutRect.h"
 
 class LayoutRectExtensions final {

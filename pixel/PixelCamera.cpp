@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/Services.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/Layers.h"
 #include "pixel/BlitCamera.h"
 #include "pixel/PixelSettings.h"

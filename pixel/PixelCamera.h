@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/LayoutRect.h"
 #include "pixel/LayoutRectExtensions.h"
 

@@ -1,7 +1,7 @@
 // Snapping values to the pixel grid and wrapping indexes.
 #pragma once
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 class PixelMath final {
 public:

@@ -1,8 +1,8 @@
 // Snapping before the cameras draw and putting back after.
 #include "pixel/PixelSnap.h"
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "pixel/PixelMath.h"
 #include "pixel/VantorSettings.h"

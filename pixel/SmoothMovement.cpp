@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/Time.h"
 
 namespace vesk {
 namespace {

@@ -1,7 +1,7 @@
 // Drawing lines and filled rectangles into the pixels of a writable texture.
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/gfx/WritableTexture.h"
 
 namespace vesk {

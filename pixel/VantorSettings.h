@@ -1,7 +1,7 @@
 // The portrait canvas and pixel grid constants the game's views are built on.
 #pragma once
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace Vantor {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "i18n/UntranslatedText.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"

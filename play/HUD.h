@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/TextLabel.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "i18n/TRComponent.h"

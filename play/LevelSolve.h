@@ -10,7 +10,7 @@
 #include "core/CancellationSource.h"
 #include "core/SortBallModel.h"
 #include "core/SortBallModelSolver.h"
-#include "engine/HandOff.h"
+#include "engine/routines/HandOff.h"
 
 // Owned jointly by the controller and its running solves, so that a solve that outlives the
 // controller (it is cancelled, but finishes its current step) still has somewhere to write.

@@ -1,8 +1,8 @@
 // The ball view: picture by colour and skin, and its queue of movements and commands.
 #include "play/UIBall.h"
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "play/UISortBallGame.h"
 #include "tween/TweenAnimPosition.h"

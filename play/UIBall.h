@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Vector3.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/gfx/Sprite.h"
 #include "tween/Easing.h"
 

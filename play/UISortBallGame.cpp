@@ -10,10 +10,10 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/HandOff.h"
-#include "engine/Services.h"
-#include "engine/WorkerThreads.h"
+#include "engine/loop/Engine.h"
+#include "engine/routines/HandOff.h"
+#include "engine/platform/Services.h"
+#include "engine/routines/WorkerThreads.h"
 #include "i18n/Translation.h"
 #include "play/GameSave.h"
 #include "play/LevelProgress.h"

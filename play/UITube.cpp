@@ -2,7 +2,7 @@
 #include "play/UITube.h"
 
 #include "audio/AudioManager.h"
-#include "engine/Objects.h"
+#include "engine/objects/Objects.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 

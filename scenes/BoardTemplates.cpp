@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/BoxCollider.h"
-#include "engine/Objects.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/objects/Objects.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "play/UIBall.h"

@@ -1,7 +1,7 @@
 // The templates the game controller clones for each tube and each ball of a level.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 class UIBall;
 class UITube;

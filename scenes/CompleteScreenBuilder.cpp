@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"

@@ -2,7 +2,7 @@
 // buttons.
 #pragma once
 
-#include "engine/Task.h"
+#include "engine/routines/Task.h"
 
 namespace engine {
 class GameObject;

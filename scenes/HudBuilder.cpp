@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "i18n/TRComponent.h"

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/LevelSelect.h"

@@ -2,7 +2,7 @@
 // buttons.
 #pragma once
 
-#include "engine/Task.h"
+#include "engine/routines/Task.h"
 #include "scenes/MenusBuilder.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 // Builds the loading scene: the portrait view, a centred progress label and the scene loader.
 #include "scenes/LoadingScene.h"
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Layers.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
 // The loading scene: the progress of the main scene's background load, in per cent.
 #pragma once
 
-#include "engine/Scene.h"
+#include "engine/objects/Scene.h"
 
 class LoadingScene final {
 public:

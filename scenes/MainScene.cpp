@@ -1,8 +1,8 @@
 // Builds the main scene's objects: view, backdrop, board templates, the game controller and the screens around it.
 #include "scenes/MainScene.h"
 
-#include "engine/GameObject.h"
-#include "engine/SceneManager.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/Scene.h"
+#include "engine/objects/Scene.h"
 
 class Ads;
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuScreen.h"
 #include "menus/SettingsMenu.h"

@@ -1,7 +1,7 @@
 // Builds the pause menu over the board (its dim, the main menu and the settings) and opens its screens for --open.
 #pragma once
 
-#include "engine/Task.h"
+#include "engine/routines/Task.h"
 
 class MainMenu;
 class MenuBase;

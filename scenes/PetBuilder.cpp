@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Button.h"

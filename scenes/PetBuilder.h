@@ -1,7 +1,7 @@
 // Builds the helper pet's part of the main scene: pet, bubble, call button, hand and its two screens.
 #pragma once
 
-#include "engine/Task.h"
+#include "engine/routines/Task.h"
 
 class Pet;
 

@@ -1,10 +1,10 @@
 // Finding an element's place on the screen through its canvas, and tapping it there.
 #include "scenes/PlayerTap.h"
 
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/InputEvent.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputEvent.h"
+#include "engine/routines/Waits.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "engine/Task.h"
-#include "engine/Vector2.h"
+#include "engine/routines/Task.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Task.h"
+#include "engine/routines/Task.h"
 
 // Each screen adds one entry to the table in ScreenOpeners.cpp. An opener runs once the level is
 // on the board, presses what a player presses to reach its screen, and ends when the screen is

@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "core/Log.h"
-#include "engine/Forget.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"

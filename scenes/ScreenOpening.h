@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Task.h"
+#include "engine/objects/Component.h"
+#include "engine/routines/Task.h"
 
 // On its own object of the main scene. The game binary takes its picture once IsOpen() holds.
 class ScreenOpening final : public engine::Component {

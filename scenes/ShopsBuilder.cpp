@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/BallSkinSelect.h"
 #include "menus/BallSkinSelectItem.h"

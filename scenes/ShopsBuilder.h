@@ -1,7 +1,7 @@
 // Builds the ball skin shop and the pet shop: panels, grids of items, the price and the buy button.
 #pragma once
 
-#include "engine/Task.h"
+#include "engine/routines/Task.h"
 #include "scenes/MenusBuilder.h"
 
 namespace engine {

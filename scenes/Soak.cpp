@@ -13,9 +13,9 @@
 
 #include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Objects.h"
-#include "engine/Services.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "monetisation/Ads.h"
 #include "pet/BuyMoveScreen.h"

@@ -5,9 +5,9 @@
 
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/FolderAssets.h"
-#include "engine/SceneManager.h"
-#include "engine/Services.h"
+#include "engine/platform/FolderAssets.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/Graphics.h"
 #include "i18n/TranslationData.h"
 #include "play/GameSave.h"

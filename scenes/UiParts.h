@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Vector2.h"
+#include "engine/objects/GameObject.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"

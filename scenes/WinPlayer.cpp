@@ -1,9 +1,9 @@
 // Following the hints to the win, one tap at a time.
 #include "scenes/WinPlayer.h"
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Waits.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Waits.h"
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
 

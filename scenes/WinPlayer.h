@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/IndexMove.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
 
 class UISortBallGame;
 

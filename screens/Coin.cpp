@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Services.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Services.h"
 
 namespace {
 

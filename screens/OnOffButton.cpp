@@ -1,7 +1,7 @@
 // The switch button's clicks, state and knob.
 #include "screens/OnOffButton.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 void OnOffButton::Awake() {
     button = GetComponent<engine::ui::Button>();

@@ -1,8 +1,8 @@
 // The one provider of easing arithmetic for the value types tweens animate.
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "tween/IEaseGeneric.h"
 
 namespace vesk {

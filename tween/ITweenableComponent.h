@@ -1,8 +1,8 @@
 // A component that turns one tweened float into something of its own (a hue, a width, a frame).
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 
 namespace vesk {
 

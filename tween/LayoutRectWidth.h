@@ -1,7 +1,7 @@
 // Drives the width of its target's layout rectangle as a factor of its width at set-up.
 #pragma once
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/LayoutRect.h"
 #include "tween/ITweenableComponent.h"
 

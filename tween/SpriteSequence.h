@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Image.h"

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "engine/Color.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Handle.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/ui/Graphic.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/Collider.h"
-#include "engine/Time.h"
-#include "engine/Waits.h"
+#include "engine/objects/Collider.h"
+#include "engine/loop/Time.h"
+#include "engine/routines/Waits.h"
 
 namespace vesk {
 

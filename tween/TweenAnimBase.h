@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/CompletionSource.h"
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/Task.h"
+#include "engine/objects/Component.h"
+#include "engine/routines/CompletionSource.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/Task.h"
 #include "tween/EaseCurve.h"
 #include "tween/Easing.h"
 

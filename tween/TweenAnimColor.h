@@ -1,7 +1,7 @@
 // Tweens the tint of its target: a sprite, an interface graphic or a renderer's "_Color".
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "tween/TintTarget.h"
 #include "tween/TweenAnimGeneric.h"
 

@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Handle.h"
 #include "tween/EaseCurve.h"
 #include "tween/EaseGenericOf.h"
 #include "tween/Easing.h"

@@ -1,7 +1,7 @@
 // Tweens the alpha of its target's interface group, fading a whole interface subtree.
 #pragma once
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tween/TweenAnimGeneric.h"
 

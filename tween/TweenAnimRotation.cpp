@@ -1,7 +1,7 @@
 // Reads the rotation back as angles and writes a rotation built from the tweened angles.
 #include "tween/TweenAnimRotation.h"
 
-#include "engine/Quaternion.h"
+#include "engine/math/Quaternion.h"
 
 engine::Vector3 TweenAnimRotation::GetProperty()
 {

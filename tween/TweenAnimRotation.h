@@ -1,7 +1,7 @@
 // Tweens the world rotation of its target as Euler angles in degrees.
 #pragma once
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "tween/TweenAnimGeneric.h"
 
 class TweenAnimRotation final : public vesk::TweenAnimGeneric<engine::Vector3> {

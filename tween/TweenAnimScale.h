@@ -1,7 +1,7 @@
 // Tweens the local scale of its target.
 #pragma once
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "tween/TweenAnimGeneric.h"
 
 class TweenAnimScale final : public vesk::TweenAnimGeneric<engine::Vector3> {

@@ -1,7 +1,7 @@
 // Tweens a float and hands it to the ITweenableComponent on the tween's own object.
 #pragma once
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "tween/ITweenableComponent.h"
 #include "tween/TweenAnimGeneric.h"
 

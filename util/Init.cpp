@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/Engine.h"
-#include "engine/Objects.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/Objects.h"
 
 namespace vesk {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/Quaternion.h"
-#include "engine/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 namespace vesk {
 

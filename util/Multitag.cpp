@@ -1,7 +1,7 @@
 // A Multitag registers its object's initial tags at creation and forgets it at destruction.
 #include "util/Multitag.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "util/MultitagManager.h"
 
 namespace vesk {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Engine.h"
-#include "engine/Handle.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/Handle.h"
 
 namespace vesk {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "util/Multitag.h"
 
 namespace vesk {

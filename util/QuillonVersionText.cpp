@@ -2,9 +2,9 @@
 #include "util/QuillonVersionText.h"
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/Services.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/Services.h"
+#include "engine/objects/TextLabel.h"
 
 void QuillonVersionText::Awake() {
     engine::TextLabel* label = GetComponent<engine::TextLabel>();

@@ -1,7 +1,7 @@
 // Shows the application's version on the text label of its own object.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/objects/Component.h"
 
 class QuillonVersionText final : public engine::Component {
 protected:

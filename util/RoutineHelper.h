@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/Routine.h"
-#include "engine/RoutineHandle.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHandle.h"
 #include "util/SingletonComponent.h"
 
 // The routines run on RoutineHelper's own object (which survives scene loads), not on the owner:

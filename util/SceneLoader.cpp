@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/SceneManager.h"
-#include "engine/Waits.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/routines/Waits.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The loading scene's component: loads "MainScene" in the background and shows the progress in per cent.
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
+#include "engine/routines/Routine.h"
+#include "engine/objects/TextLabel.h"
 
 class SceneLoader final : public engine::Component {
 public:

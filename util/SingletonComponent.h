@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Handle.h"
-#include "engine/Objects.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Objects.h"
 #include "util/TypeName.h"
 
 // T derives from SingletonComponent<T>. Main thread, except that the find-or-create step is

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/Collider.h"
-#include "engine/GameObject.h"
+#include "engine/objects/Collider.h"
+#include "engine/objects/GameObject.h"
 
 namespace vesk {
 

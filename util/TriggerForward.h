@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Handle.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 #include "util/ITriggerHandlers.h"
 
 namespace vesk {

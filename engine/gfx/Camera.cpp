@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Renderer.h"
 

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "engine/Engine.h"
+#include "engine/loop/Engine.h"
 #include "engine/gfx/Graphics.h"
 
 namespace engine {

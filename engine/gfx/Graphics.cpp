@@ -2,8 +2,8 @@
 #include "engine/gfx/Graphics.h"
 
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/Services.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/NullRenderBackend.h"
 
 namespace engine::gfx {

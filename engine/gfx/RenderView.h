@@ -1,8 +1,8 @@
 // How one camera maps the world onto its target while it draws: what renderers are given.
 #pragma once
 
-#include "engine/Vector2.h"
-#include "engine/Vector3.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderBackend.h"
 

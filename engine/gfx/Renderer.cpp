@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Engine.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 namespace {

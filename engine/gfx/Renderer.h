@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Component.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Component.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/RenderView.h"

@@ -1,7 +1,7 @@
 // A sprite's quad, placed through its object's transform.
 #include "engine/gfx/SpriteRenderer.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Log.h"
-#include "engine/Services.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/RenderBackend.h"
 
 namespace engine::gfx {

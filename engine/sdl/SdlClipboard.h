@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Clipboard.h"
+#include "engine/platform/Clipboard.h"
 
 namespace engine::sdl {
 

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/Engine.h"
-#include "engine/FramePacer.h"
-#include "engine/QuitSignals.h"
-#include "engine/Services.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/FramePacer.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/Services.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlWindow.h"
 

@@ -4,7 +4,7 @@
 #include <SDL.h>
 
 #include "core/Log.h"
-#include "engine/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace engine::sdl {
 

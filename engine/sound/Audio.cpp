@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "engine/Engine.h"
-#include "engine/Services.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Services.h"
 #include "engine/sound/RecorderSoundBackend.h"
 
 namespace engine::sound {

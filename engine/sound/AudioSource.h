@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/Component.h"
+#include "engine/objects/Component.h"
 #include "engine/sound/SoundClip.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/Vector2.h"
+#include "engine/math/Vector2.h"
 
 namespace engine::ui {
 

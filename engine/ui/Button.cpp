@@ -1,7 +1,7 @@
 // Button clicks and tint transitions.
 #include "engine/ui/Button.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 
 namespace engine::ui {
 

@@ -1,10 +1,10 @@
 // A clickable interface element: a click event and a colour tint that shows its state.
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {

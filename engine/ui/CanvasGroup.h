@@ -1,7 +1,7 @@
 // An interface group: fades, switches clicking off and lets pointers through, for its subtree.
 #pragma once
 
-#include "engine/Component.h"
+#include "engine/objects/Component.h"
 
 namespace engine::ui {
 

@@ -1,7 +1,7 @@
 // Base of drawn interface elements (images, labels): colour, pointer blocking and drawing.
 #pragma once
 
-#include "engine/Color.h"
+#include "engine/math/Color.h"
 #include "engine/gfx/RenderBackend.h"
 #include "engine/ui/Affine2.h"
 

@@ -1,7 +1,7 @@
 // Placing a layout rectangle in its parent's rectangle.
 #include "engine/ui/LayoutRect.h"
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ui {

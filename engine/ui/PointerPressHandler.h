@@ -1,7 +1,7 @@
 // What a scene object implements to be pressed by the pointer in the world.
 #pragma once
 
-#include "engine/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::ui {
 

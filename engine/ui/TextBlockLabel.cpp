@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextParser.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TextLabel.h"
+#include "engine/objects/TextLabel.h"
 #include "engine/gfx/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextLayout.h"

@@ -1,8 +1,8 @@
 // Mapping the world label's box through its object and the camera onto the target.
 #include "engine/ui/WorldTextLabel.h"
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/ui/WorldTextRenderer.h"
 
 namespace engine::ui {

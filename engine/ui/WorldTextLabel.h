@@ -1,9 +1,9 @@
 // A rich-text label drawn in the world, on a scene object, by the cameras that see its layer.
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Handle.h"
-#include "engine/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Handle.h"
+#include "engine/math/Vector2.h"
 #include "engine/gfx/RenderView.h"
 #include "engine/ui/TextBlockLabel.h"
 

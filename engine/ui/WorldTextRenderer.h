@@ -1,7 +1,7 @@
 // The renderer that draws a WorldTextLabel on its object for the cameras that see it.
 #pragma once
 
-#include "engine/Handle.h"
+#include "engine/objects/Handle.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine::ui {

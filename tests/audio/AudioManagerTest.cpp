@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "core/Log.h"
-#include "engine/FolderAssets.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Services.h"
+#include "engine/platform/FolderAssets.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/Services.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/Resources.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/sdl/SdlMixerBackend.h"
 #include "engine/sound/Audio.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 
 namespace enginetest {
 

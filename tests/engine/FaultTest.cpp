@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/Forget.h"
-#include "engine/HandOff.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Task.h"
-#include "engine/Waits.h"
+#include "engine/routines/Forget.h"
+#include "engine/routines/HandOff.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Task.h"
+#include "engine/routines/Waits.h"
 
 using engine::GameObject;
 using engine::Routine;

@@ -1,8 +1,8 @@
 // The frame loop's phases for later layers' systems, the clock, and key and pointer input.
 #include <gtest/gtest.h>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Waits.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Waits.h"
 #include "tests/engine/CallRecorder.h"
 
 using engine::FramePhase;

@@ -1,5 +1,5 @@
 // The frame pacer on a fake clock: when it sleeps, how long, and that it never sleeps when the display holds the frames.
-#include "engine/FramePacer.h"
+#include "engine/loop/FramePacer.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Objects.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Objects.h"
 #include "tests/engine/CallRecorder.h"
 
 using engine::GameObject;

@@ -1,5 +1,5 @@
 // The hand-off from other threads to the main thread: when posted calls run, and when they are dropped.
-#include "engine/HandOff.h"
+#include "engine/routines/HandOff.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Waits.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Waits.h"
 #include "tests/engine/CallRecorder.h"
 
 using enginetest::Calls;

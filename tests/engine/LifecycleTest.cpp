@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Handle.h"
-#include "engine/Objects.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Handle.h"
+#include "engine/objects/Objects.h"
 #include "tests/engine/CallRecorder.h"
 
 using engine::GameObject;

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/SceneManager.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/SceneManager.h"
 #include "tests/engine/CallRecorder.h"
 
 using engine::GameObject;

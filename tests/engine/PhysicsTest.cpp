@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Physics.h"
-#include "engine/SphereCollider.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Physics.h"
+#include "engine/objects/SphereCollider.h"
 
 using engine::BoxCollider;
 using engine::GameObject;

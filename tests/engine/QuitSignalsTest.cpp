@@ -1,5 +1,5 @@
 // Asking the process to end only raises the flag the frame loop polls; the process goes on.
-#include "engine/QuitSignals.h"
+#include "engine/platform/QuitSignals.h"
 
 #include <gtest/gtest.h>
 

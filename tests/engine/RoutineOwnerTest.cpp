@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Task.h"
-#include "engine/Waits.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Task.h"
+#include "engine/routines/Waits.h"
 #include "tests/engine/WaitingOwner.h"
 
 using engine::GameObject;

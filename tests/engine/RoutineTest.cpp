@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Waits.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Waits.h"
 #include "tests/engine/CallRecorder.h"
 #include "tests/engine/LifeCount.h"
 

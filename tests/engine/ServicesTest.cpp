@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/DesktopLinkOpener.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/MemoryAssets.h"
-#include "engine/RecordingLinkOpener.h"
-#include "engine/Services.h"
+#include "engine/platform/DesktopLinkOpener.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/MemoryAssets.h"
+#include "engine/platform/RecordingLinkOpener.h"
+#include "engine/platform/Services.h"
 
 using engine::Application;
 using engine::Services;

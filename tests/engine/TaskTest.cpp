@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/CompletionSource.h"
-#include "engine/Forget.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Task.h"
-#include "engine/Waits.h"
+#include "engine/routines/CompletionSource.h"
+#include "engine/routines/Forget.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Task.h"
+#include "engine/routines/Waits.h"
 #include "tests/engine/CallRecorder.h"
 #include "tests/engine/LifeCount.h"
 

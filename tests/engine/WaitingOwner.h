@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/CompletionSource.h"
-#include "engine/Component.h"
-#include "engine/RoutineHandle.h"
-#include "engine/Waits.h"
+#include "engine/routines/CompletionSource.h"
+#include "engine/objects/Component.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/routines/Waits.h"
 
 namespace enginetest {
 

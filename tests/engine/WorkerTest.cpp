@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Worker.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Worker.h"
 
 using engine::Task;
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/MemoryAssets.h"
-#include "engine/Services.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/MemoryAssets.h"
+#include "engine/platform/Services.h"
 
 TEST(BrokenTableTest, TheGameRunsOnAnEmptyTableThatRefusesEveryLanguage) {
     engine::HeadlessRunner runner;  // its services and translation state go with it

@@ -10,9 +10,9 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Objects.h"
 #include "i18n/Translation.h"
 #include "util/Init.h"
 

@@ -10,9 +10,9 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/MemoryAssets.h"
-#include "engine/Services.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/MemoryAssets.h"
+#include "engine/platform/Services.h"
 
 namespace fs = std::filesystem;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forget.h"
+#include "engine/routines/Forget.h"
 #include "menus/LevelSelect.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Forget.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/routines/Forget.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace {
 

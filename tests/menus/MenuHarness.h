@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "tests/play/PlayDriver.h"

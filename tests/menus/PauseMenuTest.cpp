@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forget.h"
-#include "engine/Objects.h"
-#include "engine/RecordingLinkOpener.h"
-#include "engine/Services.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/RecordingLinkOpener.h"
+#include "engine/platform/Services.h"
 #include "menus/MainMenu.h"
 #include "menus/SettingsMenu.h"
 #include "play/UISortBallGame.h"

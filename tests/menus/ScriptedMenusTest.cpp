@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Objects.h"
-#include "engine/Services.h"
-#include "engine/TextLabel.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/Services.h"
+#include "engine/objects/TextLabel.h"
 #include "i18n/Translation.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuScreen.h"

@@ -9,10 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "engine/Forget.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/MemoryAssets.h"
-#include "engine/Services.h"
+#include "engine/routines/Forget.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/MemoryAssets.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Label.h"
 #include "i18n/Translation.h"
 #include "play/GameSave.h"

@@ -7,7 +7,7 @@
 
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/Forget.h"
+#include "engine/routines/Forget.h"
 #include "menus/LevelSelect.h"
 #include "play/GameSave.h"
 #include "scenes/LevelSelectBuilder.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "i18n/Translation.h"
 #include "monetisation/LocalAdSdk.h"

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "core/Log.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/RecordingLinkOpener.h"
-#include "engine/Services.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/RecordingLinkOpener.h"
+#include "engine/platform/Services.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 #include "engine/ui/Button.h"

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/RecordingLinkOpener.h"
-#include "engine/Screen.h"
-#include "engine/Services.h"
+#include "engine/platform/RecordingLinkOpener.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Services.h"
 #include "pet/MessageGenerator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "play/UIBall.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/LayoutRect.h"
 #include "pet/MessageGenerator.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Services.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/sdl/SdlRenderBackend.h"

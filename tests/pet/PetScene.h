@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Objects.h"
+#include "engine/objects/Objects.h"
 #include "engine/ui/Button.h"
 #include "i18n/TRComponent.h"
 #include "i18n/Translation.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "OffscreenHarness.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/WritableTexture.h"
 #include "engine/ui/Canvas.h"

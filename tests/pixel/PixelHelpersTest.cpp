@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/gfx/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"

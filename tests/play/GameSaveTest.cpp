@@ -16,8 +16,8 @@
 
 #include "core/AtomicFile.h"
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Services.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/Services.h"
 
 namespace fs = std::filesystem;
 

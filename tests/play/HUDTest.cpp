@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/Objects.h"
+#include "engine/objects/Objects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "play/UISortBallGame.h"
 #include "tests/play/PlayDriver.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/HandOff.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/routines/HandOff.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace {
 

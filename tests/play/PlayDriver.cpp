@@ -5,10 +5,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/FramePhase.h"
-#include "engine/Objects.h"
-#include "engine/SceneManager.h"
-#include "engine/Services.h"
+#include "engine/loop/FramePhase.h"
+#include "engine/objects/Objects.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/Camera.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"

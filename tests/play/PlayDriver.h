@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/IndexMove.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "play/GameSave.h"
 
 namespace engine::sound {

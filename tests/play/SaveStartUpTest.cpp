@@ -13,9 +13,9 @@
 
 #include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/SceneManager.h"
-#include "engine/Services.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/platform/Services.h"
 #include "play/GameSave.h"
 #include "scenes/MainScene.h"
 

@@ -1,8 +1,8 @@
 // The first level played to the win through taps only, following the hints, then Next: saved as completed.
 #include <gtest/gtest.h>
 
-#include "engine/Objects.h"
-#include "engine/Services.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/Services.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 #include "screens/NextLevelScreen.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/Objects.h"
+#include "engine/objects/Objects.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "monetisation/Ads.h"

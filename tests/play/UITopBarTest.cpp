@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forget.h"
-#include "engine/Objects.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/Objects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/MenuScreen.h"
 #include "play/UISortBallGame.h"

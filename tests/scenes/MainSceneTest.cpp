@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "OffscreenHarness.h"
-#include "engine/Objects.h"
-#include "engine/SceneManager.h"
+#include "engine/objects/Objects.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/gfx/Camera.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Objects.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Objects.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 #include "util/SceneLoader.h"

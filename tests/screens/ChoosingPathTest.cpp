@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Services.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "menus/BallSkinSelect.h"
 #include "menus/LevelSelect.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Forget.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
-#include "engine/Services.h"
+#include "engine/routines/Forget.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/Services.h"
 #include "monetisation/LocalAdScreen.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"

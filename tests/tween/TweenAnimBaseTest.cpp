@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/Time.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/loop/Time.h"
 #include "tests/tween/RecordingTween.h"
 #include "tests/tween/TweenTest.h"
 

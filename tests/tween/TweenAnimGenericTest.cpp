@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Quaternion.h"
+#include "engine/math/Quaternion.h"
 #include "tests/tween/TweenTest.h"
 #include "tween/ITweenableComponent.h"
 #include "tween/TweenAnimPosition.h"

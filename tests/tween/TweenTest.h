@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
 
 class TweenTest : public testing::Test {
 protected:

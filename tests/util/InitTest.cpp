@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Objects.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Objects.h"
 #include "util/Init.h"
 
 using engine::GameObject;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "util/MultitagManager.h"
 
 using engine::GameObject;

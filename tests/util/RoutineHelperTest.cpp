@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Waits.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Waits.h"
 #include "tests/engine/WaitingOwner.h"
 #include "util/RoutineHelper.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Log.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "util/Init.h"
 #include "util/SingletonComponent.h"
 

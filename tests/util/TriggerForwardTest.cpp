@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoxCollider.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/Objects.h"
-#include "engine/SphereCollider.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/Objects.h"
+#include "engine/objects/SphereCollider.h"
 #include "util/TriggerForward.h"
 
 using engine::GameObject;

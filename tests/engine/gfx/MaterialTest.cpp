@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/SpriteRenderer.h"
 

@@ -10,7 +10,7 @@
 
 #include "OffscreenHarness.h"
 #include "core/Resources.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/gfx/Camera.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/NullRenderBackend.h"
 

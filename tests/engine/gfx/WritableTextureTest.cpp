@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/HeadlessRunner.h"
+#include "engine/loop/HeadlessRunner.h"
 
 namespace engine::gfx {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/HeadlessRunner.h"
-#include "engine/Services.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/sdl/SdlRenderBackend.h"

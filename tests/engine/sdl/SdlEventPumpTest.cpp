@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "engine/Engine.h"
-#include "engine/Input.h"
-#include "engine/Screen.h"
+#include "engine/loop/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"

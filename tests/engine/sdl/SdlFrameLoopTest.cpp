@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "engine/Engine.h"
-#include "engine/FramePacer.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/FramePacer.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/sdl/SdlWindow.h"

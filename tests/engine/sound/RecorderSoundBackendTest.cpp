@@ -10,8 +10,8 @@
 #include "core/Resources.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/ClipLength.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/sound/AudioSource.h"
 
 namespace engine::sound {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
-#include "engine/BoxCollider.h"
-#include "engine/GameObject.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "engine/DesktopLinkOpener.h"
-#include "engine/GameObject.h"
-#include "engine/HeadlessRunner.h"
-#include "engine/MemoryAssets.h"
-#include "engine/Objects.h"
-#include "engine/RecordingLinkOpener.h"
-#include "engine/Services.h"
+#include "engine/platform/DesktopLinkOpener.h"
+#include "engine/objects/GameObject.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/MemoryAssets.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/RecordingLinkOpener.h"
+#include "engine/platform/Services.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/NullRenderBackend.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
-#include "engine/GameObject.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 

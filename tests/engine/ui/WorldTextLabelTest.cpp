@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
-#include "engine/GameObject.h"
-#include "engine/Objects.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
 #include "engine/ui/WorldTextRenderer.h"
