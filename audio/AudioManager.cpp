@@ -10,7 +10,9 @@ void AudioManager::Awake() {
     UpdateVolumes();
 }
 
-void AudioManager::OnDestroy() { SingletonComponent<AudioManager>::OnDestroy(); }
+void AudioManager::OnDestroy() {
+    SingletonComponent<AudioManager>::OnDestroy();
+}
 
 AudioManager::GroupInfo& AudioManager::GetGroup(const std::string& name) {
     auto it = _audioSourceGroups.find(name);
@@ -41,8 +43,10 @@ void AudioManager::SetGroupVolume(float volume, const std::string& group) {
     if (it->second.audioSource) UpdateVolume(group, *it->second.audioSource);
 }
 
-std::shared_ptr<engine::sound::SoundClip> AudioManager::Lookup(ClipMap& map, const std::string& folder,
-                                                               const std::string& name, const char* missing) {
+std::shared_ptr<engine::sound::SoundClip> AudioManager::Lookup(ClipMap& map,
+                                                               const std::string& folder,
+                                                               const std::string& name,
+                                                               const char* missing) {
     auto it = map.find(name);
     if (it == map.end()) {
         it = map.emplace(name, engine::sound::Audio::LoadClip(folder + name)).first;

@@ -1,4 +1,5 @@
-// Plays the game's sounds by name on groups: one source per group, so a group plays one sound at a time.
+// Plays the game's sounds by name on groups: one source per group, so a group plays one sound at a
+// time.
 #pragma once
 
 #include <map>
@@ -28,7 +29,8 @@ public:
     // A sound still playing on the same group stops; other groups play on.
     void PlaySfx(const std::string& name, const std::string& group = defaultSfxGroup);
     // Loops; the same music again only moves back to startTime, without a restart.
-    void PlayMusic(const std::string& name, float startTime = 0.0f, const std::string& group = defaultMusicGroup);
+    void PlayMusic(const std::string& name, float startTime = 0.0f,
+                   const std::string& group = defaultMusicGroup);
     void StopMusic(const std::string& group = defaultMusicGroup);
     // Only for a group that exists: the volume is not remembered for one made later.
     void SetGroupVolume(float volume, const std::string& group);
@@ -50,7 +52,8 @@ protected:
 private:
     using ClipMap = std::map<std::string, std::shared_ptr<engine::sound::SoundClip>>;
     static std::shared_ptr<engine::sound::SoundClip> Lookup(ClipMap& map, const std::string& folder,
-                                                            const std::string& name, const char* missing);
+                                                            const std::string& name,
+                                                            const char* missing);
 
     engine::Handle<engine::AudioListener> _audioListener;
     std::map<std::string, GroupInfo> _audioSourceGroups;

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-bool BenchBaseline::HigherIsBetter(const std::string& name) { return name == "positions_per_second"; }
+bool BenchBaseline::HigherIsBetter(const std::string& name) {
+    return name == "positions_per_second";
+}
 
 bool BenchBaseline::Read(const std::string& path, std::string* error) {
     std::ifstream file(path);
@@ -23,7 +25,8 @@ bool BenchBaseline::Read(const std::string& path, std::string* error) {
         double value = 0;
         std::string rest;
         if (!(fields >> name >> value) || (fields >> rest) || !(value > 0)) {
-            *error = path + ":" + std::to_string(number) + ": expected a name and a positive number";
+            *error =
+                path + ":" + std::to_string(number) + ": expected a name and a positive number";
             return false;
         }
         figures_[name] = value;
@@ -52,7 +55,8 @@ void BenchBaseline::PrintRatios(const BenchBaseline& baseline) const {
         const auto it = baseline.figures_.find(name);
         if (it == baseline.figures_.end()) continue;
         const double ratio = HigherIsBetter(name) ? value / it->second : it->second / value;
-        std::printf("ratio to baseline, %-26s %7.2f  (%g now, %g then)\n", name.c_str(), ratio, value, it->second);
+        std::printf("ratio to baseline, %-26s %7.2f  (%g now, %g then)\n", name.c_str(), ratio,
+                    value, it->second);
         any = true;
     }
     if (any) std::printf("ratios above 1 are improvements, below 1 regressions.\n");

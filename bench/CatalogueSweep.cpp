@@ -14,7 +14,9 @@ namespace bench {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 }  // namespace
 
 double Quantile(std::vector<double> values, double q) {
@@ -65,7 +67,8 @@ HintSweep SweepHints(const std::vector<Recipe>& levels, const std::vector<int>& 
             if (!moves) continue;
             for (const IndexMove& m : *moves) {
                 board.MoveBall(m.fromTubeIndex, m.toTubeIndex);
-                if (seen.insert(board.ToCanonicalString()).second) queue.push_back(board.ToString());
+                if (seen.insert(board.ToCanonicalString()).second)
+                    queue.push_back(board.ToString());
                 board.UndoMoveBall(m.fromTubeIndex, m.toTubeIndex);
             }
         }

@@ -43,7 +43,8 @@ std::optional<std::uint64_t> InstructionCounter::Stop() {
     if (fd_ < 0) return std::nullopt;
     ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
     std::uint64_t count = 0;
-    if (read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count) || count == 0) return std::nullopt;
+    if (read(fd_, &count, sizeof count) != static_cast<ssize_t>(sizeof count) || count == 0)
+        return std::nullopt;
     return count;
 #else
     return std::nullopt;

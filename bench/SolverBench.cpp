@@ -115,8 +115,8 @@ std::vector<Recipe> ShippedLevels() {
 }
 
 void PrintHeader() {
-    std::printf("%-24s %10s %6s %9s %12s %9s %10s %11s %9s\n", "board", "positions", "moves", "build s",
-                "positions/s", "peak MB", "B/position", "instr/pos", "solve ms");
+    std::printf("%-24s %10s %6s %9s %12s %9s %10s %11s %9s\n", "board", "positions", "moves",
+                "build s", "positions/s", "peak MB", "B/position", "instr/pos", "solve ms");
 }
 
 double BytesPerPosition(const Figures& f) {
@@ -125,10 +125,13 @@ double BytesPerPosition(const Figures& f) {
 
 void PrintRow(const char* name, const Figures& f) {
     char instructions[16] = "-";
-    if (f.instructions > 0) std::snprintf(instructions, sizeof instructions, "%.0f", f.instructions / std::max(1.0, f.positions));
-    std::printf("%-24s %10.0f %6d %9.3f %12.0f %9.1f %10.1f %11s %9.1f\n", name, f.positions, f.moves, f.buildSeconds,
-                f.positions / std::max(1e-9, f.buildSeconds), f.peakBytes / 1048576.0, BytesPerPosition(f),
-                instructions, f.solveSeconds * 1000.0);
+    if (f.instructions > 0)
+        std::snprintf(instructions, sizeof instructions, "%.0f",
+                      f.instructions / std::max(1.0, f.positions));
+    std::printf("%-24s %10.0f %6d %9.3f %12.0f %9.1f %10.1f %11s %9.1f\n", name, f.positions,
+                f.moves, f.buildSeconds, f.positions / std::max(1e-9, f.buildSeconds),
+                f.peakBytes / 1048576.0, BytesPerPosition(f), instructions,
+                f.solveSeconds * 1000.0);
 }
 
 // --baseline FILE and --write-baseline FILE after the command; the baseline is read before
@@ -143,7 +146,8 @@ bool ParseBaselineFiles(int argc, char** argv, BaselineFiles* files) {
     for (int i = 2; i < argc; i += 2) {
         const std::string flag = argv[i];
         if (i + 1 >= argc || (flag != "--baseline" && flag != "--write-baseline")) {
-            std::fprintf(stderr, "expected --baseline FILE or --write-baseline FILE, not '%s'\n", argv[i]);
+            std::fprintf(stderr, "expected --baseline FILE or --write-baseline FILE, not '%s'\n",
+                         argv[i]);
             return false;
         }
         if (flag == "--write-baseline") {
@@ -179,7 +183,8 @@ int Stress(const BaselineFiles& files) {
     BenchBaseline now;
     now.Set("positions_per_second", f.positions / std::max(1e-9, f.buildSeconds));
     now.Set("bytes_per_position", std::max(1e-9, BytesPerPosition(f)));
-    if (f.instructions > 0) now.Set("instructions_per_position", f.instructions / std::max(1.0, f.positions));
+    if (f.instructions > 0)
+        now.Set("instructions_per_position", f.instructions / std::max(1.0, f.positions));
     return FinishBaseline(files, now);
 }
 
@@ -189,8 +194,8 @@ int Catalogue(const BaselineFiles& files) {
     const auto explored = bench::ExploreCatalogue(levels);
     std::printf("full exploration of %zu levels in %.1f s, one core:\n", explored.size(),
                 std::chrono::duration<double>(Clock::now() - start).count());
-    std::printf("%-18s %6s %9s %9s %9s %9s %12s %12s\n", "colours + empty", "levels", "min ms", "median ms", "p90 ms",
-                "max ms", "median pos.", "max pos.");
+    std::printf("%-18s %6s %9s %9s %9s %9s %12s %12s\n", "colours + empty", "levels", "min ms",
+                "median ms", "p90 ms", "max ms", "median pos.", "max pos.");
     BenchBaseline now;
     for (int colors = 2; colors <= SortBallGameLevelGenerator::MAX_COLORS; ++colors) {
         for (int empty = 0; empty <= SortBallGameLevelGenerator::MAX_TUBES; ++empty) {
@@ -205,23 +210,29 @@ int Catalogue(const BaselineFiles& files) {
             if (ms.empty()) continue;
             char name[32];
             std::snprintf(name, sizeof name, "%d + %d", colors, empty);
-            std::printf("%-18s %6zu %9.2f %9.2f %9.2f %9.2f %12.0f %12.0f\n", name, ms.size(), bench::Quantile(ms, 0),
-                        bench::Quantile(ms, 0.5), bench::Quantile(ms, 0.9), bench::Quantile(ms, 1), bench::Quantile(positions, 0.5),
+            std::printf("%-18s %6zu %9.2f %9.2f %9.2f %9.2f %12.0f %12.0f\n", name, ms.size(),
+                        bench::Quantile(ms, 0), bench::Quantile(ms, 0.5), bench::Quantile(ms, 0.9),
+                        bench::Quantile(ms, 1), bench::Quantile(positions, 0.5),
                         bench::Quantile(positions, 1));
-            if (colors == 12 && empty == 2) now.Set("explore_12_colours_2_empty_median_ms", bench::Quantile(ms, 0.5));
+            if (colors == 12 && empty == 2)
+                now.Set("explore_12_colours_2_empty_median_ms", bench::Quantile(ms, 0.5));
         }
     }
     std::vector<bench::Exploration> biggest = explored;
     std::stable_sort(biggest.begin(), biggest.end(),
-                     [](const bench::Exploration& a, const bench::Exploration& b) { return a.positions > b.positions; });
+                     [](const bench::Exploration& a, const bench::Exploration& b) {
+                         return a.positions > b.positions;
+                     });
     biggest.resize(std::min<std::size_t>(20, biggest.size()));
     std::vector<int> which;
     for (const auto& e : biggest) which.push_back(e.level);
     const bench::HintSweep hints = bench::SweepHints(levels, which);
-    std::printf("hints from every reachable position of the %zu levels with most positions: %zu hints, median %.1f us, "
-                "worst %.2f ms (level %d, board %s)\n",
-                which.size(), hints.hints, hints.medianSeconds * 1e6, hints.worstSeconds * 1000.0, hints.worstLevel,
-                hints.worstBoard.c_str());
+    std::printf(
+        "hints from every reachable position of the %zu levels with most positions: %zu hints, "
+        "median %.1f us, "
+        "worst %.2f ms (level %d, board %s)\n",
+        which.size(), hints.hints, hints.medianSeconds * 1e6, hints.worstSeconds * 1000.0,
+        hints.worstLevel, hints.worstBoard.c_str());
     now.Set("worst_hint_ms", std::max(1e-6, hints.worstSeconds * 1000.0));
     return FinishBaseline(files, now);
 }
@@ -230,12 +241,14 @@ int Curve(bool stress) {
     const auto levels = ShippedLevels();
     PrintHeader();
     for (int colors = 4; colors <= 12; ++colors) {
-        const auto it = std::find_if(levels.rbegin(), levels.rend(), [&](const Recipe& r) { return r.colors == colors; });
+        const auto it = std::find_if(levels.rbegin(), levels.rend(),
+                                     [&](const Recipe& r) { return r.colors == colors; });
         if (it == levels.rend()) continue;
         Figures f;
         if (!MeasureInChild(*it, true, &f)) return 1;
         char name[64];
-        std::snprintf(name, sizeof name, "level %d (%d colours)", static_cast<int>(levels.rend() - it) - 1, colors);
+        std::snprintf(name, sizeof name, "level %d (%d colours)",
+                      static_cast<int>(levels.rend() - it) - 1, colors);
         PrintRow(name, f);
     }
     if (stress) {
@@ -243,8 +256,9 @@ int Curve(bool stress) {
         if (!MeasureInChild({12, 3, 0, 0}, false, &f)) return 1;
         PrintRow("stress (12, 3, seed 0)", f);
     }
-    std::printf("B/position: peak resident memory grown during the build, over cached positions; "
-                "one core per build.\n");
+    std::printf(
+        "B/position: peak resident memory grown during the build, over cached positions; "
+        "one core per build.\n");
     return 0;
 }
 
@@ -253,20 +267,29 @@ int Verify(int threads) {
     const auto start = Clock::now();
     const cli::VerifyReport report = cli::VerifyCatalogue(levels, threads);
     for (const auto& problem : report.problems) std::printf("%s\n", problem.c_str());
-    std::printf("checked %d recipes on %d threads in %.1f s: %zu wrong; slowest solve %.1f ms (level %d)\n",
-                report.checked, threads, std::chrono::duration<double>(Clock::now() - start).count(),
-                report.problems.size(), report.slowestSeconds * 1000.0, report.slowestLevel);
-    return report.problems.empty() && report.checked == static_cast<int>(levels.size()) && !levels.empty() ? 0 : 1;
+    std::printf(
+        "checked %d recipes on %d threads in %.1f s: %zu wrong; slowest solve %.1f ms (level %d)\n",
+        report.checked, threads, std::chrono::duration<double>(Clock::now() - start).count(),
+        report.problems.size(), report.slowestSeconds * 1000.0, report.slowestLevel);
+    return report.problems.empty() && report.checked == static_cast<int>(levels.size()) &&
+                   !levels.empty()
+               ? 0
+               : 1;
 }
 
 constexpr const char* kUsage =
-    "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify [THREADS] | --help]\n"
-    "  curve [--stress]      cache-building speed and memory from 4 to 12 colours, each board in a\n"
-    "                        child process; --stress adds the stress board (12 colours, 3 empty, seed 0)\n"
+    "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify "
+    "[THREADS] | --help]\n"
+    "  curve [--stress]      cache-building speed and memory from 4 to 12 colours, each board in "
+    "a\n"
+    "                        child process; --stress adds the stress board (12 colours, 3 empty, "
+    "seed 0)\n"
     "  stress [BASELINE]     the stress board alone\n"
-    "  catalogue [BASELINE]  every level's full exploration, timed, with the spread per colour and\n"
+    "  catalogue [BASELINE]  every level's full exploration, timed, with the spread per colour "
+    "and\n"
     "                        tube count; then the worst hint in the 20 levels with most positions\n"
-    "  verify [THREADS]      every recipe of resources/levels.json solves in its bestMoveCount, on\n"
+    "  verify [THREADS]      every recipe of resources/levels.json solves in its bestMoveCount, "
+    "on\n"
     "                        THREADS threads (1 to 1024; default half the processors)\n"
     "  --help                this text\n"
     "  BASELINE: --baseline FILE and/or --write-baseline FILE\n";
@@ -275,7 +298,8 @@ constexpr const char* kUsage =
 
 int main(int argc, char** argv) {
     Log::SetSink([](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Info) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+        if (level != LogLevel::Info)
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
     });
     const std::string command = argc > 1 ? argv[1] : "curve";
     if (command == "curve") return Curve(argc > 2 && std::strcmp(argv[2], "--stress") == 0);

@@ -1,12 +1,12 @@
 // Writing a temporary file, syncing it and the folder, and renaming it over the target.
 #include "core/AtomicFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -20,7 +20,8 @@ std::filesystem::path AtomicFile::TemporaryPath(const std::filesystem::path& pat
     return path.string() + ".tmp";
 }
 
-std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, std::string_view text) {
+std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path,
+                                             std::string_view text) {
     if (auto why = WriteTemporary(path, text)) return why;
     if (auto why = ReplaceWithTemporary(path)) {
         std::error_code ec;
@@ -30,7 +31,8 @@ std::optional<std::string> AtomicFile::Write(const std::filesystem::path& path, 
     return std::nullopt;
 }
 
-std::optional<std::string> AtomicFile::WriteTemporary(const std::filesystem::path& path, std::string_view text) {
+std::optional<std::string> AtomicFile::WriteTemporary(const std::filesystem::path& path,
+                                                      std::string_view text) {
     const std::filesystem::path tmp = TemporaryPath(path);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Failure("write", tmp, errno);
@@ -72,6 +74,7 @@ std::optional<std::string> AtomicFile::SyncFolderOf(const std::filesystem::path&
     const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
     // Some file systems cannot sync a folder at all; the rename is then as durable as it gets.
-    if (error != 0 && error != EINVAL && error != ENOTSUP) return Failure("sync the folder", folder, error);
+    if (error != 0 && error != EINVAL && error != ENOTSUP)
+        return Failure("sync the folder", folder, error);
     return std::nullopt;
 }

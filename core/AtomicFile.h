@@ -1,4 +1,5 @@
-// Replacing a file whole and durably: a temporary beside it, synced, renamed over it, folder synced.
+// Replacing a file whole and durably: a temporary beside it, synced, renamed over it, folder
+// synced.
 #pragma once
 
 #include <filesystem>
@@ -13,10 +14,12 @@ public:
     AtomicFile() = delete;
 
     // Both steps below, then nothing left behind on failure.
-    static std::optional<std::string> Write(const std::filesystem::path& path, std::string_view text);
+    static std::optional<std::string> Write(const std::filesystem::path& path,
+                                            std::string_view text);
 
     // Writes and syncs "<path>.tmp".
-    static std::optional<std::string> WriteTemporary(const std::filesystem::path& path, std::string_view text);
+    static std::optional<std::string> WriteTemporary(const std::filesystem::path& path,
+                                                     std::string_view text);
     // Renames "<path>.tmp" over path and syncs the folder, so that the rename itself is on disk.
     static std::optional<std::string> ReplaceWithTemporary(const std::filesystem::path& path);
 

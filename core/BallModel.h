@@ -7,7 +7,8 @@
 class BallModel final {
 public:
     explicit BallModel(std::int32_t colorIndex) : colorIndex(colorIndex) {}
-    explicit BallModel(char ch) : colorIndex(static_cast<unsigned char>(ch) - 97) {}  // no range check
+    explicit BallModel(char ch)
+        : colorIndex(static_cast<unsigned char>(ch) - 97) {}  // no range check
     explicit BallModel(char16_t ch) : colorIndex(static_cast<std::int32_t>(ch) - 97) {}
 
     char16_t ToChar() const { return static_cast<char16_t>(97 + colorIndex); }

@@ -9,7 +9,9 @@ struct CanonicalMove final {
     CanonicalMove(std::string from, std::string to) : from(std::move(from)), to(std::move(to)) {}
 
     bool operator==(const CanonicalMove&) const = default;
-    std::size_t GetHashCode() const { return std::hash<std::string>{}(from) ^ std::hash<std::string>{}(to); }
+    std::size_t GetHashCode() const {
+        return std::hash<std::string>{}(from) ^ std::hash<std::string>{}(to);
+    }
 
     std::string from;  // the source tube's string just before the move
     std::string to;    // the destination tube's string just before the move

@@ -6,7 +6,9 @@
 
 namespace {
 
-std::int32_t Wrap(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+std::int32_t Wrap(std::uint32_t v) {
+    return static_cast<std::int32_t>(v);
+}
 std::int32_t Sub(std::int32_t a, std::int32_t b) {
     return Wrap(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
 }
@@ -60,9 +62,13 @@ std::int32_t CustomRandom::InternalSample() {
     return r;
 }
 
-std::int32_t CustomRandom::Next() { return InternalSample(); }
+std::int32_t CustomRandom::Next() {
+    return InternalSample();
+}
 
-double CustomRandom::Sample() { return static_cast<double>(InternalSample()) * 4.656612875245797e-10; }
+double CustomRandom::Sample() {
+    return static_cast<double>(InternalSample()) * 4.656612875245797e-10;
+}
 
 std::int32_t CustomRandom::Next(std::int32_t maxValue) {
     if (maxValue < 0) throw std::out_of_range("maxValue must not be negative");
@@ -81,7 +87,8 @@ std::int32_t CustomRandom::Next(std::int32_t minValue, std::int32_t maxValue) {
     if (range <= INT32_MAX) {
         return static_cast<std::int32_t>(Sample() * static_cast<double>(range)) + minValue;
     }
-    const auto drawn = static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range));
+    const auto drawn =
+        static_cast<std::int64_t>(GetSampleForLargeRange() * static_cast<double>(range));
     return Wrap(static_cast<std::uint32_t>(static_cast<std::uint64_t>(drawn + minValue)));
 }
 

@@ -20,7 +20,8 @@ public:
     std::int32_t Next();
     double Sample();
     std::int32_t Next(std::int32_t maxValue);  // std::out_of_range when negative
-    std::int32_t Next(std::int32_t minValue, std::int32_t maxValue);  // std::out_of_range when min > max
+    std::int32_t Next(std::int32_t minValue,
+                      std::int32_t maxValue);  // std::out_of_range when min > max
     double GetSampleForLargeRange();
     void NextBytes(std::span<std::uint8_t> buffer);
 

@@ -12,7 +12,9 @@ std::mutex& LogMutex() {
 }
 
 void WriteToStderr(LogLevel level, std::string_view text) {
-    const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+    const char* tag = level == LogLevel::Info      ? "info"
+                      : level == LogLevel::Warning ? "warning"
+                                                   : "error";
     std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
 }
 
@@ -40,7 +42,8 @@ std::string Log::Excerpt(std::string_view value) {
     std::size_t cut = EXCERPT_CHARS;
     // Never cut a UTF-8 sequence in two.
     while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(value.substr(0, cut)) + "... (" + std::to_string(value.size() - cut) + " more bytes)";
+    return std::string(value.substr(0, cut)) + "... (" + std::to_string(value.size() - cut) +
+           " more bytes)";
 }
 
 LogCapture::LogCapture() {
@@ -50,7 +53,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(mutex_);

@@ -10,7 +10,8 @@
 class PositionBudgetExceeded final : public std::length_error {
 public:
     explicit PositionBudgetExceeded(std::uint32_t budget)
-        : std::length_error("The search explored " + std::to_string(budget) + " positions, its budget, without finishing"),
+        : std::length_error("The search explored " + std::to_string(budget) +
+                            " positions, its budget, without finishing"),
           budget_(budget) {}
 
     std::uint32_t Budget() const { return budget_; }

@@ -12,7 +12,8 @@ std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board)
     for (const auto& tube : board.Tubes())
         for (const auto& ball : tube.Balls()) codec.alphabet_.push_back(ball.colorIndex);
     std::sort(codec.alphabet_.begin(), codec.alphabet_.end());
-    codec.alphabet_.erase(std::unique(codec.alphabet_.begin(), codec.alphabet_.end()), codec.alphabet_.end());
+    codec.alphabet_.erase(std::unique(codec.alphabet_.begin(), codec.alphabet_.end()),
+                          codec.alphabet_.end());
     if (codec.alphabet_.size() > 255) return std::nullopt;
     while ((std::size_t{1} << codec.bits_) < codec.alphabet_.size() + 1) ++codec.bits_;
     codec.tubeCount_ = static_cast<int>(board.Tubes().size());
@@ -70,7 +71,8 @@ template <typename Lane>
 void UnpackLanes(const std::uint64_t* key, std::size_t lanes, std::span<std::uint32_t> codes) {
     std::vector<Lane> row(lanes);
     std::memcpy(row.data(), key, lanes * sizeof(Lane));
-    std::transform(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(codes.size()), codes.begin(), CodeOf<Lane>);
+    std::transform(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(codes.size()),
+                   codes.begin(), CodeOf<Lane>);
 }
 
 }  // namespace

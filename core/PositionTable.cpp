@@ -29,13 +29,15 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
 
 std::uint32_t PositionTable::Insert(std::size_t slot, std::uint32_t tag, const std::uint64_t* key) {
     const std::uint32_t entry = NewEntry(key);
-    slots_[slot] = (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
+    slots_[slot] =
+        (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
     if (entries_.Size() * 4 > slotCount_ * 3) Grow();
     return entry;
 }
 
 std::uint32_t PositionTable::NewEntry(const std::uint64_t* key) {
-    if (entries_.Size() >= kNotFound - 1) throw std::length_error("Too many positions for the solver");
+    if (entries_.Size() >= kNotFound - 1)
+        throw std::length_error("Too many positions for the solver");
     const auto entry = static_cast<std::uint32_t>(entries_.Append());
     std::uint64_t* stored = entries_.At(entry);
     for (int w = 0; w < words_; ++w) stored[w] = key[w];
@@ -50,8 +52,10 @@ std::uint32_t PositionTable::Append(const std::uint64_t* key, std::uint64_t hash
     for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
         const std::uint64_t slot = slots_[i];
         if (slot == 0) throw std::logic_error("Superseding a key that is not in the table");
-        if (static_cast<std::uint32_t>(slot >> 32) == tag && KeyEquals(static_cast<std::uint32_t>(slot) - 1, key)) {
-            slots_[i] = (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
+        if (static_cast<std::uint32_t>(slot >> 32) == tag &&
+            KeyEquals(static_cast<std::uint32_t>(slot) - 1, key)) {
+            slots_[i] =
+                (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
             return entry;
         }
     }

@@ -21,15 +21,19 @@ public:
 
     static std::uint64_t Hash(const std::uint64_t* key, int words) {
         switch (words) {  // the common widths unrolled; the same value either way
-        case 3: return HashWords<3>(key);
-        case 4: return HashWords<4>(key);
-        default: return HashWords<0>(key, words);
+            case 3:
+                return HashWords<3>(key);
+            case 4:
+                return HashWords<4>(key);
+            default:
+                return HashWords<0>(key, words);
         }
     }
     int WordsPerKey() const { return words_; }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
     std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash) const;
-    // The entry of key, appended with payload 0 when new. Inline: the search's every move ends here.
+    // The entry of key, appended with payload 0 when new. Inline: the search's every move ends
+    // here.
     std::uint32_t FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
         const std::size_t mask = slotCount_ - 1;
         const std::uint32_t tag = Tag(hash);
@@ -49,7 +53,9 @@ public:
 
     const std::uint64_t* Key(std::uint32_t entry) const { return entries_.At(entry); }
     std::uint64_t Payload(std::uint32_t entry) const { return entries_.At(entry)[words_]; }
-    void SetPayload(std::uint32_t entry, std::uint64_t payload) { entries_.At(entry)[words_] = payload; }
+    void SetPayload(std::uint32_t entry, std::uint64_t payload) {
+        entries_.At(entry)[words_] = payload;
+    }
 
     // Issued ahead of the lookups, so that their memory accesses overlap with other work: first
     // the slot a lookup of this hash starts at is brought towards the cache (SlotPrefetcher, a copy
@@ -84,7 +90,8 @@ private:
         return h;
     }
     std::uint32_t NewEntry(const std::uint64_t* key);
-    std::uint32_t Insert(std::size_t slot, std::uint32_t tag, const std::uint64_t* key);  // at an empty slot
+    std::uint32_t Insert(std::size_t slot, std::uint32_t tag,
+                         const std::uint64_t* key);  // at an empty slot
     bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
         const std::uint64_t* stored = entries_.At(entry);
         for (int w = 0; w < words_; ++w)

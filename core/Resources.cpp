@@ -28,8 +28,8 @@ std::filesystem::path DiscoverRoot() {
         // Beside the program or one folder up (an unpacked archive), then the installed layout
         // <prefix>/bin/ballsort with <prefix>/share/ballsort/resources.
         const fs::path bin = exe.parent_path();
-        for (const fs::path& candidate :
-             {bin / "resources", bin.parent_path() / "resources", bin.parent_path() / "share" / "ballsort" / "resources"})
+        for (const fs::path& candidate : {bin / "resources", bin.parent_path() / "resources",
+                                          bin.parent_path() / "share" / "ballsort" / "resources"})
             if (fs::is_regular_file(candidate / "levels.json", ec)) return candidate;
     }
     return BALLSORT_RESOURCES_DIR;
@@ -48,8 +48,8 @@ void Resources::SetRoot(std::filesystem::path root) {
     RootOverride() = std::move(root);
 }
 
-std::optional<std::filesystem::path> Resources::Find(std::string_view name,
-                                                     std::initializer_list<std::string_view> extensions) {
+std::optional<std::filesystem::path> Resources::Find(
+    std::string_view name, std::initializer_list<std::string_view> extensions) {
     std::error_code ec;
     for (std::string_view ext : extensions) {
         std::filesystem::path p = Root() / (std::string(name) + std::string(ext));

@@ -18,7 +18,8 @@ public:
     // Nothing when no such file exists or it cannot be read.
     static std::optional<std::string> LoadText(std::string_view name);
 
-    // The file a resource name stands for, trying the given extensions in order; nothing if none exists.
-    static std::optional<std::filesystem::path> Find(std::string_view name,
-                                                     std::initializer_list<std::string_view> extensions);
+    // The file a resource name stands for, trying the given extensions in order; nothing if none
+    // exists.
+    static std::optional<std::filesystem::path> Find(
+        std::string_view name, std::initializer_list<std::string_view> extensions);
 };

@@ -15,7 +15,9 @@ bool SolutionCache::Adopt(const SortBallModel& board) {
     return codec_->Fits(board);
 }
 
-void SolutionCache::TooManyMoves() { throw std::length_error("Too many positions for the solver"); }
+void SolutionCache::TooManyMoves() {
+    throw std::length_error("Too many positions for the solver");
+}
 
 SolutionCache::NodePtr SolutionCache::Materialize(std::uint32_t ref) const {
     std::vector<std::uint32_t> chain;
@@ -25,8 +27,10 @@ SolutionCache::NodePtr SolutionCache::Materialize(std::uint32_t ref) const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         const std::uint64_t payload = table_->Payload(*it - 1);
         codec_->Unpack(table_->Key(*it - 1), codes);
-        CanonicalMove move(codec_->TubeString(codes[(payload >> 5) & 31]), codec_->TubeString(codes[payload & 31]));
-        next = std::make_shared<const Node<CanonicalMove>>(Node<CanonicalMove>{std::move(move), next, CounterOf(payload)});
+        CanonicalMove move(codec_->TubeString(codes[(payload >> 5) & 31]),
+                           codec_->TubeString(codes[payload & 31]));
+        next = std::make_shared<const Node<CanonicalMove>>(
+            Node<CanonicalMove>{std::move(move), next, CounterOf(payload)});
     }
     return next;
 }
@@ -38,12 +42,14 @@ SolutionCache::NodePtr SolutionCache::Find(const SortBallModel& board) const {
     std::sort(codes.begin(), codes.end());
     std::vector<std::uint64_t> key(static_cast<std::size_t>(codec_->WordsPerKey()));
     codec_->Pack(codes, key.data());
-    const std::uint32_t entry = table_->Find(key.data(), PositionTable::Hash(key.data(), codec_->WordsPerKey()));
+    const std::uint32_t entry =
+        table_->Find(key.data(), PositionTable::Hash(key.data(), codec_->WordsPerKey()));
     if (entry == PositionTable::kNotFound || !IsNode(table_->Payload(entry))) return nullptr;
     return Materialize(entry + 1);
 }
 
-void SolutionCache::ForEach(const std::function<void(const std::string&, const NodePtr&)>& visit) const {
+void SolutionCache::ForEach(
+    const std::function<void(const std::string&, const NodePtr&)>& visit) const {
     if (!table_) return;
     const int words = codec_->WordsPerKey();
     for (std::uint32_t entry = 0; entry < table_->Size(); ++entry) {

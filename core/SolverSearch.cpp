@@ -1,4 +1,5 @@
-// The explicit-stack search: each frame is one call of the recursive search, resumed after its child.
+// The explicit-stack search: each frame is one call of the recursive search, resumed after its
+// child.
 #include "core/SolverSearch.h"
 
 #include <algorithm>
@@ -8,13 +9,14 @@
 
 #include "core/PositionBudgetExceeded.h"
 
-SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive, std::mutex& mutex,
-                           const CancellationSource* cts)
+SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive,
+                           std::mutex& mutex, const CancellationSource* cts)
     : cache_(cache),
       table_([&]() -> PositionTable& {
           std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
           if (!exclusive) lock.lock();
-          if (!cache.Adopt(board)) throw std::invalid_argument("The board does not fit the solution cache");
+          if (!cache.Adopt(board))
+              throw std::invalid_argument("The board does not fit the solution cache");
           return *cache.table_;
       }()),
       exclusive_(exclusive),
@@ -130,11 +132,13 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     // A shared table may be growing under another thread: only a table of our own is read here.
     // A small one stays in the processor's caches anyway.
     const bool prefetch = exclusive_ && table_.Large();
-    const PositionTable::SlotPrefetcher slots = prefetch ? table_.Prefetcher() : PositionTable::SlotPrefetcher{};
+    const PositionTable::SlotPrefetcher slots =
+        prefetch ? table_.Prefetcher() : PositionTable::SlotPrefetcher{};
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
     // cache to itself, a second empty destination repeats the first one's result exactly.
     const std::uint32_t emptyTargets = exclusive_ ? (empty_ & (~empty_ + 1)) : empty_;
-    const std::uint32_t range = static_cast<std::uint32_t>((std::uint64_t{1} << fEnd) - (std::uint64_t{1} << fStart));
+    const std::uint32_t range =
+        static_cast<std::uint32_t>((std::uint64_t{1} << fEnd) - (std::uint64_t{1} << fStart));
     // Sources in ascending order; empty and completed tubes (which are locked) are no sources.
     for (std::uint32_t sources = unfinished & range; sources != 0; sources &= sources - 1) {
         const int f = std::countr_zero(sources);
@@ -143,7 +147,8 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
         const std::uint32_t ball = (oldF >> ((4 - lf) * bits)) & mask;
         // Destinations: non-full tubes with this colour on top, and an empty tube.
         std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
-        if (f == backFrom) targets &= ~(1u << backTo);  // straight back to the previous position, on the path
+        if (f == backFrom)
+            targets &= ~(1u << backTo);  // straight back to the previous position, on the path
         if (targets == 0) continue;
         const std::uint32_t newF = oldF & ~(mask << ((4 - lf) * bits));
         // The move solves the board when the source is left empty, the destination completed and
@@ -164,7 +169,8 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
             Ops::RaiseToKey(source, LaneOf<Lane>(oldT), LaneOf<Lane>(newT), child, key);
             const std::uint64_t hash = PositionTable::Hash(key, words);
             if (prefetch) slots.Prefetch(hash);
-            *out++ = Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves};
+            *out++ =
+                Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves};
             key += kStride;
         }
     }
@@ -185,7 +191,8 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
                          std::uint64_t hash, int backFrom, int backTo, Found* found) {
     *found = {};
     if (cts_ != nullptr && cts_->IsCancellationRequested()) return false;
-    if (budget_ != 0 && (exclusive_ ? table_.Size() : visited_->Size()) >= budget_) throw PositionBudgetExceeded(budget_);
+    if (budget_ != 0 && (exclusive_ ? table_.Size() : visited_->Size()) >= budget_)
+        throw PositionBudgetExceeded(budget_);
     if (exclusive_) {
         if (entry == PositionTable::kNotFound) entry = table_.FindOrInsert(key, hash);
         const std::uint64_t payload = table_.Payload(entry);
@@ -222,7 +229,8 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
 
 void SolverSearch::Consider(Frame& frame, std::uint64_t move, Found child) const {
     const std::int32_t counter = child.counter + 1;
-    if (frame.bestCounter != 0 && counter >= frame.bestCounter) return;  // ties keep the move found first
+    if (frame.bestCounter != 0 && counter >= frame.bestCounter)
+        return;  // ties keep the move found first
     frame.bestMove = move;
     frame.bestChild = child.ref;
     frame.bestCounter = counter;
@@ -230,14 +238,16 @@ void SolverSearch::Consider(Frame& frame, std::uint64_t move, Found child) const
 
 template <typename Lane, std::size_t N>
 SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
-    if (frame.bestCounter == 0) return {};  // a dead end: it stays visited for the rest of the search
+    if (frame.bestCounter == 0)
+        return {};  // a dead end: it stays visited for the rest of the search
     using Ops = SortedLanes<Lane, N>;
     const std::uint64_t* key = exclusive_ ? table_.Key(frame.entry) : visited_->Key(frame.entry);
     // The move is kept as the places of its two tubes among this position's sorted codes.
     Lane* const row = RowsOf<Lane, N>().child.data();
     std::memcpy(row, key, static_cast<std::size_t>(words_) * sizeof(std::uint64_t));
     const std::uint64_t node = SolutionCache::NodePayload(
-        frame.bestChild, frame.bestCounter, Ops::CountLess(row, LaneOf<Lane>(static_cast<std::uint32_t>(frame.bestMove >> 32))),
+        frame.bestChild, frame.bestCounter,
+        Ops::CountLess(row, LaneOf<Lane>(static_cast<std::uint32_t>(frame.bestMove >> 32))),
         Ops::CountLess(row, LaneOf<Lane>(static_cast<std::uint32_t>(frame.bestMove))));
     if (exclusive_) {
         table_.SetPayload(frame.entry, node);
@@ -276,17 +286,20 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
     std::uint64_t root[kStride];
     std::memcpy(root, rootRow.data(), sizeof root);
     Found found;
-    if (!Enter<Lane, N>(numberOfCores, core, root, PositionTable::kNotFound, PositionTable::Hash(root, words_), -1, -1,
-                        &found))
+    if (!Enter<Lane, N>(numberOfCores, core, root, PositionTable::kNotFound,
+                        PositionTable::Hash(root, words_), -1, -1, &found))
         return found;
     for (;;) {
         bool descended = false;
         {
             Frame& fr = frames_.back();
             while (fr.cursor < fr.movesEnd) {
-                const std::uint32_t index = fr.cursor++;  // resume after this move once its child returns
+                const std::uint32_t index =
+                    fr.cursor++;  // resume after this move once its child returns
                 const Move m = moves_[index];
-                const auto move = [&] { return (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to]; };
+                const auto move = [&] {
+                    return (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to];
+                };
                 if (m.solves) {  // the first move that solves the position ends this level
                     fr.bestMove = move();
                     fr.bestChild = 0;
@@ -298,7 +311,8 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 if (exclusive_) {
                     // The next move's slot was fetched during generation; its entry is fetched
                     // now, while this lookup runs, rather than all at once as they were generated.
-                    if (fr.cursor < fr.movesEnd && table_.Large()) table_.PrefetchEntry(moves_[fr.cursor].hash);
+                    if (fr.cursor < fr.movesEnd && table_.Large())
+                        table_.PrefetchEntry(moves_[fr.cursor].hash);
                     entry = table_.FindOrInsert(key, m.hash);
                     const std::uint64_t payload = table_.Payload(entry);
                     if (payload != 0) {
@@ -334,7 +348,8 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
         const Move m = moves_[parent.cursor - 1];
         Play(m.to, m.from);
         if (result.ref != 0) {
-            Consider(parent, (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to], result);
+            Consider(parent, (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to],
+                     result);
         }
     }
 }

@@ -29,8 +29,8 @@ public:
     };
 
     // std::invalid_argument when the board does not fit a cache built for another board.
-    SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive, std::mutex& mutex,
-                 const CancellationSource* cts);
+    SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive,
+                 std::mutex& mutex, const CancellationSource* cts);
 
     // The search from the board; numberOfCores > 0 splits the first moves by source tube and
     // keeps chunk number core.
@@ -42,7 +42,7 @@ public:
 
 private:
     struct Frame {
-        std::uint32_t entry;  // this position's entry in the visited table
+        std::uint32_t entry;                         // this position's entry in the visited table
         std::uint32_t movesBegin, cursor, movesEnd;  // this position's legal moves in moves_
         std::uint64_t bestMove;  // (source code << 32) | destination code, before the move
         std::uint32_t bestChild;
@@ -82,8 +82,8 @@ private:
     // One call of the recursive search on the current position, whose key is in key: either it
     // ends at once (result in *found, false) or it pushes a frame (true).
     template <typename Lane, std::size_t N>
-    bool Enter(int numberOfCores, int core, const std::uint64_t* key, std::uint32_t entry, std::uint64_t hash,
-               int backFrom, int backTo, Found* found);
+    bool Enter(int numberOfCores, int core, const std::uint64_t* key, std::uint32_t entry,
+               std::uint64_t hash, int backFrom, int backTo, Found* found);
     template <typename Lane, std::size_t N>
     Found Finish(const Frame& frame);
     Found LockedFind(const std::uint64_t* key, std::uint64_t hash);
@@ -108,7 +108,8 @@ private:
     // Tube masks by board position, kept up to date as moves are played.
     std::uint32_t empty_ = 0;
     std::uint32_t unfinished_ = 0;  // neither empty nor completed: the possible sources
-    std::array<std::uint32_t, 256> accepts_{};  // by colour value: tubes whose top is that colour and not full
+    std::array<std::uint32_t, 256>
+        accepts_{};  // by colour value: tubes whose top is that colour and not full
     std::vector<std::uint64_t> rootKey_;
     Rows<std::int16_t, 16> narrow_;
     Rows<std::int16_t, 32> narrowWide_;

@@ -17,7 +17,8 @@ public:
         std::int32_t colors = 0;
         std::int32_t emptyTubes = 0;
         std::int32_t randSeed = 0;
-        std::int32_t bestMoveCount = 0;  // length of the solution the solver finds from the dealt board
+        std::int32_t bestMoveCount =
+            0;  // length of the solution the solver finds from the dealt board
         bool operator==(const SortBallLevelConfig&) const = default;
     };
 

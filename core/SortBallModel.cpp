@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-SortBallModel::SortBallModel(std::int32_t numColors, std::int32_t extraTubes, std::int32_t randSeed) {
+SortBallModel::SortBallModel(std::int32_t numColors, std::int32_t extraTubes,
+                             std::int32_t randSeed) {
     Setup(numColors, extraTubes, randSeed);
 }
 
-std::vector<std::int32_t> SortBallModel::Shuffle(std::vector<std::int32_t>& deck, CustomRandom& rand) {
+std::vector<std::int32_t> SortBallModel::Shuffle(std::vector<std::int32_t>& deck,
+                                                 CustomRandom& rand) {
     std::vector<std::int32_t> result;
     result.reserve(deck.size());
     const std::size_t count = deck.size();
@@ -28,20 +30,24 @@ void SortBallModel::Setup(std::int32_t numColors, std::int32_t extraTubes, std::
     CustomRandom rand(randSeed);  // one generator for every retry: retries continue its sequence
     for (;;) {
         std::vector<std::int32_t> deck;
-        for (std::int32_t c = 0; c < numColors; ++c) deck.insert(deck.end(), TubeModel::MAX_ITEMS, c);
+        for (std::int32_t c = 0; c < numColors; ++c)
+            deck.insert(deck.end(), TubeModel::MAX_ITEMS, c);
         const std::vector<std::int32_t> shuffled = Shuffle(deck, rand);
 
         tubes.clear();
         for (std::int32_t i = 0; i < numColors; ++i) {
             TubeModel tube(static_cast<std::int32_t>(tubes.size()));
             for (int j = 0; j < TubeModel::MAX_ITEMS; ++j)
-                tube.AddBall(BallModel(shuffled[static_cast<std::size_t>(i * TubeModel::MAX_ITEMS + j)]));
+                tube.AddBall(
+                    BallModel(shuffled[static_cast<std::size_t>(i * TubeModel::MAX_ITEMS + j)]));
             tubes.push_back(std::move(tube));
         }
-        for (std::int32_t i = 0; i < extraTubes; ++i) tubes.emplace_back(static_cast<std::int32_t>(tubes.size()));
+        for (std::int32_t i = 0; i < extraTubes; ++i)
+            tubes.emplace_back(static_cast<std::int32_t>(tubes.size()));
 
-        const bool anyCompleted = std::any_of(tubes.begin(), tubes.end(),
-                                              [](const TubeModel& t) { return t.Full() && t.IsEndGamePossibleState(); });
+        const bool anyCompleted = std::any_of(tubes.begin(), tubes.end(), [](const TubeModel& t) {
+            return t.Full() && t.IsEndGamePossibleState();
+        });
         if (!anyCompleted) return;
     }
 }
@@ -127,7 +133,8 @@ int SortBallModel::GetValidMovesNoAlloc(std::span<IndexMove> result) const {
 }
 
 bool SortBallModel::IsEndGame() const {
-    return std::all_of(tubes.begin(), tubes.end(), [](const TubeModel& t) { return t.IsEndGamePossibleState(); });
+    return std::all_of(tubes.begin(), tubes.end(),
+                       [](const TubeModel& t) { return t.IsEndGamePossibleState(); });
 }
 
 CanonicalMove SortBallModel::MoveToCanonical(const IndexMove& m) const {
@@ -144,11 +151,13 @@ IndexMove SortBallModel::CanonicalToMove(const CanonicalMove& m) const {
     for (std::int32_t i = 0; i < count && source >= 0 && destination < 0; ++i)
         if (i != source && tubes[static_cast<std::size_t>(i)].ToString() == m.to) destination = i;
     if (source < 0 || destination < 0)
-        throw std::invalid_argument("Invalid canonical move: (" + m.from + "," + m.to + ") in " + ToCanonicalString());
+        throw std::invalid_argument("Invalid canonical move: (" + m.from + "," + m.to + ") in " +
+                                    ToCanonicalString());
     return IndexMove(source, destination);
 }
 
-std::vector<IndexMove> SortBallModel::CanonicalToMove(std::span<const CanonicalMove> moveList) const {
+std::vector<IndexMove> SortBallModel::CanonicalToMove(
+    std::span<const CanonicalMove> moveList) const {
     SortBallModel board = Copy();
     std::vector<IndexMove> result;
     result.reserve(moveList.size());

@@ -40,7 +40,9 @@ public:
     // Moves without checking the colour rule; std::logic_error for equal tubes ("You cant move to
     // the same tube"), an empty source or a full destination, leaving the board unchanged.
     void MoveBall(std::int32_t fromTubeIndex, std::int32_t toTubeIndex);
-    void UndoMoveBall(std::int32_t fromTubeIndex, std::int32_t toTubeIndex) { MoveBall(toTubeIndex, fromTubeIndex); }
+    void UndoMoveBall(std::int32_t fromTubeIndex, std::int32_t toTubeIndex) {
+        MoveBall(toTubeIndex, fromTubeIndex);
+    }
     // Every legal move, source-major; nothing (not an empty list) when no move is legal.
     std::optional<std::vector<IndexMove>> GetValidMoves() const;
     // Writes the legal moves into result and returns their count; std::length_error ("A large

@@ -7,7 +7,8 @@
 #include "core/Log.h"
 #include "core/SolverSearch.h"
 
-SortBallModelSolver::SortBallModelSolver(const SortBallModel& s, std::shared_ptr<SolutionCache> cache)
+SortBallModelSolver::SortBallModelSolver(const SortBallModel& s,
+                                         std::shared_ptr<SolutionCache> cache)
     : s(s), cache(std::move(cache)), tubesCount(static_cast<std::int32_t>(s.Tubes().size())) {}
 
 std::mutex& SortBallModelSolver::Mutex() {
@@ -15,9 +16,9 @@ std::mutex& SortBallModelSolver::Mutex() {
     return mutex;
 }
 
-SortBallModelSolver::NodePtr SortBallModelSolver::SolveInternal(const std::shared_ptr<SolutionCache>& solutionCache,
-                                                                int numberOfCores, int core,
-                                                                const CancellationSource* cts) const {
+SortBallModelSolver::NodePtr SortBallModelSolver::SolveInternal(
+    const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores, int core,
+    const CancellationSource* cts) const {
     if (!solutionCache) {
         SolutionCache own;  // kept by nobody after this call
         SolverSearch search(s, own, true, Mutex(), cts);
@@ -35,7 +36,8 @@ SortBallModelSolver::NodePtr SortBallModelSolver::SolveInternal(const std::share
 
 std::vector<CanonicalMove> SortBallModelSolver::NodeToList(const NodePtr& node) {
     std::vector<CanonicalMove> moves;
-    for (const Node<CanonicalMove>* n = node.get(); n != nullptr; n = n->parent.get()) moves.push_back(n->value);
+    for (const Node<CanonicalMove>* n = node.get(); n != nullptr; n = n->parent.get())
+        moves.push_back(n->value);
     return moves;
 }
 
@@ -45,7 +47,9 @@ std::optional<std::vector<CanonicalMove>> SortBallModelSolver::Solve() {
     return NodeToList(result);
 }
 
-std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCache() { return BuildCacheWith(nullptr); }
+std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCache() {
+    return BuildCacheWith(nullptr);
+}
 
 std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCache(const CancellationSource& cts) {
     return BuildCacheWith(&cts);
@@ -54,7 +58,8 @@ std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCache(const Cancellatio
 std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCacheWith(const CancellationSource* cts) {
     // The new cache is private to this call until it returns, so the search needs no lock.
     auto built = std::make_shared<SolutionCache>();
-    // Kept before the search: when it fails part-way, every entry so far is still a complete result.
+    // Kept before the search: when it fails part-way, every entry so far is still a complete
+    // result.
     cache = built;
     const SortBallModel copy = s.Copy();
     SolverSearch search(copy, *built, true, Mutex(), cts);
@@ -66,8 +71,8 @@ std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCacheWith(const Cancell
 
 std::optional<std::vector<CanonicalMove>> SortBallModelSolver::SolveMultCore() {
     const int processors = static_cast<int>(std::thread::hardware_concurrency());
-    const auto nonEmpty = static_cast<int>(
-        std::count_if(s.Tubes().begin(), s.Tubes().end(), [](const TubeModel& t) { return !t.Empty(); }));
+    const auto nonEmpty = static_cast<int>(std::count_if(
+        s.Tubes().begin(), s.Tubes().end(), [](const TubeModel& t) { return !t.Empty(); }));
     const int cores = std::min(std::max(1, processors - 1), nonEmpty);
     if (cores == 0) return std::nullopt;
 
@@ -80,7 +85,8 @@ std::optional<std::vector<CanonicalMove>> SortBallModelSolver::SolveMultCore() {
             workers.emplace_back([this, i, cores, &copies, &results, &errors] {
                 try {
                     const SortBallModelSolver worker(copies[static_cast<std::size_t>(i)]);
-                    results[static_cast<std::size_t>(i)] = worker.SolveInternal(cache, cores, i, nullptr);
+                    results[static_cast<std::size_t>(i)] =
+                        worker.SolveInternal(cache, cores, i, nullptr);
                 } catch (...) {
                     errors[static_cast<std::size_t>(i)] = std::current_exception();
                 }
@@ -92,7 +98,8 @@ std::optional<std::vector<CanonicalMove>> SortBallModelSolver::SolveMultCore() {
 
     const NodePtr* best = nullptr;
     for (const auto& result : results)
-        if (result && (best == nullptr || result->counter < (*best)->counter)) best = &result;  // lower core wins ties
+        if (result && (best == nullptr || result->counter < (*best)->counter))
+            best = &result;  // lower core wins ties
     if (best == nullptr) return std::nullopt;
     return NodeToList(*best);
 }

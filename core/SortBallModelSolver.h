@@ -25,8 +25,10 @@ public:
     // 800 MB when a search reaches it, inside 1 GB.
     static constexpr std::uint32_t DEFAULT_POSITION_BUDGET = 12'000'000;
 
-    explicit SortBallModelSolver(const SortBallModel& s, std::shared_ptr<SolutionCache> cache = nullptr);
-    SortBallModelSolver(SortBallModel&&, std::shared_ptr<SolutionCache> = nullptr) = delete;  // keeps a reference
+    explicit SortBallModelSolver(const SortBallModel& s,
+                                 std::shared_ptr<SolutionCache> cache = nullptr);
+    SortBallModelSolver(SortBallModel&&,
+                        std::shared_ptr<SolutionCache> = nullptr) = delete;  // keeps a reference
 
     // One lock for the whole class: guards every cache that more than one thread can reach.
     static std::mutex& Mutex();
@@ -46,8 +48,8 @@ public:
 
     // The top-level search from the board into solutionCache (a private cache when none is
     // given); with numberOfCores > 0 only the first moves from chunk number core of the tubes.
-    NodePtr SolveInternal(const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores, int core,
-                          const CancellationSource* cts) const;
+    NodePtr SolveInternal(const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores,
+                          int core, const CancellationSource* cts) const;
     static std::vector<CanonicalMove> NodeToList(const NodePtr& node);
 
 private:

@@ -17,7 +17,8 @@
 template <typename Lane>
 constexpr Lane LaneOf(std::uint32_t code) {
     if constexpr (std::is_signed_v<Lane>) {
-        return static_cast<Lane>(static_cast<std::int32_t>(code ^ 0x8000u) - (code & 0x8000u ? 0 : 0x10000));
+        return static_cast<Lane>(static_cast<std::int32_t>(code ^ 0x8000u) -
+                                 (code & 0x8000u ? 0 : 0x10000));
     } else {
         return static_cast<Lane>(code);
     }
@@ -102,8 +103,8 @@ struct SortedLanes<std::int16_t, 16> final {
     static std::size_t CountLess(const std::int16_t* row, std::int16_t v) {
         const __m128i value = _mm_set1_epi16(v);
         // The row is sorted, so the lanes below v come first.
-        const auto less = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_packs_epi16(_mm_cmpgt_epi16(value, Load(row)), _mm_cmpgt_epi16(value, Load(row + 8)))));
+        const auto less = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(
+            _mm_cmpgt_epi16(value, Load(row)), _mm_cmpgt_epi16(value, Load(row + 8)))));
         return static_cast<std::size_t>(__builtin_ctz(~less));
     }
 
@@ -113,9 +114,11 @@ struct SortedLanes<std::int16_t, 16> final {
         const __m128i xs = _mm_set1_epi16(x);
         const __m128i vs = _mm_set1_epi16(v);
         // The lane below lane 0 is the smallest code.
-        const __m128i smallest = _mm_setr_epi16(std::numeric_limits<std::int16_t>::min(), 0, 0, 0, 0, 0, 0, 0);
+        const __m128i smallest =
+            _mm_setr_epi16(std::numeric_limits<std::int16_t>::min(), 0, 0, 0, 0, 0, 0, 0);
         Store(out, LowerHalf(lo, _mm_or_si128(_mm_slli_si128(lo, 2), smallest), xs, vs));
-        Store(out + 8, LowerHalf(hi, _mm_or_si128(_mm_slli_si128(hi, 2), _mm_srli_si128(lo, 14)), xs, vs));
+        Store(out + 8,
+              LowerHalf(hi, _mm_or_si128(_mm_slli_si128(hi, 2), _mm_srli_si128(lo, 14)), xs, vs));
     }
 
     static void Raise(const std::int16_t* row, std::int16_t x, std::int16_t v, std::int16_t* out) {
@@ -124,19 +127,26 @@ struct SortedLanes<std::int16_t, 16> final {
         const __m128i xs = _mm_set1_epi16(x);
         const __m128i vs = _mm_set1_epi16(v);
         // The lane above lane 15 is the largest code.
-        const __m128i largest = _mm_setr_epi16(0, 0, 0, 0, 0, 0, 0, std::numeric_limits<std::int16_t>::max());
-        Store(out, RaiseHalf(lo, _mm_or_si128(_mm_srli_si128(lo, 2), _mm_slli_si128(hi, 14)), xs, vs));
+        const __m128i largest =
+            _mm_setr_epi16(0, 0, 0, 0, 0, 0, 0, std::numeric_limits<std::int16_t>::max());
+        Store(out,
+              RaiseHalf(lo, _mm_or_si128(_mm_srli_si128(lo, 2), _mm_slli_si128(hi, 14)), xs, vs));
         Store(out + 8, RaiseHalf(hi, _mm_or_si128(_mm_srli_si128(hi, 2), largest), xs, vs));
     }
 
     static void RaiseToKey(const std::int16_t* row, std::int16_t x, std::int16_t v, std::int16_t*,
                            std::uint64_t* key) {
-        Raise(row, x, v, reinterpret_cast<std::int16_t*>(key));  // stored as vectors, which may alias anything
+        Raise(row, x, v,
+              reinterpret_cast<std::int16_t*>(key));  // stored as vectors, which may alias anything
     }
 
 private:
-    static __m128i Load(const std::int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-    static void Store(std::int16_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+    static __m128i Load(const std::int16_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    }
+    static void Store(std::int16_t* p, __m128i v) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+    }
     // Lanes above x keep theirs; the others take the lane below while it is above v, then v, then
     // their own: min(row, max(below, v)).
     static __m128i LowerHalf(__m128i row, __m128i below, __m128i xs, __m128i vs) {

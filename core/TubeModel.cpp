@@ -17,7 +17,9 @@ std::optional<BallModel> TubeModel::RemoveTopBall() {
 }
 
 void TubeModel::AddBall(const BallModel& ball) {
-    if (Full()) throw std::length_error("A tube can't have more than " + std::to_string(MAX_ITEMS) + "balls.");
+    if (Full())
+        throw std::length_error("A tube can't have more than " + std::to_string(MAX_ITEMS) +
+                                "balls.");
     content.push_back(ball);
     contentAsString.push_back(static_cast<char>(ball.ToChar()));
 }
@@ -39,11 +41,17 @@ bool TubeModel::AcceptBall(const BallModel& b) const {
     return content.back().colorIndex == b.colorIndex;
 }
 
-bool TubeModel::IsEndGamePossibleState() const { return Empty() || Completed(); }
+bool TubeModel::IsEndGamePossibleState() const {
+    return Empty() || Completed();
+}
 
-bool TubeModel::CanBeSelected() const { return !Empty() && !Completed(); }
+bool TubeModel::CanBeSelected() const {
+    return !Empty() && !Completed();
+}
 
-bool TubeModel::Equals(const TubeModel& other) const { return index == other.index && content == other.content; }
+bool TubeModel::Equals(const TubeModel& other) const {
+    return index == other.index && content == other.content;
+}
 
 std::int32_t TubeModel::GetHashCode() const {
     std::int32_t hash = index;

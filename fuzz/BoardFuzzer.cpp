@@ -13,7 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (board.ToString() != text) __builtin_trap();
         for (std::size_t from = 0; from < board.Tubes().size(); ++from)
             for (std::size_t to = 0; to < board.Tubes().size(); ++to)
-                if (from != to) (void)board.CanMove(static_cast<std::int32_t>(from), static_cast<std::int32_t>(to));
+                if (from != to)
+                    (void)board.CanMove(static_cast<std::int32_t>(from),
+                                        static_cast<std::int32_t>(to));
     } catch (const CliError&) {
         // refused with a message
     }

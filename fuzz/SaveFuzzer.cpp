@@ -15,7 +15,8 @@ namespace {
 // so the folder outlives the run: scripts/fuzz.sh points TMPDIR into its own folder and removes it.
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ballsort-fuzz-save-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ballsort-fuzz-save-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         return std::filesystem::path(pattern);
     }();
@@ -27,7 +28,8 @@ const std::filesystem::path& Folder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     SilenceLog();
     const std::filesystem::path& folder = Folder();
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) std::filesystem::remove(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::remove(entry.path());
     {
         std::ofstream out(folder / "save.json", std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

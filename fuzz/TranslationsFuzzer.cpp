@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const TranslationData table = TranslationData::Parse(text);
         // A table that was read writes back to one that reads the same.
-        if (TranslationData::Parse(table.ToJson().dump()).translations != table.translations) __builtin_trap();
+        if (TranslationData::Parse(table.ToJson().dump()).translations != table.translations)
+            __builtin_trap();
     } catch (const std::exception&) {
         // refused: the game reports it and runs untranslated
     }

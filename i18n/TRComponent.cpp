@@ -30,7 +30,9 @@ void TRComponent::OnDestroy() {
     languageListener_ = 0;
 }
 
-void TRComponent::OnLanguageChange() { SetText(lastText, lastArgs); }
+void TRComponent::OnLanguageChange() {
+    SetText(lastText, lastArgs);
+}
 
 engine::TextLabel* TRComponent::Target() const {
     if (text0) return text0.Get();
@@ -54,7 +56,8 @@ void TRComponent::SetText(const std::string& text, const TRArgs& args) {
     std::optional<std::string> result = Translation::Format(pattern, shown);
     if (!result) {
         // A stray brace or a missing argument: show the text as it stands rather than nothing.
-        Log::Error("Cannot format \"" + pattern + "\" with " + std::to_string(shown.size()) + " argument(s)");
+        Log::Error("Cannot format \"" + pattern + "\" with " + std::to_string(shown.size()) +
+                   " argument(s)");
         result = pattern;
     }
     if (engine::TextLabel* label = Target()) label->SetText(std::move(*result));

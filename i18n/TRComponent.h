@@ -29,7 +29,7 @@ public:
     const std::string& LastText() const { return lastText; }
     const TRArgs& LastArgs() const { return lastArgs; }
 
-    engine::Handle<engine::ui::Label> text0;  // the plain interface label
+    engine::Handle<engine::ui::Label> text0;           // the plain interface label
     engine::Handle<engine::ui::WorldTextLabel> text1;  // the rich-text label placed in the world
     engine::Handle<engine::ui::RichTextLabel> text2;
 

@@ -9,7 +9,8 @@
 
 // A format argument: strings are translated themselves when shown; numbers print in decimal.
 using TRValue = std::variant<std::string, std::int64_t, double>;
-using TRArgs = std::optional<std::vector<TRValue>>;  // none: the phrase is shown unformatted of arguments
+using TRArgs =
+    std::optional<std::vector<TRValue>>;  // none: the phrase is shown unformatted of arguments
 
 struct TRText final {
     TRText(std::string text, TRArgs parameters = std::nullopt)

@@ -41,20 +41,25 @@ struct TranslationState {
     engine::Event<> onLanguageChange;
 };
 
-TranslationState& S() { return engine::Engine::Current().Local<TranslationState>(); }
+TranslationState& S() {
+    return engine::Engine::Current().Local<TranslationState>();
+}
 
 std::string ToText(const TRValue& value) {
     if (const auto* s = std::get_if<std::string>(&value)) return *s;
     char buf[40];
-    const std::to_chars_result r = std::holds_alternative<std::int64_t>(value)
-                                       ? std::to_chars(buf, buf + sizeof buf, std::get<std::int64_t>(value))
-                                       : std::to_chars(buf, buf + sizeof buf, std::get<double>(value));
+    const std::to_chars_result r =
+        std::holds_alternative<std::int64_t>(value)
+            ? std::to_chars(buf, buf + sizeof buf, std::get<std::int64_t>(value))
+            : std::to_chars(buf, buf + sizeof buf, std::get<double>(value));
     return std::string(buf, r.ptr);
 }
 
 }  // namespace
 
-engine::Event<>& Translation::OnLanguageChange() { return S().onLanguageChange; }
+engine::Event<>& Translation::OnLanguageChange() {
+    return S().onLanguageChange;
+}
 
 std::string Translation::TR(const std::string& text, bool returnTranslatedText) {
     return returnTranslatedText ? GetTranslation(text, S().currentLanguage) : text;
@@ -84,9 +89,13 @@ std::vector<TranslationData::LanguageInfo> Translation::GetLanguages() {
     return out;
 }
 
-const std::string& Translation::GetLanguageCode() { return S().currentLanguage; }
+const std::string& Translation::GetLanguageCode() {
+    return S().currentLanguage;
+}
 
-const std::string& Translation::GetKeyLanguageCode() { return S().data.keyLanguageCode; }
+const std::string& Translation::GetKeyLanguageCode() {
+    return S().data.keyLanguageCode;
+}
 
 TranslationData::LanguageInfo Translation::GetLanguageInfo() {
     const TranslationState& s = S();
@@ -103,16 +112,21 @@ bool Translation::LoadFromFile() {
     return true;
 }
 
-void Translation::RegisterInit() { vesk::Init::RegisterInitAction(&Translation::ComponentInit); }
+void Translation::RegisterInit() {
+    vesk::Init::RegisterInitAction(&Translation::ComponentInit);
+}
 
 void Translation::ComponentInit(engine::GameObject& o) {
     using engine::ui::Label;
     using engine::ui::RichTextLabel;
     using engine::ui::WorldTextLabel;
     std::vector<engine::GameObject*> targets;
-    for (WorldTextLabel* label : o.GetComponentsInChildren<WorldTextLabel>(true)) targets.push_back(&label->GetGameObject());
-    for (RichTextLabel* label : o.GetComponentsInChildren<RichTextLabel>(true)) targets.push_back(&label->GetGameObject());
-    for (Label* label : o.GetComponentsInChildren<Label>(true)) targets.push_back(&label->GetGameObject());
+    for (WorldTextLabel* label : o.GetComponentsInChildren<WorldTextLabel>(true))
+        targets.push_back(&label->GetGameObject());
+    for (RichTextLabel* label : o.GetComponentsInChildren<RichTextLabel>(true))
+        targets.push_back(&label->GetGameObject());
+    for (Label* label : o.GetComponentsInChildren<Label>(true))
+        targets.push_back(&label->GetGameObject());
     // Collected first: adding a component must not disturb the walk. A label that already has
     // its translator keeps just that one, so a main scene built again (and the action registered
     // again with it) never translates a label twice.
@@ -120,7 +134,8 @@ void Translation::ComponentInit(engine::GameObject& o) {
         if (!target->GetComponent<TRComponent>()) target->AddComponent<TRComponent>();
 }
 
-std::optional<std::string> Translation::Format(std::string_view pattern, const std::vector<TRValue>& args) {
+std::optional<std::string> Translation::Format(std::string_view pattern,
+                                               const std::vector<TRValue>& args) {
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -141,7 +156,8 @@ std::optional<std::string> Translation::Format(std::string_view pattern, const s
             const char* first = pattern.data() + i + 1;
             const char* last = pattern.data() + close;
             const auto [end, ec] = std::from_chars(first, last, index);
-            if (first == last || ec != std::errc() || end != last || index >= args.size()) return std::nullopt;
+            if (first == last || ec != std::errc() || end != last || index >= args.size())
+                return std::nullopt;
             out += ToText(args[index]);
             i = close;
         }
@@ -149,7 +165,9 @@ std::optional<std::string> Translation::Format(std::string_view pattern, const s
     return out;
 }
 
-void Translation::DebugInfo() { Log::Info(S().data.ToJson().dump(2)); }
+void Translation::DebugInfo() {
+    Log::Info(S().data.ToJson().dump(2));
+}
 
 void Translation::AddPhrase(const std::string& keyPhrase) {
     auto& translations = S().data.translations;
@@ -177,11 +195,14 @@ int Translation::RemoveUnusedPhrases(const std::vector<std::string>& allUsedPhra
     TranslationData::Translations kept;
     for (const std::string& phrase : allUsedPhrases) {
         const auto it = data.translations.find(phrase);
-        if (it != data.translations.end() && kept.find(phrase) == kept.end()) kept.emplace(phrase, TranslationData::Texts(it->second));
+        if (it != data.translations.end() && kept.find(phrase) == kept.end())
+            kept.emplace(phrase, TranslationData::Texts(it->second));
     }
     const int dropped = static_cast<int>(data.translations.size() - kept.size());
     data.translations = std::move(kept);
     return dropped;
 }
 
-const TranslationData& Translation::Data() { return S().data; }
+const TranslationData& Translation::Data() {
+    return S().data;
+}

@@ -45,7 +45,8 @@ public:
 
     // Composite formatting: "{0}" is the first argument, "{{" and "}}" literal braces. Nothing
     // when the pattern is malformed or names a missing argument.
-    static std::optional<std::string> Format(std::string_view pattern, const std::vector<TRValue>& args);
+    static std::optional<std::string> Format(std::string_view pattern,
+                                             const std::vector<TRValue>& args);
 
     // Table maintenance for editing tools.
     static void DebugInfo();

@@ -1,4 +1,5 @@
-// Shows a text that is not translated (a count, a language's own name) on a label that may carry a translator.
+// Shows a text that is not translated (a count, a language's own name) on a label that may carry a
+// translator.
 #pragma once
 
 #include <optional>
@@ -13,5 +14,6 @@
 // the label is written first, so that a translator that has not woken yet reads it from there.
 inline void SetUntranslatedText(engine::TextLabel& label, const std::string& text) {
     label.SetText(text);
-    if (TRComponent* translator = label.GetComponent<TRComponent>()) translator->SetText(text, std::nullopt);
+    if (TRComponent* translator = label.GetComponent<TRComponent>())
+        translator->SetText(text, std::nullopt);
 }

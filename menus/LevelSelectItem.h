@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Task.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "menus/FadingItem.h"

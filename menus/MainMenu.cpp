@@ -32,13 +32,21 @@ engine::Task<> MainMenu::OpenSubmenu(MenuBase* submenu, const char* name) {
     co_await submenu->Show(this, false);
 }
 
-engine::Task<> MainMenu::OnLevelSelect() { return OpenSubmenu(levelSelect.Get(), "level select"); }
+engine::Task<> MainMenu::OnLevelSelect() {
+    return OpenSubmenu(levelSelect.Get(), "level select");
+}
 
-engine::Task<> MainMenu::OnSkinSelect() { return OpenSubmenu(skinSelect.Get(), "the ball skin shop"); }
+engine::Task<> MainMenu::OnSkinSelect() {
+    return OpenSubmenu(skinSelect.Get(), "the ball skin shop");
+}
 
-engine::Task<> MainMenu::OnPetSelect() { return OpenSubmenu(petSelect.Get(), "the pet shop"); }
+engine::Task<> MainMenu::OnPetSelect() {
+    return OpenSubmenu(petSelect.Get(), "the pet shop");
+}
 
-engine::Task<> MainMenu::OnSettingsMenu() { return OpenSubmenu(settingsMenu.Get(), "settings"); }
+engine::Task<> MainMenu::OnSettingsMenu() {
+    return OpenSubmenu(settingsMenu.Get(), "settings");
+}
 
 engine::Task<> MainMenu::OnRateUs() {
     Click();

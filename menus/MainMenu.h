@@ -1,4 +1,5 @@
-// The pause menu's first panel: level select, the ball skin and pet shops, settings, rating and sharing.
+// The pause menu's first panel: level select, the ball skin and pet shops, settings, rating and
+// sharing.
 #pragma once
 
 #include "engine/objects/Handle.h"

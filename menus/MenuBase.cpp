@@ -1,12 +1,14 @@
 // The menus' shared fade, the one-step chain back to the previous menu and the back key.
 #include "menus/MenuBase.h"
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
+#include "engine/routines/Forget.h"
 
-bool MenuBase::IsShow() const { return GetGameObject().ActiveInHierarchy(); }
+bool MenuBase::IsShow() const {
+    return GetGameObject().ActiveInHierarchy();
+}
 
 bool MenuBase::IsFullyShown() const {
     return IsShow() && anim && anim->GetState() == vesk::TweenAnimBase::State::COMPLETE;
@@ -31,7 +33,9 @@ void MenuBase::Update() {
     if (IsShow() && engine::Input::Get().GetKeyDown(engine::Key::Escape)) OnEscapePressed();
 }
 
-void MenuBase::OnEscapePressed() { engine::Forget(Hide(false)); }
+void MenuBase::OnEscapePressed() {
+    engine::Forget(Hide(false));
+}
 
 engine::Task<> MenuBase::Show(MenuBase* lastMenu, bool immediate) {
     if (IsShow()) co_return;

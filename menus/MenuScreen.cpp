@@ -1,10 +1,11 @@
-// Opening the pause menu on its first menu, closing it with every menu inside, and the closes by the game.
+// Opening the pause menu on its first menu, closing it with every menu inside, and the closes by
+// the game.
 #include "menus/MenuScreen.h"
 
 #include "core/Log.h"
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "play/UISortBallGame.h"
 
 void MenuScreen::Awake() {
@@ -17,8 +18,10 @@ void MenuScreen::Awake() {
     }
     uiSortBallGame = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!uiSortBallGame) return;
-    levelLoadListener = uiSortBallGame->levelLoadEvent.Add([this](int) { engine::Forget(Hide(true)); });
-    levelCompleteListener = uiSortBallGame->levelCompleteEvent.Add([this] { engine::Forget(Hide(true)); });
+    levelLoadListener =
+        uiSortBallGame->levelLoadEvent.Add([this](int) { engine::Forget(Hide(true)); });
+    levelCompleteListener =
+        uiSortBallGame->levelCompleteEvent.Add([this] { engine::Forget(Hide(true)); });
 }
 
 void MenuScreen::OnDestroy() {
@@ -39,7 +42,8 @@ engine::Task<> MenuScreen::Show(MenuBase* lastMenu, bool immediate) {
 
 engine::Task<> MenuScreen::Hide(bool immediate) {
     co_await MenuBase::Hide(immediate);
-    // Straight off, not through their Hide: the next opening starts clean, and no `last` is followed.
+    // Straight off, not through their Hide: the next opening starts clean, and no `last` is
+    // followed.
     for (const engine::Handle<MenuBase>& child : children)
         if (MenuBase* menu = child.Get()) menu->GetGameObject().SetActive(false);
 }

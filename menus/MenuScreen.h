@@ -1,4 +1,5 @@
-// The pause menu over the board: its direct children are the other menus, the first one shown on opening.
+// The pause menu over the board: its direct children are the other menus, the first one shown on
+// opening.
 #pragma once
 
 #include <vector>

@@ -11,7 +11,8 @@
 
 void SettingsMenu::Awake() {
     MenuBase::Awake();
-    if (engine::ui::Button* back = backButton.Get()) back->onClick.Add([this] { OnEscapePressed(); });
+    if (engine::ui::Button* back = backButton.Get())
+        back->onClick.Add([this] { OnEscapePressed(); });
 }
 
 engine::Task<> SettingsMenu::Show(MenuBase* lastMenu, bool immediate) {
@@ -24,9 +25,13 @@ void SettingsMenu::OnEscapePressed() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
 }
 
-void SettingsMenu::IncLanguage() { StepLanguage(1); }
+void SettingsMenu::IncLanguage() {
+    StepLanguage(1);
+}
 
-void SettingsMenu::DecLanguage() { StepLanguage(-1); }
+void SettingsMenu::DecLanguage() {
+    StepLanguage(-1);
+}
 
 void SettingsMenu::StepLanguage(int step) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/objects/Handle.h"
-#include "engine/ui/Button.h"
 #include "engine/objects/TextLabel.h"
+#include "engine/ui/Button.h"
 #include "menus/MenuBase.h"
 
 // Every choice applies at once and is saved, to be applied again at the next start.

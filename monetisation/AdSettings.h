@@ -17,6 +17,6 @@ struct AdSettings final {
     double initialisationDelay = 0.5;
     double bannerLoadLatency = 0.3;
     double rewardedLoadLatency = 1.5;
-    bool rewardedFill = true;   // false: every rewarded load fails, as with no network
-    double videoLength = 5.0;   // the full-screen video's countdown
+    bool rewardedFill = true;  // false: every rewarded load fails, as with no network
+    double videoLength = 5.0;  // the full-screen video's countdown
 };

@@ -5,11 +5,14 @@
 
 #include "engine/loop/Guarded.h"
 
-AdWorker::AdWorker(std::shared_ptr<const AdClock> clock, Threading threading) : clock_(std::move(clock)) {
+AdWorker::AdWorker(std::shared_ptr<const AdClock> clock, Threading threading)
+    : clock_(std::move(clock)) {
     if (threading == Threading::OWN_THREAD) thread_ = std::thread([this] { Run(); });
 }
 
-AdWorker::~AdWorker() { Stop(); }
+AdWorker::~AdWorker() {
+    Stop();
+}
 
 void AdWorker::After(double seconds, std::function<void()> action) {
     std::lock_guard lock(mutex_);

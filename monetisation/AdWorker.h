@@ -19,13 +19,15 @@ class AdWorker final {
 public:
     enum class Threading { OWN_THREAD, CALLER_SETTLES };
 
-    explicit AdWorker(std::shared_ptr<const AdClock> clock, Threading threading = Threading::OWN_THREAD);
+    explicit AdWorker(std::shared_ptr<const AdClock> clock,
+                      Threading threading = Threading::OWN_THREAD);
     ~AdWorker();  // stops: actions not yet due are dropped
     AdWorker(const AdWorker&) = delete;
     AdWorker& operator=(const AdWorker&) = delete;
 
     double Now() const { return clock_->Now(); }
-    void After(double seconds, std::function<void()> action);  // from any thread; ignored once stopped
+    void After(double seconds,
+               std::function<void()> action);  // from any thread; ignored once stopped
     void Stop();
 
     // Blocks until every action due by the clock's present time has run. A clock that is moved
@@ -45,7 +47,8 @@ private:
     };
 
     void Run();
-    void RunDue(std::unique_lock<std::mutex>& lock);  // runs what is due, dropping the lock for each
+    void RunDue(
+        std::unique_lock<std::mutex>& lock);  // runs what is due, dropping the lock for each
 
     const std::shared_ptr<const AdClock> clock_;
     std::mutex mutex_;
@@ -53,7 +56,7 @@ private:
     std::condition_variable settled_;
     std::priority_queue<Entry, std::vector<Entry>, Later> entries_;
     std::uint64_t nextOrder_ = 0;
-    std::uint64_t changes_ = 0;   // bumped by every schedule and settle request
+    std::uint64_t changes_ = 0;  // bumped by every schedule and settle request
     std::uint64_t requested_ = 0;
     std::uint64_t served_ = 0;
     bool stopping_ = false;

@@ -2,8 +2,8 @@
 #include "monetisation/Ads.h"
 
 #include "core/Log.h"
-#include "engine/routines/Waits.h"
 #include "engine/objects/GameObject.h"
+#include "engine/routines/Waits.h"
 #include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
 
@@ -18,17 +18,22 @@ const std::string& Ads::RewardedAdId() const {
     return testMode ? settings.testRewardedAdUnitId : settings.rewardedAdUnitId;
 }
 
-const std::string& Ads::BannerAdId() const { return testMode ? settings.testBannerAdUnitId : settings.bannerAdUnitId; }
+const std::string& Ads::BannerAdId() const {
+    return testMode ? settings.testBannerAdUnitId : settings.bannerAdUnitId;
+}
 
 void Ads::Start() {
     if (!sdk) UseLocalProvider(LocalAdSdk::Create(settings));
     toMainThread_ = engine::HandOff::To(*this);
-    sdk->Initialize([toMainThread = toMainThread_, this] { toMainThread.Post([this] { OnInitialised(); }); });
+    sdk->Initialize(
+        [toMainThread = toMainThread_, this] { toMainThread.Post([this] { OnInitialised(); }); });
 }
 
 void Ads::UseLocalProvider(std::shared_ptr<LocalAdSdk> local) {
     // The local provider shows its banner and videos on a screen of its own, under this object.
-    engine::GameObject::Create("Advert screen", &GetGameObject())->AddComponent<LocalAdScreen>()->Attach(local);
+    engine::GameObject::Create("Advert screen", &GetGameObject())
+        ->AddComponent<LocalAdScreen>()
+        ->Attach(local);
     sdk = std::move(local);
 }
 
@@ -52,7 +57,8 @@ engine::Routine Ads::RewardedAdCo() {
             // Loads overlap while the queue stays empty: one starts every second until one lands.
             std::shared_ptr<IRewardedAd> ad = sdk->CreateRewardedAd(RewardedAdId());
             // Weak both ways: a queued advert holding its queue would keep both alive for ever.
-            ad->OnAdLoaded([queue = std::weak_ptr<RewardedAdQueue>(rewardedAdsStack), weak = std::weak_ptr<IRewardedAd>(ad)] {
+            ad->OnAdLoaded([queue = std::weak_ptr<RewardedAdQueue>(rewardedAdsStack),
+                            weak = std::weak_ptr<IRewardedAd>(ad)] {
                 const auto into = queue.lock();
                 if (auto loaded = weak.lock(); into && loaded) into->Push(std::move(loaded));
             });

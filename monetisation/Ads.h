@@ -1,4 +1,5 @@
-// The game's one access point to advertising: starts the SDK, keeps the banner and a queue of videos.
+// The game's one access point to advertising: starts the SDK, keeps the banner and a queue of
+// videos.
 #pragma once
 
 #include <memory>
@@ -16,8 +17,8 @@ class LocalAdSdk;
 
 // Main thread. The main scene places one beside the game controller and sets it up; set the
 // fields before its first frame (an instance made on demand takes Defaults(), and one given no
-// SDK by then starts our local provider). The SDK's notifications come back to the main thread through a HandOff
-// bound to this component, so none arrives once it is gone.
+// SDK by then starts our local provider). The SDK's notifications come back to the main thread
+// through a HandOff bound to this component, so none arrives once it is gone.
 class Ads final : public SingletonComponent<Ads> {
 public:
     // What an instance made on demand starts with; the game's command line may change it first.
@@ -40,7 +41,8 @@ public:
 
     bool testMode = false;
     AdSettings settings;
-    std::shared_ptr<IAdSdk> sdk;  // none: our local provider, made from `settings` at the first frame
+    std::shared_ptr<IAdSdk>
+        sdk;  // none: our local provider, made from `settings` at the first frame
 
     std::shared_ptr<IBannerView> bannerView;
     // Filled from the SDK's thread by the loaded notification, emptied here oldest first.

@@ -7,7 +7,8 @@ const char* const kIntentClass = "android.content.Intent";
 const char* const kActionSend = "android.intent.action.SEND";
 const char* const kExtraText = "android.intent.extra.TEXT";
 
-const std::string& StringArg(const std::vector<JavaValue>& args, std::size_t i, const std::string& method) {
+const std::string& StringArg(const std::vector<JavaValue>& args, std::size_t i,
+                             const std::string& method) {
     if (i >= args.size() || !std::holds_alternative<std::string>(args[i]))
         throw JavaBridgeError(method + ": argument " + std::to_string(i) + " is not a string");
     return std::get<std::string>(args[i]);
@@ -30,7 +31,8 @@ JavaRef DesktopJavaBridge::Add(Entity entity) {
 }
 
 DesktopJavaBridge::Entity& DesktopJavaBridge::Get(JavaRef ref, const char* kind) {
-    if (ref.id <= 0 || ref.id > static_cast<int>(entities_.size()) || entities_[ref.id - 1].kind != kind)
+    if (ref.id <= 0 || ref.id > static_cast<int>(entities_.size()) ||
+        entities_[ref.id - 1].kind != kind)
         throw JavaBridgeError("not a " + std::string(kind) + ": " + Describe(ref));
     return entities_[ref.id - 1];
 }
@@ -45,22 +47,28 @@ std::string DesktopJavaBridge::Describe(const std::vector<JavaValue>& args) cons
     std::string out;
     for (const JavaValue& v : args) {
         if (!out.empty()) out += ", ";
-        if (const auto* s = std::get_if<std::string>(&v)) out += "\"" + *s + "\"";
-        else if (const auto* r = std::get_if<JavaRef>(&v)) out += Describe(*r);
-        else out += "null";
+        if (const auto* s = std::get_if<std::string>(&v))
+            out += "\"" + *s + "\"";
+        else if (const auto* r = std::get_if<JavaRef>(&v))
+            out += Describe(*r);
+        else
+            out += "null";
     }
     return out;
 }
 
 JavaRef DesktopJavaBridge::FindClass(const std::string& name) {
     Record("FindClass " + name);
-    if (name != kIntentClass && name != playerClassName_) throw JavaBridgeError("class not found: " + name);
+    if (name != kIntentClass && name != playerClassName_)
+        throw JavaBridgeError("class not found: " + name);
     return Add(Entity("class", name));
 }
 
-JavaRef DesktopJavaBridge::NewObject(const std::string& className, const std::vector<JavaValue>& args) {
+JavaRef DesktopJavaBridge::NewObject(const std::string& className,
+                                     const std::vector<JavaValue>& args) {
     Record("NewObject " + className + "(" + Describe(args) + ")");
-    if (className != kIntentClass || !args.empty()) throw JavaBridgeError("no such constructor: " + className);
+    if (className != kIntentClass || !args.empty())
+        throw JavaBridgeError("no such constructor: " + className);
     return Add(Entity("intent", className));
 }
 
@@ -77,7 +85,8 @@ JavaValue DesktopJavaBridge::GetStaticField(JavaRef javaClass, const std::string
     throw JavaBridgeError("no such field: " + cls.name + "." + field);
 }
 
-JavaValue DesktopJavaBridge::CallMethod(JavaRef object, const std::string& method, const std::vector<JavaValue>& args) {
+JavaValue DesktopJavaBridge::CallMethod(JavaRef object, const std::string& method,
+                                        const std::vector<JavaValue>& args) {
     Record("CallMethod " + Describe(object) + "." + method + "(" + Describe(args) + ")");
     if (method == "startActivity") {
         Get(object, "activity");
@@ -90,10 +99,14 @@ JavaValue DesktopJavaBridge::CallMethod(JavaRef object, const std::string& metho
         return {};
     }
     Entity& intent = Get(object, "intent");
-    if (method == "setAction") intent.action = StringArg(args, 0, method);
-    else if (method == "setType") intent.type = StringArg(args, 0, method);
-    else if (method == "putExtra") intent.extras[StringArg(args, 0, method)] = StringArg(args, 1, method);
-    else throw JavaBridgeError("no such method: Intent." + method);
+    if (method == "setAction")
+        intent.action = StringArg(args, 0, method);
+    else if (method == "setType")
+        intent.type = StringArg(args, 0, method);
+    else if (method == "putExtra")
+        intent.extras[StringArg(args, 0, method)] = StringArg(args, 1, method);
+    else
+        throw JavaBridgeError("no such method: Intent." + method);
     return object;  // the intent's setters return the intent itself
 }
 

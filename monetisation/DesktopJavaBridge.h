@@ -1,4 +1,5 @@
-// Stands in for the phone's Java bridge on the desktop: records each call and plays the share sheet.
+// Stands in for the phone's Java bridge on the desktop: records each call and plays the share
+// sheet.
 #pragma once
 
 #include <functional>
@@ -21,7 +22,8 @@ public:
     JavaRef FindClass(const std::string& name) override;
     JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) override;
     JavaValue GetStaticField(JavaRef javaClass, const std::string& field) override;
-    JavaValue CallMethod(JavaRef object, const std::string& method, const std::vector<JavaValue>& args) override;
+    JavaValue CallMethod(JavaRef object, const std::string& method,
+                         const std::vector<JavaValue>& args) override;
     JavaValue CallStaticMethod(JavaRef javaClass, const std::string& method,
                                const std::vector<JavaValue>& args) override;
 
@@ -30,7 +32,8 @@ public:
 
 private:
     struct Entity {
-        Entity(std::string k, std::string n, JavaRef t = {}) : kind(std::move(k)), name(std::move(n)), target(t) {}
+        Entity(std::string k, std::string n, JavaRef t = {})
+            : kind(std::move(k)), name(std::move(n)), target(t) {}
 
         std::string kind;  // "class", "intent", "activity"
         std::string name;  // class name, or what the object is

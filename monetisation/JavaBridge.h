@@ -30,7 +30,8 @@ public:
     virtual JavaRef FindClass(const std::string& name) = 0;
     virtual JavaRef NewObject(const std::string& className, const std::vector<JavaValue>& args) = 0;
     virtual JavaValue GetStaticField(JavaRef javaClass, const std::string& field) = 0;
-    virtual JavaValue CallMethod(JavaRef object, const std::string& method, const std::vector<JavaValue>& args) = 0;
+    virtual JavaValue CallMethod(JavaRef object, const std::string& method,
+                                 const std::vector<JavaValue>& args) = 0;
     virtual JavaValue CallStaticMethod(JavaRef javaClass, const std::string& method,
                                        const std::vector<JavaValue>& args) = 0;
 };

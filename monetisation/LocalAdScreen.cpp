@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "engine/objects/GameObject.h"
-#include "engine/loop/Time.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Layers.h"
+#include "engine/loop/Time.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/RichTextLabel.h"
@@ -19,8 +19,8 @@ namespace {
 using engine::GameObject;
 using engine::ui::LayoutRect;
 
-LayoutRect* Element(GameObject* parent, const char* name, engine::Vector2 anchor, engine::Vector2 pivot,
-                    engine::Vector2 at, engine::Vector2 size) {
+LayoutRect* Element(GameObject* parent, const char* name, engine::Vector2 anchor,
+                    engine::Vector2 pivot, engine::Vector2 at, engine::Vector2 size) {
     GameObject* o = GameObject::Create(name, parent);
     o->SetLayer(engine::Layers::UI);
     auto* rect = o->AddComponent<LayoutRect>();
@@ -44,12 +44,14 @@ void LocalAdScreen::Awake() {
     GetGameObject().SetLayer(engine::Layers::UI);
     GetGameObject().AddComponent<Canvas>()->SetSortingOrder(SORTING_ORDER);
 
-    LayoutRect* banner = Element(&GetGameObject(), "House banner", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {180, 28});
+    LayoutRect* banner =
+        Element(&GetGameObject(), "House banner", {0.5f, 0.0f}, {0.5f, 0.0f}, {0, 0}, {180, 28});
     Picture(banner, "panels", "banner_house");
     banner_ = &banner->GetGameObject();
     banner_->SetActive(false);
 
-    LayoutRect* video = Element(&GetGameObject(), "House video", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    LayoutRect* video =
+        Element(&GetGameObject(), "House video", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     video->Stretch();
     video->GetGameObject().AddComponent<Image>()->color = engine::Color{0.06f, 0.07f, 0.12f, 1.0f};
     video_ = &video->GetGameObject();
@@ -58,17 +60,21 @@ void LocalAdScreen::Awake() {
     Picture(logo, "panels", "logo")->preserveAspect = true;
     logo_ = &logo->GetGameObject();
 
-    LayoutRect* text = Element(video_.Get(), "Countdown", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -14}, {120, 16});
+    LayoutRect* text =
+        Element(video_.Get(), "Countdown", {0.5f, 1.0f}, {0.5f, 1.0f}, {0, -14}, {120, 16});
     auto* label = text->GetGameObject().AddComponent<RichTextLabel>();
     label->fontSize = 9.0f;
     label->horizontalAlignment = HorizontalAlignment::Center;
     label->verticalAlignment = VerticalAlignment::Middle;
     countdown_ = text->GetGameObject().AddComponent<TRComponent>();
 
-    LayoutRect* close = Element(video_.Get(), "Close", {1.0f, 1.0f}, {1.0f, 1.0f}, {-6, -6}, {22, 22});
+    LayoutRect* close =
+        Element(video_.Get(), "Close", {1.0f, 1.0f}, {1.0f, 1.0f}, {-6, -6}, {22, 22});
     Picture(close, "panels", "button_round_red");
-    LayoutRect* cross = Element(&close->GetGameObject(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 16});
-    Picture(cross, "ui", "icon_close")->raycastTarget = false;  // the press belongs to the button below
+    LayoutRect* cross =
+        Element(&close->GetGameObject(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, 16});
+    Picture(cross, "ui", "icon_close")->raycastTarget =
+        false;  // the press belongs to the button below
     closeButton_ = close->GetGameObject().AddComponent<Button>();
     closeButton_->onClick.Add([this] { CloseVideo(); });
     video_->SetActive(false);
@@ -76,14 +82,16 @@ void LocalAdScreen::Awake() {
 
 void LocalAdScreen::Attach(const std::shared_ptr<LocalAdSdk>& sdk) {
     sdk_ = sdk;
-    sdk->SetPresenter([self = engine::Handle<LocalAdScreen>(this)](const std::shared_ptr<LocalRewardedAd>& ad) {
-        return self && self->Present(ad);
-    });
+    sdk->SetPresenter(
+        [self = engine::Handle<LocalAdScreen>(this)](const std::shared_ptr<LocalRewardedAd>& ad) {
+            return self && self->Present(ad);
+        });
 }
 
 void LocalAdScreen::OnDestroy() {
     if (const auto sdk = sdk_.lock()) sdk->SetPresenter(nullptr);
-    if (playing_) playing_->Close();  // a video cut off by the scene going is closed, unrewarded if early
+    if (playing_)
+        playing_->Close();  // a video cut off by the scene going is closed, unrewarded if early
 }
 
 bool LocalAdScreen::Present(const std::shared_ptr<LocalRewardedAd>& ad) {
@@ -132,6 +140,10 @@ void LocalAdScreen::Update() {
     ShowCountdown();
 }
 
-bool LocalAdScreen::IsBannerShown() const { return banner_ && banner_->ActiveSelf(); }
+bool LocalAdScreen::IsBannerShown() const {
+    return banner_ && banner_->ActiveSelf();
+}
 
-bool LocalAdScreen::IsVideoShown() const { return video_ && video_->ActiveSelf(); }
+bool LocalAdScreen::IsVideoShown() const {
+    return video_ && video_->ActiveSelf();
+}

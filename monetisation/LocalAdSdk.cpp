@@ -6,16 +6,20 @@
 #include "monetisation/LocalRewardedAd.h"
 #include "monetisation/SteadyAdClock.h"
 
-std::shared_ptr<LocalAdSdk> LocalAdSdk::Create(const AdSettings& settings, std::shared_ptr<const AdClock> clock,
+std::shared_ptr<LocalAdSdk> LocalAdSdk::Create(const AdSettings& settings,
+                                               std::shared_ptr<const AdClock> clock,
                                                AdWorker::Threading threading) {
     if (!clock) clock = std::make_shared<SteadyAdClock>();
     return std::shared_ptr<LocalAdSdk>(new LocalAdSdk(settings, std::move(clock), threading));
 }
 
-LocalAdSdk::LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock, AdWorker::Threading threading)
+LocalAdSdk::LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock,
+                       AdWorker::Threading threading)
     : settings_(settings), worker_(std::make_shared<AdWorker>(std::move(clock), threading)) {}
 
-LocalAdSdk::~LocalAdSdk() { worker_->Stop(); }
+LocalAdSdk::~LocalAdSdk() {
+    worker_->Stop();
+}
 
 void LocalAdSdk::Initialize(std::function<void()> onComplete) {
     worker_->After(settings_.enabled ? settings_.initialisationDelay : 0.0, std::move(onComplete));
@@ -51,4 +55,6 @@ std::shared_ptr<LocalBannerView> LocalAdSdk::Banner() const {
     return banner_;
 }
 
-void LocalAdSdk::Settle() { worker_->Settle(); }
+void LocalAdSdk::Settle() {
+    worker_->Settle();
+}

@@ -1,4 +1,5 @@
-// Our own advert provider for the desktop: house banners and house "videos", with phone-like timing.
+// Our own advert provider for the desktop: house banners and house "videos", with phone-like
+// timing.
 #pragma once
 
 #include <functional>
@@ -17,13 +18,15 @@ class LocalRewardedAd;
 // of its settings, as a phone SDK's do. Create it with Create(): adverts refer back to it.
 class LocalAdSdk final : public IAdSdk, public std::enable_shared_from_this<LocalAdSdk> {
 public:
-    // Puts the full-screen video of an advert on screen (main thread); returns false when it cannot.
+    // Puts the full-screen video of an advert on screen (main thread); returns false when it
+    // cannot.
     using Presenter = std::function<bool(const std::shared_ptr<LocalRewardedAd>&)>;
 
     // Without a clock, real time. With CALLER_SETTLES there is no provider thread: what is due
     // lands when the caller calls Settle (tests on a hand-moved clock).
-    static std::shared_ptr<LocalAdSdk> Create(const AdSettings& settings, std::shared_ptr<const AdClock> clock = nullptr,
-                                              AdWorker::Threading threading = AdWorker::Threading::OWN_THREAD);
+    static std::shared_ptr<LocalAdSdk> Create(
+        const AdSettings& settings, std::shared_ptr<const AdClock> clock = nullptr,
+        AdWorker::Threading threading = AdWorker::Threading::OWN_THREAD);
     ~LocalAdSdk() override;  // stops the provider's thread; pending loads never land
 
     void Initialize(std::function<void()> onComplete) override;
@@ -41,7 +44,8 @@ public:
     void Settle();
 
 private:
-    LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock, AdWorker::Threading threading);
+    LocalAdSdk(const AdSettings& settings, std::shared_ptr<const AdClock> clock,
+               AdWorker::Threading threading);
 
     const AdSettings settings_;
     const std::shared_ptr<AdWorker> worker_;

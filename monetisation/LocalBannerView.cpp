@@ -3,7 +3,8 @@
 
 #include "monetisation/AdWorker.h"
 
-LocalBannerView::LocalBannerView(std::string adUnitId, const AdSettings& settings, std::shared_ptr<AdWorker> worker)
+LocalBannerView::LocalBannerView(std::string adUnitId, const AdSettings& settings,
+                                 std::shared_ptr<AdWorker> worker)
     : adUnitId_(std::move(adUnitId)),
       settings_(settings),
       isTest_(adUnitId_ == settings.testBannerAdUnitId),

@@ -11,14 +11,16 @@
 class AdWorker;
 
 // Read by the banner strip on the main thread while loads land on the provider's thread.
-class LocalBannerView final : public IBannerView, public std::enable_shared_from_this<LocalBannerView> {
+class LocalBannerView final : public IBannerView,
+                              public std::enable_shared_from_this<LocalBannerView> {
 public:
-    LocalBannerView(std::string adUnitId, const AdSettings& settings, std::shared_ptr<AdWorker> worker);
+    LocalBannerView(std::string adUnitId, const AdSettings& settings,
+                    std::shared_ptr<AdWorker> worker);
 
     void LoadAd(const AdRequest& request) override;
 
     bool IsShowing() const { return adsLoaded_.load() > 0; }
-    int AdsLoaded() const { return adsLoaded_.load(); }        // which house advert to show
+    int AdsLoaded() const { return adsLoaded_.load(); }  // which house advert to show
     int RequestsMade() const { return requestsMade_.load(); }
     bool IsTest() const { return isTest_; }
     const std::string& AdUnitId() const { return adUnitId_; }

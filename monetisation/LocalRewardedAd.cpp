@@ -5,24 +5,34 @@
 #include "monetisation/AdWorker.h"
 #include "monetisation/LocalAdSdk.h"
 
-LocalRewardedAd::LocalRewardedAd(std::string adUnitId, const AdSettings& settings, std::shared_ptr<AdWorker> worker,
-                                 std::weak_ptr<LocalAdSdk> sdk)
-    : adUnitId_(std::move(adUnitId)), settings_(settings), worker_(std::move(worker)), sdk_(std::move(sdk)) {}
+LocalRewardedAd::LocalRewardedAd(std::string adUnitId, const AdSettings& settings,
+                                 std::shared_ptr<AdWorker> worker, std::weak_ptr<LocalAdSdk> sdk)
+    : adUnitId_(std::move(adUnitId)),
+      settings_(settings),
+      worker_(std::move(worker)),
+      sdk_(std::move(sdk)) {}
 
 void LocalRewardedAd::Subscribe(std::vector<Handler> LocalRewardedAd::*list, Handler handler) {
     std::lock_guard lock(mutex_);
     (this->*list).push_back(std::move(handler));
 }
 
-void LocalRewardedAd::OnAdLoaded(Handler handler) { Subscribe(&LocalRewardedAd::loaded_, std::move(handler)); }
-void LocalRewardedAd::OnUserEarnedReward(Handler handler) { Subscribe(&LocalRewardedAd::earned_, std::move(handler)); }
-void LocalRewardedAd::OnAdClosed(Handler handler) { Subscribe(&LocalRewardedAd::closed_, std::move(handler)); }
+void LocalRewardedAd::OnAdLoaded(Handler handler) {
+    Subscribe(&LocalRewardedAd::loaded_, std::move(handler));
+}
+void LocalRewardedAd::OnUserEarnedReward(Handler handler) {
+    Subscribe(&LocalRewardedAd::earned_, std::move(handler));
+}
+void LocalRewardedAd::OnAdClosed(Handler handler) {
+    Subscribe(&LocalRewardedAd::closed_, std::move(handler));
+}
 
 void LocalRewardedAd::Raise(std::vector<Handler> LocalRewardedAd::*list) {
     std::vector<Handler> handlers;
     {
         std::lock_guard lock(mutex_);
-        handlers = this->*list;  // a handler may subscribe or call back in: never run under the lock
+        handlers =
+            this->*list;  // a handler may subscribe or call back in: never run under the lock
     }
     for (const Handler& h : handlers) h();
 }
@@ -37,7 +47,8 @@ void LocalRewardedAd::LoadAd(const AdRequest&) {
     worker_->After(latency, [self = shared_from_this()] {
         {
             std::lock_guard lock(self->mutex_);
-            self->state_ = self->settings_.rewardedFill || !self->settings_.enabled ? State::LOADED : State::NEW;
+            self->state_ = self->settings_.rewardedFill || !self->settings_.enabled ? State::LOADED
+                                                                                    : State::NEW;
             if (self->state_ != State::LOADED) return;  // no fill: dropped without notice
         }
         self->Raise(&LocalRewardedAd::loaded_);
@@ -63,7 +74,8 @@ void LocalRewardedAd::Show() {
     {
         std::lock_guard lock(mutex_);
         if (state_ != State::LOADED) {
-            Log::Warning("Rewarded advert " + adUnitId_ + " shown while not loaded, or a second time");
+            Log::Warning("Rewarded advert " + adUnitId_ +
+                         " shown while not loaded, or a second time");
             return;
         }
         state_ = State::SHOWING;

@@ -13,12 +13,13 @@ class AdWorker;
 class LocalAdSdk;
 
 // Its notifications are raised on the provider's thread, like a phone SDK's.
-class LocalRewardedAd final : public IRewardedAd, public std::enable_shared_from_this<LocalRewardedAd> {
+class LocalRewardedAd final : public IRewardedAd,
+                              public std::enable_shared_from_this<LocalRewardedAd> {
 public:
     enum class State { NEW, LOADING, LOADED, SHOWING, CLOSED };
 
-    LocalRewardedAd(std::string adUnitId, const AdSettings& settings, std::shared_ptr<AdWorker> worker,
-                    std::weak_ptr<LocalAdSdk> sdk);
+    LocalRewardedAd(std::string adUnitId, const AdSettings& settings,
+                    std::shared_ptr<AdWorker> worker, std::weak_ptr<LocalAdSdk> sdk);
 
     void OnAdLoaded(Handler handler) override;
     void OnUserEarnedReward(Handler handler) override;

@@ -1,7 +1,8 @@
 // Wrapping an SDK advert so that its notifications come through the main-thread hand-off.
 #include "monetisation/RewardedAd.h"
 
-std::shared_ptr<RewardedAd> RewardedAd::Wrap(std::shared_ptr<IRewardedAd> ad, engine::HandOff toMainThread) {
+std::shared_ptr<RewardedAd> RewardedAd::Wrap(std::shared_ptr<IRewardedAd> ad,
+                                             engine::HandOff toMainThread) {
     std::shared_ptr<RewardedAd> self(new RewardedAd(std::move(ad)));
     const std::weak_ptr<RewardedAd> weak = self;
     // Both go through the engine's first-in first-out inbox, so a reward raised before the close

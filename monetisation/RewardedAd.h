@@ -12,7 +12,8 @@
 // advert is dropped, notifications still on their way are dropped with it.
 class RewardedAd final : public std::enable_shared_from_this<RewardedAd> {
 public:
-    static std::shared_ptr<RewardedAd> Wrap(std::shared_ptr<IRewardedAd> ad, engine::HandOff toMainThread);
+    static std::shared_ptr<RewardedAd> Wrap(std::shared_ptr<IRewardedAd> ad,
+                                            engine::HandOff toMainThread);
 
     engine::Event<>& OnUserEarnedReward() { return earned_; }
     engine::Event<>& OnAdClosed() { return closed_; }

@@ -9,8 +9,8 @@
 
 class RewardedAdQueue final {
 public:
-    void Push(std::shared_ptr<IRewardedAd> ad);   // any thread: the SDK's loaded notification
-    std::shared_ptr<IRewardedAd> PopOldest();     // none when empty
+    void Push(std::shared_ptr<IRewardedAd> ad);  // any thread: the SDK's loaded notification
+    std::shared_ptr<IRewardedAd> PopOldest();    // none when empty
     bool Empty() const;
 
 private:

@@ -3,9 +3,9 @@
 
 #include "audio/AudioManager.h"
 #include "core/Log.h"
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Services.h"
+#include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Button.h"
 #include "i18n/Translation.h"
@@ -41,14 +41,17 @@ void ShareButton::Awake() {
         intentClass = bridge_->FindClass(kIntent);
         playerClass = bridge_->FindClass(bridge_->PlayerClassName());
         intent = bridge_->NewObject(kIntent, {});
-        bridge_->CallMethod(intent, "setAction", {bridge_->GetStaticField(intentClass, "ACTION_SEND")});
-        bridge_->CallMethod(intent, "putExtra", {bridge_->GetStaticField(intentClass, "EXTRA_TEXT"), shareText_});
+        bridge_->CallMethod(intent, "setAction",
+                            {bridge_->GetStaticField(intentClass, "ACTION_SEND")});
+        bridge_->CallMethod(intent, "putExtra",
+                            {bridge_->GetStaticField(intentClass, "EXTRA_TEXT"), shareText_});
         bridge_->CallMethod(intent, "setType", {std::string("text/plain")});
     } catch (const std::exception& e) {  // the bridge's own errors, or a value of the wrong kind
         Log::Error(std::string("Share button without the share sheet: ") + e.what());
         return;
     }
-    if (auto* button = GetComponent<engine::ui::Button>()) button->onClick.Add([this] { engine::Forget(OnClick()); });
+    if (auto* button = GetComponent<engine::ui::Button>())
+        button->onClick.Add([this] { engine::Forget(OnClick()); });
 }
 
 engine::Task<void> ShareButton::OnClick() {

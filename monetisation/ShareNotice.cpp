@@ -1,10 +1,10 @@
 // The notice's strip, its translated text and the routine that takes it away again.
 #include "monetisation/ShareNotice.h"
 
-#include "engine/objects/GameObject.h"
-#include "engine/routines/Waits.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Layers.h"
+#include "engine/objects/GameObject.h"
+#include "engine/routines/Waits.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -48,7 +48,9 @@ void ShareNotice::Show() {
     hide_ = StartRoutine(HideCo());
 }
 
-bool ShareNotice::IsShown() const { return strip_ && strip_->ActiveSelf(); }
+bool ShareNotice::IsShown() const {
+    return strip_ && strip_->ActiveSelf();
+}
 
 engine::Routine ShareNotice::HideCo() {
     co_await engine::WaitForSecondsRealtime(SHOW_SECONDS);

@@ -15,7 +15,8 @@ class GameObject;
 class ShareNotice final : public SingletonComponent<ShareNotice> {
 public:
     static constexpr double SHOW_SECONDS = 2.5;
-    static constexpr int SORTING_ORDER = 900;  // over the game's canvases, under a full-screen advert
+    static constexpr int SORTING_ORDER =
+        900;  // over the game's canvases, under a full-screen advert
 
     ShareNotice() = default;
 

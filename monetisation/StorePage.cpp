@@ -13,4 +13,6 @@ StoreLinks& StorePage::Links() {
     return links;
 }
 
-void StorePage::Open() { engine::Services::Links().Open(Links().StoreLink()); }
+void StorePage::Open() {
+    engine::Services::Links().Open(Links().StoreLink());
+}

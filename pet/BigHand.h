@@ -1,17 +1,18 @@
-// The big pointing hand over the board: placed on or gliding to a tube, fading, pressing with a ripple.
+// The big pointing hand over the board: placed on or gliding to a tube, fading, pressing with a
+// ripple.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Task.h"
-#include "engine/math/Vector2.h"
-#include "engine/gfx/Sprite.h"
-#include "engine/gfx/SpriteRenderer.h"
 #include "tween/TweenAnimColor.h"
 #include "tween/TweenAnimPosition.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "i18n/TRComponent.h"
 #include "monetisation/Ads.h"
@@ -25,7 +25,8 @@ void BuyMoveScreen::Awake() {
     });
 }
 
-engine::Routine BuyMoveScreen::ShowCo(int price, int moves, std::function<void(bool)> resultCallback) {
+engine::Routine BuyMoveScreen::ShowCo(int price, int moves,
+                                      std::function<void(bool)> resultCallback) {
     ignoreInput = false;
     // Active first: a label's translator wakes with its object and would take the old title.
     GetGameObject().SetActive(true);
@@ -38,14 +39,16 @@ engine::Routine BuyMoveScreen::ShowCo(int price, int moves, std::function<void(b
     returnResult = false;
     LoadVideoAd();
     coinPrice = price;
-    if (coinPriceText) coinPriceText->SetText(" <sprite=\"font_icos\" name=\"coin\">" + std::to_string(coinPrice));
-    if (coinButton) coinButton->interactable = uISortBallGame && uISortBallGame->Coins() >= coinPrice;
+    if (coinPriceText)
+        coinPriceText->SetText(" <sprite=\"font_icos\" name=\"coin\">" + std::to_string(coinPrice));
+    if (coinButton)
+        coinButton->interactable = uISortBallGame && uISortBallGame->Coins() >= coinPrice;
     // An answer given while the panel still fades in ends the fade-in wait too: the closing
     // reverses the fade, so the fade-in would never complete.
     if (panelAnim) panelAnim->Play();
     engine::WaitUntil shown([this] {
-        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE || returnResult ||
-               !GetGameObject().ActiveInHierarchy();
+        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE ||
+               returnResult || !GetGameObject().ActiveInHierarchy();
     });
     co_await shown;
     engine::WaitWhile open([this] { return !returnResult && GetGameObject().ActiveInHierarchy(); });
@@ -65,7 +68,8 @@ engine::Routine BuyMoveScreen::HideCo(bool immediate) {
     returnResult = true;
     // A video wired but not shown goes with the offer; the next offer takes a new one.
     DropVideo();
-    if (!immediate && panelAnim && panelAnim->GetGameObject().ActiveInHierarchy()) co_await panelAnim->PlayReverseCo();
+    if (!immediate && panelAnim && panelAnim->GetGameObject().ActiveInHierarchy())
+        co_await panelAnim->PlayReverseCo();
     GetGameObject().SetActive(false);
 }
 

@@ -1,9 +1,9 @@
 // The call button's fades, its swap from the loading picture, and the loading frames.
 #include "pet/CallButton.h"
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "play/UISortBallGame.h"
 #include "util/RoutineHelper.h"
@@ -52,7 +52,8 @@ void CallButton::OnLevelLoad(int levelIndex) {
 void CallButton::SetClickable(bool clickable) {
     if (!button) return;
     button->interactable = clickable;
-    button->transition = clickable ? engine::ui::Button::Transition::ColorTint : engine::ui::Button::Transition::None;
+    button->transition = clickable ? engine::ui::Button::Transition::ColorTint
+                                   : engine::ui::Button::Transition::None;
 }
 
 void CallButton::Show() {
@@ -93,7 +94,8 @@ void CallButton::EnableButton() {
 
 engine::Routine CallButton::EnableButtonCo(engine::Handle<CallButton> self) {
     // Runs on RoutineHelper's object, which outlives the scene: every step checks the button.
-    engine::WaitWhile fading([&self] { return self && self->anim && self->anim->GetState() == State::RUNNING; });
+    engine::WaitWhile fading(
+        [&self] { return self && self->anim && self->anim->GetState() == State::RUNNING; });
     co_await fading;
     if (!self || !self->button || !self->loadImage) co_return;
     if (!self->GetGameObject().ActiveInHierarchy()) {

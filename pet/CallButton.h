@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Task.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tween/TweenAnimGroupAlpha.h"

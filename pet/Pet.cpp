@@ -28,7 +28,9 @@ namespace {
 
 using State = vesk::TweenAnimBase::State;
 
-const MessageGenerator& Messages() { return MessageGenerator::Instance(); }
+const MessageGenerator& Messages() {
+    return MessageGenerator::Instance();
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ engine::Routine Pet::BlinkAnim(engine::Handle<Pet> self) {
             self->blinkAnim->Stop();
             self->blinkAnim->Play();
         }
-        const float pause = engine::Services::GetRandom().Range(BLINK_MIN_SECONDS, BLINK_MAX_SECONDS);
+        const float pause =
+            engine::Services::GetRandom().Range(BLINK_MIN_SECONDS, BLINK_MAX_SECONDS);
         co_await engine::WaitForSeconds(pause);
     }
 }
@@ -82,7 +85,8 @@ void Pet::SetSpriteIndex(int index) {
     if (PetCount() == 0) return;
     const auto first = petSprites.begin() + SPRITES_PER_PET * index;
     if (auto* image = GetComponent<engine::ui::Image>()) image->sprite = *first;
-    if (spriteSequence) spriteSequence->SetSprites(SpriteSequence::Sprites(first, first + SPRITES_PER_PET));
+    if (spriteSequence)
+        spriteSequence->SetSprites(SpriteSequence::Sprites(first, first + SPRITES_PER_PET));
 }
 
 // ---------------------------------------------------------------- board helpers
@@ -112,7 +116,8 @@ engine::Routine Pet::ShowMessageCo(std::vector<TRText> msgs, bool immediate, boo
     if (msgs.empty()) co_return;
     if (callButton) callButton->Hide();
     if (anim && anim->GetState() != State::COMPLETE) {
-        SetSpriteIndex(GameSave::Instance().data.petIndex);  // a pet chosen in the shop shows from here on
+        SetSpriteIndex(
+            GameSave::Instance().data.petIndex);  // a pet chosen in the shop shows from here on
         PetSfx("slide", "slide");
         co_await anim->PlayCo();
     }
@@ -188,7 +193,9 @@ void Pet::OnBestMove(const std::vector<IndexMove>& moveList) {
 }
 
 void Pet::OnTubeSelected(int index) {
-    if (currentLevelIndex > MAX_TUTORIAL_LEVEL_INDEX || !move || index != move->fromTubeIndex || !bigHand) return;
+    if (currentLevelIndex > MAX_TUTORIAL_LEVEL_INDEX || !move || index != move->fromTubeIndex ||
+        !bigHand)
+        return;
     if (const auto centre = TubeCentre(move->toTubeIndex)) bigHand->MoveTo(*centre);
 }
 
@@ -231,7 +238,8 @@ engine::Routine Pet::OnHelpCo() {
         co_return;
     }
     // The offer names the pet that is about to slide in, also one just chosen in the shop.
-    if (anim && anim->GetState() != State::COMPLETE) SetSpriteIndex(GameSave::Instance().data.petIndex);
+    if (anim && anim->GetState() != State::COMPLETE)
+        SetSpriteIndex(GameSave::Instance().data.petIndex);
     const int moves = GetHelpMoves(currentPetIndex);
     // Help can be bought again on the same level; the pet remarks on it before it offers.
     std::vector<TRText> offer;
@@ -318,13 +326,19 @@ engine::Routine Pet::AskRateUsCo() {
     co_await ShowMessageCo(std::move(said), false, false);
     RateUsScreen::Result answer = RateUsScreen::Result::OK;
     if (rateUsScreen) {
-        std::function<void(RateUsScreen::Result)> onResult = [&answer](RateUsScreen::Result r) { answer = r; };
+        std::function<void(RateUsScreen::Result)> onResult = [&answer](RateUsScreen::Result r) {
+            answer = r;
+        };
         co_await rateUsScreen->ShowCo(onResult);
     }
     GameSave& save = GameSave::Instance();
     switch (answer) {
-        case RateUsScreen::Result::NEVER: save.data.rateUsInhibit = true; break;
-        case RateUsScreen::Result::LATER: save.data.rateUsInhibit = false; break;
+        case RateUsScreen::Result::NEVER:
+            save.data.rateUsInhibit = true;
+            break;
+        case RateUsScreen::Result::LATER:
+            save.data.rateUsInhibit = false;
+            break;
         case RateUsScreen::Result::OK:
             save.data.rateUsInhibit = true;
             StorePage::Open();

@@ -1,4 +1,5 @@
-// The helper pet: teaches the first levels, plays paid help moves, comments on play, asks for a rating.
+// The helper pet: teaches the first levels, plays paid help moves, comments on play, asks for a
+// rating.
 #pragma once
 
 #include <memory>
@@ -6,11 +7,11 @@
 #include <vector>
 
 #include "core/IndexMove.h"
+#include "engine/gfx/Sprite.h"
+#include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
-#include "engine/math/Vector2.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "i18n/TRText.h"
 #include "tween/SpriteSequence.h"

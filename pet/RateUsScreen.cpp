@@ -5,7 +5,9 @@
 #include "engine/routines/Waits.h"
 #include "pet/PetSfx.h"
 
-void RateUsScreen::Awake() { GetGameObject().SetActive(false); }
+void RateUsScreen::Awake() {
+    GetGameObject().SetActive(false);
+}
 
 engine::Routine RateUsScreen::ShowCo(std::function<void(Result)> resultCallback) {
     result = Result::OK;
@@ -15,8 +17,8 @@ engine::Routine RateUsScreen::ShowCo(std::function<void(Result)> resultCallback)
     // reverses the fade, so the fade-in would never complete.
     if (panelAnim) panelAnim->Play();
     engine::WaitUntil shown([this] {
-        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE || returnResult ||
-               !GetGameObject().ActiveInHierarchy();
+        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE ||
+               returnResult || !GetGameObject().ActiveInHierarchy();
     });
     co_await shown;
     engine::WaitWhile open([this] { return !returnResult && GetGameObject().ActiveInHierarchy(); });
@@ -33,7 +35,8 @@ void RateUsScreen::Hide() {
 
 engine::Routine RateUsScreen::HideCo(bool immediate) {
     returnResult = true;
-    if (!immediate && panelAnim && panelAnim->GetGameObject().ActiveInHierarchy()) co_await panelAnim->PlayReverseCo();
+    if (!immediate && panelAnim && panelAnim->GetGameObject().ActiveInHierarchy())
+        co_await panelAnim->PlayReverseCo();
     GetGameObject().SetActive(false);
 }
 
@@ -43,8 +46,14 @@ void RateUsScreen::Answer(Result answer) {
     Hide();
 }
 
-void RateUsScreen::OnOK() { Answer(Result::OK); }
+void RateUsScreen::OnOK() {
+    Answer(Result::OK);
+}
 
-void RateUsScreen::OnLater() { Answer(Result::LATER); }
+void RateUsScreen::OnLater() {
+    Answer(Result::LATER);
+}
 
-void RateUsScreen::OnNever() { Answer(Result::NEVER); }
+void RateUsScreen::OnNever() {
+    Answer(Result::NEVER);
+}

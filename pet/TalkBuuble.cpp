@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "pet/PetSfx.h"
 #include "engine/objects/GameObject.h"
-#include "engine/ui/LayoutRect.h"
 #include "engine/routines/Waits.h"
+#include "engine/ui/LayoutRect.h"
 #include "i18n/TRComponent.h"
+#include "pet/PetSfx.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ vesk::TweenAnimBase* TweenOn(const engine::Handle<engine::ui::Image>& image) {
 }  // namespace
 
 double TalkBuuble::ReadingPause(int n) {
-    const float share = std::clamp(static_cast<float>(n) / READING_CHARACTERS_PER_UNIT, READING_MIN, READING_MAX);
+    const float share =
+        std::clamp(static_cast<float>(n) / READING_CHARACTERS_PER_UNIT, READING_MIN, READING_MAX);
     return static_cast<double>(share * READING_SECONDS);
 }
 
@@ -33,7 +34,9 @@ void TalkBuuble::Awake() {
     detailAnim = TweenOn(buubleDetail);
 }
 
-void TalkBuuble::OnDestroy() { Stop(); }
+void TalkBuuble::OnDestroy() {
+    Stop();
+}
 
 TRComponent* TalkBuuble::Translator() {
     if (!text) return nullptr;
@@ -84,7 +87,8 @@ engine::Routine TalkBuuble::OpenBuubleCo() {
     detailAnim->Play();
     engine::WaitUntil open([this] {
         return !buubleAnim || !detailAnim ||
-               (buubleAnim->GetState() == State::COMPLETE && detailAnim->GetState() == State::COMPLETE);
+               (buubleAnim->GetState() == State::COMPLETE &&
+                detailAnim->GetState() == State::COMPLETE);
     });
     co_await open;
 }

@@ -4,10 +4,10 @@
 #include <deque>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "i18n/TRText.h"

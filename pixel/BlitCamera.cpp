@@ -1,8 +1,8 @@
 // Clearing the screen, triggering the low-resolution render and copying its picture to the screen.
 #include "pixel/BlitCamera.h"
 
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/objects/GameObject.h"
 #include "pixel/PixelCamera.h"
 
 using engine::Camera;
@@ -39,7 +39,9 @@ void BlitCamera::SetupCamera() {
     }
 }
 
-void BlitCamera::FreeResources() { mat.reset(); }
+void BlitCamera::FreeResources() {
+    mat.reset();
+}
 
 void BlitCamera::OnPostRender() {
     PixelCamera* pixel = pixelCamera.Get();
@@ -54,7 +56,8 @@ void BlitCamera::OnPostRender() {
     }
 }
 
-void BlitCamera::DrawTextureOnScreen(const engine::gfx::RectF& screenRect, const engine::RenderTexture& texture,
+void BlitCamera::DrawTextureOnScreen(const engine::gfx::RectF& screenRect,
+                                     const engine::RenderTexture& texture,
                                      const engine::gfx::RectF& sourceRect) {
     if (!mat) {
         mat.emplace();

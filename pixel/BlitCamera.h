@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "engine/objects/Component.h"
-#include "engine/objects/Handle.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 
 class PixelCamera;
 
@@ -22,7 +22,8 @@ public:
     void SetupCamera();
     // The sourceRect part of texture (fractions from its bottom-left) into screenRect (screen
     // pixels from the bottom-left), one texture pixel to whole screen pixels, unfiltered.
-    void DrawTextureOnScreen(const engine::gfx::RectF& screenRect, const engine::RenderTexture& texture,
+    void DrawTextureOnScreen(const engine::gfx::RectF& screenRect,
+                             const engine::RenderTexture& texture,
                              const engine::gfx::RectF& sourceRect);
     void FreeResources();
 

@@ -18,7 +18,9 @@ engine::gfx::RectF Camera2D::ViewportFor(int width, int height) {
     return {0.0f, (1.0f - vh) * 0.5f, 1.0f, vh};
 }
 
-void Camera2D::Awake() { _cam = GetComponent<engine::Camera>(); }
+void Camera2D::Awake() {
+    _cam = GetComponent<engine::Camera>();
+}
 
 void Camera2D::LateUpdate() {
     const engine::Screen& screen = engine::Services::GetScreen();

@@ -1,9 +1,9 @@
 // Letterboxes the portrait 11.25 × 20 unit view in the screen, whatever its shape.
 #pragma once
 
+#include "engine/gfx/Camera.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
-#include "engine/gfx/Camera.h"
 
 namespace Vantor {
 

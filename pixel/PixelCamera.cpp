@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/Log.h"
+#include "engine/gfx/Layers.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Services.h"
-#include "engine/gfx/Layers.h"
 #include "pixel/BlitCamera.h"
 #include "pixel/PixelSettings.h"
 
@@ -25,7 +25,8 @@ constexpr float kHalfPixelOffset = 0.0f;
 RectF Centred(float scale, int canvasWidth, int canvasHeight, int screenWidth, int screenHeight) {
     const float w = scale * static_cast<float>(canvasWidth);
     const float h = scale * static_cast<float>(canvasHeight);
-    return {(static_cast<float>(screenWidth) - w) * 0.5f, (static_cast<float>(screenHeight) - h) * 0.5f, w, h};
+    return {(static_cast<float>(screenWidth) - w) * 0.5f,
+            (static_cast<float>(screenHeight) - h) * 0.5f, w, h};
 }
 
 }  // namespace
@@ -38,16 +39,18 @@ int PixelCamera::NextNearestPowerOf2(int value) {
     return power;
 }
 
-RectF PixelCamera::ScreenRectFor(StretchMode mode, int canvasWidth, int canvasHeight, int screenWidth,
-                                 int screenHeight) {
+RectF PixelCamera::ScreenRectFor(StretchMode mode, int canvasWidth, int canvasHeight,
+                                 int screenWidth, int screenHeight) {
     const auto sw = static_cast<float>(screenWidth);
     const auto sh = static_cast<float>(screenHeight);
     switch (mode) {
         case StretchMode::FULL:
             return {0.0f, 0.0f, sw, sh};
         case StretchMode::FULL_KEEP_ASPECT: {
-            const bool wider = sw / sh >= static_cast<float>(canvasWidth) / static_cast<float>(canvasHeight);
-            const float scale = wider ? sh / static_cast<float>(canvasHeight) : sw / static_cast<float>(canvasWidth);
+            const bool wider =
+                sw / sh >= static_cast<float>(canvasWidth) / static_cast<float>(canvasHeight);
+            const float scale = wider ? sh / static_cast<float>(canvasHeight)
+                                      : sw / static_cast<float>(canvasWidth);
             return Centred(scale, canvasWidth, canvasHeight, screenWidth, screenHeight);
         }
         case StretchMode::PIXEL_PERFECT: {
@@ -55,7 +58,8 @@ RectF PixelCamera::ScreenRectFor(StretchMode mode, int canvasWidth, int canvasHe
             if (scale < 2) {
                 scale = 1;
             }
-            return Centred(static_cast<float>(scale), canvasWidth, canvasHeight, screenWidth, screenHeight);
+            return Centred(static_cast<float>(scale), canvasWidth, canvasHeight, screenWidth,
+                           screenHeight);
         }
         case StretchMode::NONE:
             break;
@@ -70,7 +74,9 @@ Camera* PixelCamera::Cam() {
     return _camera.Get();
 }
 
-void PixelCamera::Start() { SetupPixelRender(); }
+void PixelCamera::Start() {
+    SetupPixelRender();
+}
 
 void PixelCamera::OnDestroy() {
     UnloadRenderTexture();
@@ -87,9 +93,9 @@ bool PixelCamera::KeepValidSize() {
         return true;
     }
     if (validWidth_ < 1) return false;
-    Log::Warning("PixelCamera: a canvas of " + std::to_string(width) + " × " + std::to_string(height) +
-                 " pixels cannot be drawn; keeping " + std::to_string(validWidth_) + " × " +
-                 std::to_string(validHeight_));
+    Log::Warning("PixelCamera: a canvas of " + std::to_string(width) + " × " +
+                 std::to_string(height) + " pixels cannot be drawn; keeping " +
+                 std::to_string(validWidth_) + " × " + std::to_string(validHeight_));
     width = validWidth_;
     height = validHeight_;
     return true;
@@ -156,7 +162,8 @@ void PixelCamera::UnloadRenderTexture() {
 void PixelCamera::UpdateRects() {
     if (!KeepValidSize()) return;
     if (renderTexture) {
-        textureRect = {0.0f, 0.0f, static_cast<float>(width) / static_cast<float>(renderTexture->Width()),
+        textureRect = {0.0f, 0.0f,
+                       static_cast<float>(width) / static_cast<float>(renderTexture->Width()),
                        static_cast<float>(height) / static_cast<float>(renderTexture->Height())};
     }
     const engine::Screen& screen = engine::Services::GetScreen();

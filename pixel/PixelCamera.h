@@ -3,12 +3,12 @@
 
 #include <memory>
 
-#include "engine/objects/Component.h"
-#include "engine/objects/Handle.h"
-#include "engine/math/Vector3.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderTexture.h"
+#include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Handle.h"
 
 class BlitCamera;
 
@@ -35,8 +35,8 @@ public:
     // The smallest power of two >= value, from 1.
     static int NextNearestPowerOf2(int value);
     // Where a canvas of canvasWidth × canvasHeight goes on a screenWidth × screenHeight screen.
-    static engine::gfx::RectF ScreenRectFor(StretchMode mode, int canvasWidth, int canvasHeight, int screenWidth,
-                                            int screenHeight);
+    static engine::gfx::RectF ScreenRectFor(StretchMode mode, int canvasWidth, int canvasHeight,
+                                            int screenWidth, int screenHeight);
 
     // (Re)creates the texture and points the cameras at it; a new width or height counts only here.
     // A size below 1 × 1 keeps the last valid one (and is refused before there is one).

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
-#include "engine/math/Vector2.h"
 #include "engine/ui/TextBlockLabel.h"
 
 // On an interface label. A centred text of odd width in a box of even width would start half

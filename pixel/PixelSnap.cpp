@@ -1,9 +1,9 @@
 // Snapping before the cameras draw and putting back after.
 #include "pixel/PixelSnap.h"
 
+#include "engine/gfx/Camera.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
-#include "engine/gfx/Camera.h"
 #include "pixel/PixelMath.h"
 #include "pixel/VantorSettings.h"
 
@@ -35,7 +35,8 @@ void PixelSnap::Snap() {
     o.SetPosition(PixelMath::Snap(lastPosition, grid));
     if (engine::ui::LayoutRect* r = rect.Get()) {
         lastUiPosition = r->anchoredPosition;
-        r->anchoredPosition = {PixelMath::Snap(lastUiPosition.x, grid), PixelMath::Snap(lastUiPosition.y, grid)};
+        r->anchoredPosition = {PixelMath::Snap(lastUiPosition.x, grid),
+                               PixelMath::Snap(lastUiPosition.y, grid)};
     }
     snapped_ = true;
 }

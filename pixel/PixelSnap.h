@@ -1,11 +1,11 @@
 // Draws its object on whole pixels while its logic keeps the exact position.
 #pragma once
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "engine/ui/LayoutRect.h"
 
 // After every component's late update the world position (and, on an interface element, the

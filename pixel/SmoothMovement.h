@@ -1,9 +1,9 @@
 // Moves a child smoothly between its parent's physics steps instead of in steps.
 #pragma once
 
-#include "engine/objects/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
 
 namespace vesk {
 

@@ -6,7 +6,8 @@
 
 namespace vesk {
 
-void TextureDrawUtil::Line(engine::gfx::WritableTexture& tex, int x0, int y0, int x1, int y1, engine::Color col) {
+void TextureDrawUtil::Line(engine::gfx::WritableTexture& tex, int x0, int y0, int x1, int y1,
+                           engine::Color col) {
     const int dx = std::abs(x1 - x0);
     const int dy = std::abs(y1 - y0);
     const int sx = x1 >= x0 ? 1 : -1;
@@ -43,8 +44,8 @@ void TextureDrawUtil::Fill(engine::gfx::WritableTexture& tex, engine::Color colo
     tex.SetPixels(std::move(pixels));
 }
 
-void TextureDrawUtil::RectFill(engine::gfx::WritableTexture& tex, engine::Color color, int x, int y, int width,
-                               int height) {
+void TextureDrawUtil::RectFill(engine::gfx::WritableTexture& tex, engine::Color color, int x, int y,
+                               int width, int height) {
     for (int row = y; row < y + height; ++row) {
         for (int column = x; column < x + width; ++column) {
             tex.SetPixel(column, row, color);

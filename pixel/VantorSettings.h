@@ -14,7 +14,9 @@ public:
     static constexpr float PIXEL_GRID = 0.0625f;
     static constexpr float TILE_SCALE_AXIS = 1.015625f;
 
-    static constexpr engine::Vector3 TILE_SCALE_VECTOR3() { return {TILE_SCALE_AXIS, TILE_SCALE_AXIS, 1.0f}; }
+    static constexpr engine::Vector3 TILE_SCALE_VECTOR3() {
+        return {TILE_SCALE_AXIS, TILE_SCALE_AXIS, 1.0f};
+    }
 };
 
 }  // namespace Vantor

@@ -3,18 +3,24 @@
 
 bool EnableMove::FromIndexEnabled(int fromIndex) const {
     switch (type) {
-        case Type::ALL: return true;
-        case Type::SINGLE: return fromIndex == move.fromTubeIndex;
-        case Type::NONE: break;
+        case Type::ALL:
+            return true;
+        case Type::SINGLE:
+            return fromIndex == move.fromTubeIndex;
+        case Type::NONE:
+            break;
     }
     return false;
 }
 
 bool EnableMove::ToIndexEnabled(int toIndex) const {
     switch (type) {
-        case Type::ALL: return true;
-        case Type::SINGLE: return toIndex == move.toTubeIndex;
-        case Type::NONE: break;
+        case Type::ALL:
+            return true;
+        case Type::SINGLE:
+            return toIndex == move.toTubeIndex;
+        case Type::NONE:
+            break;
     }
     return false;
 }

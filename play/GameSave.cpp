@@ -1,6 +1,9 @@
 // Reading (field by field), repairing and atomically writing the save file.
 #include "play/GameSave.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -9,15 +12,11 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "core/AtomicFile.h"
 #include "core/Log.h"
@@ -53,7 +52,8 @@ public:
             if (const auto u = value.get<std::uint64_t>(); u <= static_cast<std::uint64_t>(hi))
                 return static_cast<std::int32_t>(u);
         } else if (value.is_number_integer()) {
-            if (const auto s = value.get<std::int64_t>(); s >= lo && s <= hi) return static_cast<std::int32_t>(s);
+            if (const auto s = value.get<std::int64_t>(); s >= lo && s <= hi)
+                return static_cast<std::int32_t>(s);
         } else if (value.is_number_float()) {
             const double d = value.get<double>();
             if (d >= lo && d <= hi && std::trunc(d) == d) return static_cast<std::int32_t>(d);
@@ -84,7 +84,8 @@ public:
             const char* end = key.data() + key.size();
             const auto [ptr, ec] = std::from_chars(key.data(), end, index);
             if (key.empty() || ec != std::errc() || ptr != end) {
-                faults_.push_back("levelCompletedInfo key \"" + Log::Excerpt(key) + "\" (not a level index)");
+                faults_.push_back("levelCompletedInfo key \"" + Log::Excerpt(key) +
+                                  "\" (not a level index)");
                 continue;
             }
             const std::string what = "levelCompletedInfo \"" + key + "\"";
@@ -167,7 +168,8 @@ OrderedJson WriteData(const GameSave::Data& data) {
         levels.get_ref<OrderedJson::object_t&>());
     members.reserve(data.levelCompletedInfo.size());
     for (const auto& [index, info] : data.levelCompletedInfo)
-        members.emplace_back(std::to_string(index), OrderedJson{{"numberOfMoves", info.numberOfMoves}});
+        members.emplace_back(std::to_string(index),
+                             OrderedJson{{"numberOfMoves", info.numberOfMoves}});
     doc["levelCompletedInfo"] = std::move(levels);
     return doc;
 }
@@ -206,7 +208,9 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 }  // namespace
 
-GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") { Load(); }
+GameSave::GameSave(std::string dataFolder) : path_(std::move(dataFolder) + "save.json") {
+    Load();
+}
 
 void GameSave::Load() {
     const bool partly = Read();
@@ -220,7 +224,8 @@ bool GameSave::Read() {
     unreadable_ = false;
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return false;
-    // Only a regular file can be a save; anything else in its place is set aside like a damaged one.
+    // Only a regular file can be a save; anything else in its place is set aside like a damaged
+    // one.
     if (!std::filesystem::is_regular_file(path_, ec)) {
         SetAsideAsDamaged("it is not a file");
         return false;
@@ -247,15 +252,19 @@ bool GameSave::Read() {
     if (faults.empty()) return false;
     // The rest of the save is good: keep the original for inspection and go on with the repair.
     const Aside aside = MoveAside();
-    Log::Error("Save file " + path_ + " has bad values, which start from their defaults: " + Joined(faults) +
-               (aside.failure.empty() ? "; the original is kept as " + aside.path
-                                      : "; the original could not be kept aside (" + aside.failure + ")"));
+    Log::Error("Save file " + path_ +
+               " has bad values, which start from their defaults: " + Joined(faults) +
+               (aside.failure.empty()
+                    ? "; the original is kept as " + aside.path
+                    : "; the original could not be kept aside (" + aside.failure + ")"));
     return true;
 }
 
 void GameSave::Repair() {
-    // The string and collections cannot be absent here; what remains is keeping the sets consistent.
-    std::erase_if(data.ballUseSkin, [this](std::int32_t c) { return !data.unlockedBallSkins.contains(c); });
+    // The string and collections cannot be absent here; what remains is keeping the sets
+    // consistent.
+    std::erase_if(data.ballUseSkin,
+                  [this](std::int32_t c) { return !data.unlockedBallSkins.contains(c); });
     if (data.unlockedPets.empty()) data.unlockedPets.insert(0);
 }
 
@@ -276,8 +285,9 @@ GameSave::Aside GameSave::MoveAside() const {
 void GameSave::SetAsideAsDamaged(const std::string& why) {
     const Aside aside = MoveAside();
     if (!aside.failure.empty()) {
-        Log::Error("Save file " + path_ + " is damaged (" + why + ") and could not be moved aside (" +
-                   aside.failure + "); starting from a new game");
+        Log::Error("Save file " + path_ + " is damaged (" + why +
+                   ") and could not be moved aside (" + aside.failure +
+                   "); starting from a new game");
         return;
     }
     Log::Error("Save file " + path_ + " is damaged (" + why + "); kept as " + aside.path +

@@ -24,9 +24,9 @@ public:
         std::int32_t coins = 0;
         std::int32_t rateUsCounter = 0;
         bool rateUsInhibit = false;
-        std::set<std::int32_t> ballUseSkin;        // always a subset of unlockedBallSkins
+        std::set<std::int32_t> ballUseSkin;  // always a subset of unlockedBallSkins
         std::set<std::int32_t> unlockedBallSkins;
-        std::set<std::int32_t> unlockedPets;       // never empty: pet 0 is free
+        std::set<std::int32_t> unlockedPets;  // never empty: pet 0 is free
         std::int32_t petIndex = 0;
         std::map<std::int32_t, LevelCompletedInfo> levelCompletedInfo;
 

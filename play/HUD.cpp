@@ -1,4 +1,5 @@
-// The HUD's answers to the controller's events: level number, moves against the best, stars, notice.
+// The HUD's answers to the controller's events: level number, moves against the best, stars,
+// notice.
 #include "play/HUD.h"
 
 #include <stdexcept>
@@ -24,7 +25,8 @@ void HUD::Awake() {
     SetShown(smallLevelText.Get(), false);
     UISortBallGame* game = uISortBallGame.Get();
     if (!game) return;
-    levelLoadListener = game->levelLoadEvent.Add([this](int levelIndex) { OnLevelLoad(levelIndex); });
+    levelLoadListener =
+        game->levelLoadEvent.Add([this](int levelIndex) { OnLevelLoad(levelIndex); });
     noMoreMovesListener = game->noMoreMovesEvent.Add([this] {
         if (noMoreMovesAnim) noMoreMovesAnim->Play();
         noMoreMovesFlag = true;
@@ -36,7 +38,8 @@ void HUD::Awake() {
         if (noMoreMovesAnim) noMoreMovesAnim->PlayReverse();
     });
     moveCountListener = game->moveCountEvent.Add([this](int current, int best) {
-        if (movesText) SetUntranslatedText(*movesText, std::to_string(current) + "/" + std::to_string(best));
+        if (movesText)
+            SetUntranslatedText(*movesText, std::to_string(current) + "/" + std::to_string(best));
     });
 }
 
@@ -69,7 +72,8 @@ void HUD::OnLevelLoad(int levelIndex) {
 
 void HUD::OnBigLevelPlayed() {
     if (bigLevelText) {
-        if (auto* appear = bigLevelText->GetComponent<vesk::TweenAnimBase>()) appear->onComplete.Clear();
+        if (auto* appear = bigLevelText->GetComponent<vesk::TweenAnimBase>())
+            appear->onComplete.Clear();
     }
     SetShown(bigLevelText.Get(), false);
     UISortBallGame* game = uISortBallGame.Get();
@@ -78,7 +82,8 @@ void HUD::OnBigLevelPlayed() {
     const auto& done = GameSave::Instance().data.levelCompletedInfo;
     const auto record = done.find(game->CurrentLevelIndex());
     if (record == done.end()) return;
-    const int best = SortBallGameLevelGenerator::Instance().Level(game->CurrentLevelIndex()).bestMoveCount;
+    const int best =
+        SortBallGameLevelGenerator::Instance().Level(game->CurrentLevelIndex()).bestMoveCount;
     SetStarScore(UISortBallGame::CalculateStarScore(record->second.numberOfMoves, best));
     ShowStars(true);
 }

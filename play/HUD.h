@@ -1,14 +1,15 @@
-// The level's heads-up display: its number (large, then small), the move counter, the stars and the no-solution notice.
+// The level's heads-up display: its number (large, then small), the move counter, the stars and the
+// no-solution notice.
 #pragma once
 
 #include <memory>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
 #include "engine/objects/TextLabel.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "i18n/TRComponent.h"
 #include "tween/TweenAnimBase.h"

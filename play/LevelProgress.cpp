@@ -36,5 +36,5 @@ int LevelProgress::SaturatedSum(int a, std::int64_t b) {
     // b is an int or its negation: the sum always fits in 64 bits.
     const std::int64_t sum = a + b;
     return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+                                                     std::numeric_limits<int>::max()));
 }

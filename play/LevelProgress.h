@@ -16,7 +16,8 @@ public:
 
     // The part of the above that a win makes true at once: the completion record and the next
     // level unlocked. Recording the same win again changes nothing. Returns the next level.
-    static int RecordCompletion(GameSave::Data& data, int currentLevelIndex, int numberOfMoves, int levelCount);
+    static int RecordCompletion(GameSave::Data& data, int currentLevelIndex, int numberOfMoves,
+                                int levelCount);
 
     // Completion records of levels outside 0 .. levelCount - 1 (a save from a longer catalogue,
     // or edited by hand); returns how many it dropped.

@@ -40,15 +40,17 @@ void LevelSolve::Run(SortBallModel board, std::uint64_t id, CancellationSource s
         if (source.IsCancellationRequested() || !IsCurrent(id)) return;
         handedCache_ = worker.GetCache();
         if (failed) {
-            Log::Warning("Hints come from the " + std::to_string(handedCache_ ? handedCache_->Count() : 0) +
+            Log::Warning("Hints come from the " +
+                         std::to_string(handedCache_ ? handedCache_->Count() : 0) +
                          " positions solved before the failure.");
         } else {
             Log::Info("resolvido");
         }
-        toMainThread.Post([self = weak_from_this(), serial = ++handedOver_, onSolved = std::move(onSolved)] {
-            const auto solve = self.lock();
-            if (solve && solve->TakeHandOver(serial)) onSolved();
-        });
+        toMainThread.Post(
+            [self = weak_from_this(), serial = ++handedOver_, onSolved = std::move(onSolved)] {
+                const auto solve = self.lock();
+                if (solve && solve->TakeHandOver(serial)) onSolved();
+            });
         cancellationTokenSource.reset();
     } catch (const std::exception& e) {
         Log::Error(e.what());

@@ -66,6 +66,6 @@ private:
     std::shared_ptr<Cache> solverCache;
     std::shared_ptr<Cache> handedCache_;  // finished on the worker, not yet on the main thread
     std::uint64_t currentId_ = 0;
-    std::uint64_t handedOver_ = 0;    // counts the posts of onSolved
-    std::uint64_t droppedUpTo_ = 0;   // posts up to this one are void
+    std::uint64_t handedOver_ = 0;   // counts the posts of onSolved
+    std::uint64_t droppedUpTo_ = 0;  // posts up to this one are void
 };

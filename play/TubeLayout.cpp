@@ -25,7 +25,8 @@ TubeLayout::Position TubeLayout::TubePosition(int index, int count) {
     const int row = index / perRow;
     const int column = index - row * perRow;
     const int inRow = std::min(perRow, count - row * perRow);
-    const float gap = (VIEW_WIDTH - static_cast<float>(inRow) * TUBE_WIDTH) / static_cast<float>(inRow);
+    const float gap =
+        (VIEW_WIDTH - static_cast<float>(inRow) * TUBE_WIDTH) / static_cast<float>(inRow);
     const float left = -VIEW_WIDTH * 0.5f;
     const float x = left + (gap + TUBE_WIDTH) * static_cast<float>(column) + PIXEL + gap * 0.5f;
     const float y = count > perRow ? 1.0f - 6.0f * static_cast<float>(row) : -2.0f;

@@ -1,9 +1,9 @@
 // The ball view: picture by colour and skin, and its queue of movements and commands.
 #include "play/UIBall.h"
 
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
-#include "engine/gfx/SpriteRenderer.h"
 #include "play/UISortBallGame.h"
 #include "tween/TweenAnimPosition.h"
 
@@ -54,7 +54,8 @@ void UIBall::Replay() {
     anim->Play();
 }
 
-void UIBall::SetMovement(engine::Vector3 to, float duration, float startDelay, Easing::Functions ease) {
+void UIBall::SetMovement(engine::Vector3 to, float duration, float startDelay,
+                         Easing::Functions ease) {
     if (!anim) return;
     anim->to = to;
     anim->duration = duration;

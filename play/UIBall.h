@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
-#include "engine/math/Vector3.h"
-#include "engine/gfx/Sprite.h"
 #include "tween/Easing.h"
 
 namespace engine {
@@ -29,7 +29,8 @@ public:
     using Action = std::function<void()>;
     using Picture = std::shared_ptr<const engine::gfx::Sprite>;
 
-    // Runs the action at once when the ball is not moving (an Animation then plays), else queues it.
+    // Runs the action at once when the ball is not moving (an Animation then plays), else queues
+    // it.
     void PushAction(ActionType type, Action action);
     // The position tween's completion: runs queued Commands up to and including the next Animation.
     void OnAnimationComplete();
@@ -51,7 +52,7 @@ public:
 
     int LastTubeIndex() const { return _lastTubeIndex; }
     void SetLastTubeIndex(int index) { _lastTubeIndex = index; }
-    bool IsMoving() const;                // its tween runs, start delay included
+    bool IsMoving() const;  // its tween runs, start delay included
     bool Busy() const { return IsMoving() || !actionList.empty(); }
 
     // Set by the scene.

@@ -11,8 +11,8 @@
 
 #include "core/Log.h"
 #include "engine/loop/Engine.h"
-#include "engine/routines/HandOff.h"
 #include "engine/platform/Services.h"
+#include "engine/routines/HandOff.h"
 #include "engine/routines/WorkerThreads.h"
 #include "i18n/Translation.h"
 #include "play/GameSave.h"
@@ -32,8 +32,8 @@ constexpr float BALL_START_Y = 12.0f;
 template <typename T>
 T* CloneActive(const engine::Handle<T>& original, engine::Vector3 position) {
     if (!original) return nullptr;
-    engine::GameObject* copy =
-        vesk::Init::Instantiate(original->GetGameObject(), position, engine::Quaternion::Identity());
+    engine::GameObject* copy = vesk::Init::Instantiate(original->GetGameObject(), position,
+                                                       engine::Quaternion::Identity());
     if (!copy) return nullptr;
     copy->SetActive(true);
     return copy->GetComponent<T>();
@@ -41,9 +41,12 @@ T* CloneActive(const engine::Handle<T>& original, engine::Vector3 position) {
 
 std::string DeviceLanguageCode() {
     switch (engine::Services::App().DeviceLanguage()) {
-        case engine::SystemLanguage::Spanish: return "es";
-        case engine::SystemLanguage::Portuguese: return "pt-BR";
-        default: return "en";
+        case engine::SystemLanguage::Spanish:
+            return "es";
+        case engine::SystemLanguage::Portuguese:
+            return "pt-BR";
+        default:
+            return "en";
     }
 }
 
@@ -81,7 +84,8 @@ void UISortBallGame::DropUnknownLevels(int levelCount) {
     GameSave& save = GameSave::Instance();
     const int dropped = LevelProgress::DropUnknownLevels(save.data, levelCount);
     if (dropped == 0) return;
-    Log::Warning("Dropped " + std::to_string(dropped) + " completion records of levels outside the catalogue of " +
+    Log::Warning("Dropped " + std::to_string(dropped) +
+                 " completion records of levels outside the catalogue of " +
                  std::to_string(levelCount) + " levels.");
     save.Save();
 }
@@ -103,7 +107,9 @@ void UISortBallGame::Start() {
     LoadLevel(level);
 }
 
-void UISortBallGame::OnDestroy() { levelSolve->CancelRunning(); }
+void UISortBallGame::OnDestroy() {
+    levelSolve->CancelRunning();
+}
 
 // ---------------------------------------------------------------- levels
 
@@ -116,7 +122,9 @@ void UISortBallGame::LoadLevel(int levelIndex) {
     Init();
 }
 
-void UISortBallGame::Restart() { LoadLevel(currentLevelIndex); }
+void UISortBallGame::Restart() {
+    LoadLevel(currentLevelIndex);
+}
 
 void UISortBallGame::NextLevel(bool retryCurrentLevel) {
     GameSave& save = GameSave::Instance();
@@ -188,7 +196,8 @@ void UISortBallGame::LayOutBoard(const GameSave::Data& data) {
 // ---------------------------------------------------------------- moves
 
 void UISortBallGame::MoveBall(int fromTubeIndex, int toTubeIndex) {
-    if (!sortBallModel.CanMove(fromTubeIndex, toTubeIndex)) throw std::invalid_argument("Invalid move.");
+    if (!sortBallModel.CanMove(fromTubeIndex, toTubeIndex))
+        throw std::invalid_argument("Invalid move.");
     sortBallModel.MoveBall(fromTubeIndex, toTubeIndex);
     if (sortBallModel.IsEndGame())
         modelLevelCompleteEvent.Invoke();
@@ -210,8 +219,10 @@ void UISortBallGame::RecordWin() {
     std::optional<int> recordBefore;
     const auto stored = save.data.levelCompletedInfo.find(currentLevelIndex);
     if (stored != save.data.levelCompletedInfo.end()) recordBefore = stored->second.numberOfMoves;
-    const WinAward award = WinAward::Compute(recordBefore, currentLevel.bestMoveCount, numberOfMoves);
-    LevelProgress::RecordCompletion(save.data, currentLevelIndex, numberOfMoves, generator->Count());
+    const WinAward award =
+        WinAward::Compute(recordBefore, currentLevel.bestMoveCount, numberOfMoves);
+    LevelProgress::RecordCompletion(save.data, currentLevelIndex, numberOfMoves,
+                                    generator->Count());
     save.data.coins = LevelProgress::SaturatedSum(currentCoin, award.coins);
     save.Save();
 }
@@ -247,16 +258,22 @@ std::optional<std::vector<IndexMove>> UISortBallGame::GetValidMoves() const {
     return sortBallModel.GetValidMoves();
 }
 
-bool UISortBallGame::IsEndGame() const { return sortBallModel.IsEndGame(); }
+bool UISortBallGame::IsEndGame() const {
+    return sortBallModel.IsEndGame();
+}
 
-std::span<const TubeModel> UISortBallGame::Tubes() const { return sortBallModel.Tubes(); }
+std::span<const TubeModel> UISortBallGame::Tubes() const {
+    return sortBallModel.Tubes();
+}
 
 void UISortBallGame::SetSelectedTubeIndex(int value) {
     selectedTubeIndex = value;
     tubeSelectedEvent.Invoke(value);
 }
 
-void UISortBallGame::UIEndGame() { levelCompleteEvent.Invoke(); }
+void UISortBallGame::UIEndGame() {
+    levelCompleteEvent.Invoke();
+}
 
 // ---------------------------------------------------------------- undo, coins, stars, looks
 
@@ -317,7 +334,8 @@ void UISortBallGame::SetupSolver() {
     std::function<void()> onSolved = [this] { ShowNextBestMove(); };
     const auto [id, source] = *ticket;
     engine::Engine::Current().GetWorkers().Run(
-        source, [shared = levelSolve, board = sortBallModel.Copy(), id, source, toMainThread, onSolved]() mutable {
+        source, [shared = levelSolve, board = sortBallModel.Copy(), id, source, toMainThread,
+                 onSolved]() mutable {
             shared->Run(std::move(board), id, source, toMainThread, std::move(onSolved));
         });
 }

@@ -76,7 +76,7 @@ public:
     // --- events (raised on the main thread)
     engine::Event<int> levelLoadEvent;
     engine::Event<int> coinChangedEvent;
-    engine::Event<int, int> moveCountEvent;  // moves, best move count of the level
+    engine::Event<int, int> moveCountEvent;     // moves, best move count of the level
     engine::Event<bool, int> undoStateChanged;  // undo enabled, undos left
     engine::Event<const std::vector<IndexMove>&> bestMoveEvent;
     engine::Event<> noMoreMovesEvent;

@@ -8,11 +8,11 @@
 
 #include "audio/AudioManager.h"
 #include "engine/math/Color.h"
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Key.h"
-#include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Image.h"
 #include "i18n/UntranslatedText.h"
@@ -41,7 +41,9 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b)); }
+bool Approximately(float a, float b) {
+    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ void UITopBar::Awake() {
     levelLoadListener = game->levelLoadEvent.Add([this](int) {
         if (uiGroup) uiGroup->interactable = true;
         if (restartButton) {
-            if (auto* image = restartButton->GetComponent<engine::ui::Image>()) image->color = engine::Color::White();
+            if (auto* image = restartButton->GetComponent<engine::ui::Image>())
+                image->color = engine::Color::White();
         }
     });
     coinListener = game->coinChangedEvent.Add([this](int value) {
@@ -90,7 +93,8 @@ bool UITopBar::UndoInteractable() const {
 
 void UITopBar::Update() {
     const bool menuShown = menuScreen && menuScreen->IsShow();
-    if (!menuShown && UndoInteractable() && engine::Input::Get().GetKeyDown(engine::Key::Escape)) OnUndoPressed();
+    if (!menuShown && UndoInteractable() && engine::Input::Get().GetKeyDown(engine::Key::Escape))
+        OnUndoPressed();
 }
 
 void UITopBar::OnUndoPressed() {
@@ -103,7 +107,9 @@ void UITopBar::OnRestartPressed() {
     if (UISortBallGame* game = uISortBallGame.Get()) game->LoadLevel(game->CurrentLevelIndex());
 }
 
-void UITopBar::OnMenuPressed() { engine::Forget(ToggleMenu()); }
+void UITopBar::OnMenuPressed() {
+    engine::Forget(ToggleMenu());
+}
 
 engine::Task<> UITopBar::ToggleMenu() {
     PlaySfx("click", "sfx");
@@ -124,7 +130,8 @@ engine::Task<> UITopBar::CoinTo(int toValue, float time, float textUpdateTime) {
     float c = coinText ? ShownNumber(coinText->Text()) : 0.0f;
     int last = static_cast<int>(std::floor(c));
     // No time at all: the whole way in one step.
-    const float step = time > 0 ? std::abs((target - c) * textUpdateTime / time) : std::abs(target - c);
+    const float step =
+        time > 0 ? std::abs((target - c) * textUpdateTime / time) : std::abs(target - c);
     int shown = last;
     for (;;) {
         c = MoveTowards(c, target, step);

@@ -1,11 +1,12 @@
-// The bar across the top of the board: menu, undo (with the undos left), restart and the coin counter.
+// The bar across the top of the board: menu, undo (with the undos left), restart and the coin
+// counter.
 #pragma once
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
-#include "engine/routines/Task.h"
 #include "engine/objects/TextLabel.h"
+#include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 

@@ -23,9 +23,13 @@ void UITube::Awake() {
     SetXState(false);
 }
 
-void UITube::OnDestroy() { balls.clear(); }
+void UITube::OnDestroy() {
+    balls.clear();
+}
 
-void UITube::OnPointerPress(engine::Vector3 /*worldPoint*/) { OnClick(false); }
+void UITube::OnPointerPress(engine::Vector3 /*worldPoint*/) {
+    OnClick(false);
+}
 
 // ---------------------------------------------------------------- taps
 
@@ -41,7 +45,8 @@ void UITube::OnClick(bool byPassEnabledMoves) {
         // The slot is the ball's now: a ball that arrives before the lift ends goes above it.
         const int own = static_cast<int>(balls.size()) - 1;
         top.PushAction(UIBall::ActionType::Animation, [this, &top, own] {
-            top.SetMovement(GetSlotPosition(own), MOVE_DURATION, 0, Easing::Functions::QuadEaseInOut);
+            top.SetMovement(GetSlotPosition(own), MOVE_DURATION, 0,
+                            Easing::Functions::QuadEaseInOut);
         });
         game.SetSelectedTubeIndex(-1);
         PlaySound("plock2", "plock");
@@ -80,18 +85,21 @@ void UITube::AddBall(UIBall& ball) {
     if (ball.LastTubeIndex() < 0) {
         const int n = static_cast<int>(balls.size());
         ball.PushAction(UIBall::ActionType::Animation, [this, &ball, n] {
-            ball.SetMovement(GetSlotPosition(n), DROP_DURATION, static_cast<float>(n) * DROP_DELAY_PER_BALL,
+            ball.SetMovement(GetSlotPosition(n), DROP_DURATION,
+                             static_cast<float>(n) * DROP_DELAY_PER_BALL,
                              Easing::Functions::BounceEaseOut);
         });
     } else {
         const int k = static_cast<int>(balls.size());
         ball.PushAction(UIBall::ActionType::Animation, [this, &ball] {
             ball.SetDrawingOrder(FLYING_ORDER);
-            ball.SetMovement(GetBallOutPosition(), MOVE_DURATION, 0, Easing::Functions::QuadEaseInOut);
+            ball.SetMovement(GetBallOutPosition(), MOVE_DURATION, 0,
+                             Easing::Functions::QuadEaseInOut);
         });
         ball.PushAction(UIBall::ActionType::Animation, [this, &ball, k] {
             ball.SetDrawingOrder(IN_TUBE_ORDER);
-            ball.SetMovement(GetSlotPosition(k), MOVE_DURATION, 0, Easing::Functions::QuadEaseInOut);
+            ball.SetMovement(GetSlotPosition(k), MOVE_DURATION, 0,
+                             Easing::Functions::QuadEaseInOut);
         });
     }
     ball.SetLastTubeIndex(index);
@@ -127,9 +135,13 @@ bool UITube::BoardTubeCompleted() const {
 
 // ---------------------------------------------------------------- places and marks
 
-engine::Vector3 UITube::GetSlotPosition(int slot) const { return slots.at(slot)->Position(); }
+engine::Vector3 UITube::GetSlotPosition(int slot) const {
+    return slots.at(slot)->Position();
+}
 
-engine::Vector3 UITube::GetBallOutPosition() const { return ballOutPosition->Position(); }
+engine::Vector3 UITube::GetBallOutPosition() const {
+    return ballOutPosition->Position();
+}
 
 engine::Vector3 UITube::CenterPos() const {
     const engine::Vector3 p = center->Position();
@@ -140,7 +152,9 @@ void UITube::SetXState(bool state) {
     if (x) x->SetActive(state);
 }
 
-bool UITube::OkShown() const { return ok && ok->ActiveSelf(); }
+bool UITube::OkShown() const {
+    return ok && ok->ActiveSelf();
+}
 
 void UITube::ShowOk(bool shown) {
     if (ok) ok->SetActive(shown);

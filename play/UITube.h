@@ -4,10 +4,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Handle.h"
-#include "engine/math/Vector3.h"
 #include "engine/ui/PointerPressHandler.h"
 
 class UIBall;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/objects/BoxCollider.h"
-#include "engine/objects/Objects.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/objects/Objects.h"
 #include "play/UIBall.h"
 #include "play/UITube.h"
 #include "tween/TweenAnimPosition.h"
@@ -32,7 +32,8 @@ constexpr int TUBE_FRONT_ORDER = 2;
 constexpr float X_POP_SECONDS = 0.3f;
 
 // A child of the tube at a place given from the tube picture's centre.
-engine::GameObject* Place(const char* name, engine::GameObject& parent, engine::Vector3 fromCentre) {
+engine::GameObject* Place(const char* name, engine::GameObject& parent,
+                          engine::Vector3 fromCentre) {
     engine::GameObject* o = engine::GameObject::Create(name, &parent);
     o->SetLocalPosition(TUBE_CENTRE + fromCentre);
     return o;
@@ -88,8 +89,10 @@ void BuildBall(engine::GameObject& root) {
     auto* ball = root.AddComponent<UIBall>();
     ball->sprRenderer = renderer;
     for (int i = 0; i < BoardTemplates::COLOR_COUNT; ++i) {
-        ball->sprites.push_back(engine::gfx::Graphics::FindSprite("balls", "ball_" + std::to_string(i)));
-        ball->skins.push_back(engine::gfx::Graphics::FindSprite("balls", "skin_" + std::to_string(i)));
+        ball->sprites.push_back(
+            engine::gfx::Graphics::FindSprite("balls", "ball_" + std::to_string(i)));
+        ball->skins.push_back(
+            engine::gfx::Graphics::FindSprite("balls", "skin_" + std::to_string(i)));
     }
 }
 

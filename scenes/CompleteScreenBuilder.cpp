@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "engine/routines/Forget.h"
-#include "engine/objects/GameObject.h"
-#include "engine/objects/Objects.h"
-#include "engine/routines/Waits.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
+#include "engine/routines/Waits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "play/UISortBallGame.h"
 #include "scenes/UiParts.h"

@@ -1,10 +1,11 @@
-// The top bar (menu, undo with its badge, restart, coins) and the HUD under it (level, moves, stars, notice).
+// The top bar (menu, undo with its badge, restart, coins) and the HUD under it (level, moves,
+// stars, notice).
 #include "scenes/HudBuilder.h"
 
 #include <string>
 
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "i18n/TRComponent.h"
 #include "play/HUD.h"
@@ -28,8 +29,10 @@ constexpr float BIG_LEVEL_SECONDS = 0.6f;
 constexpr float NOTICE_FADE_SECONDS = 0.3f;
 
 // A round button of the bar, with its own interaction group and its icon one pixel above centre.
-engine::ui::Button* BarButton(engine::GameObject* bar, const char* name, const char* icon, float x) {
-    engine::ui::Button* button = UiParts::ButtonAt(bar, name, "panels", "button_round", TOP_LEFT, {x, -12});
+engine::ui::Button* BarButton(engine::GameObject* bar, const char* name, const char* icon,
+                              float x) {
+    engine::ui::Button* button =
+        UiParts::ButtonAt(bar, name, "panels", "button_round", TOP_LEFT, {x, -12});
     button->GetGameObject().AddComponent<engine::ui::CanvasGroup>();
     UiParts::IconAt(&button->GetGameObject(), "Icon", "ui", icon, MIDDLE, {0, 1});
     return button;
@@ -44,42 +47,48 @@ void BuildTopBar(UITopBar& bar) {
     engine::ui::Button* undo = BarButton(o, "Undo", "icon_undo", 40);
     undo->onClick.Add([&bar] { bar.OnUndoPressed(); });
     bar.undoButton = undo;
-    engine::ui::Image* badge =
-        UiParts::IconAt(&undo->GetGameObject(), "Badge", "panels", "count_badge", MIDDLE, {8.5f, 6.5f});
+    engine::ui::Image* badge = UiParts::IconAt(&undo->GetGameObject(), "Badge", "panels",
+                                               "count_badge", MIDDLE, {8.5f, 6.5f});
     bar.undoText = UiParts::Text(&badge->GetGameObject(), "", 7, SceneColors::CREAM);
 
     engine::ui::Button* restart = BarButton(o, "Restart", "icon_restart", 66);
     restart->onClick.Add([&bar] { bar.OnRestartPressed(); });
     bar.restartButton = restart;
 
-    engine::ui::Image* counter = UiParts::IconAt(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-30, -12});
+    engine::ui::Image* counter =
+        UiParts::IconAt(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-30, -12});
     UiParts::IconAt(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-18, 0});
     auto* value = UiParts::Element(&counter->GetGameObject(), "Value", {5, 0}, {36, 16});
-    bar.coinText = UiParts::Text(&value->GetGameObject(), "", 9, SceneColors::GOLD, HorizontalAlignment::Right);
+    bar.coinText = UiParts::Text(&value->GetGameObject(), "", 9, SceneColors::GOLD,
+                                 HorizontalAlignment::Right);
 }
 
 void BuildHud(HUD& hud) {
     engine::GameObject* o = &hud.GetGameObject();
 
     auto* small = UiParts::Anchored(o, "Level", TOP_LEFT, TOP_LEFT, {6, -25}, {70, 14});
-    hud.smallLevelText = UiParts::Text(&small->GetGameObject(), "", 9, SceneColors::CREAM, HorizontalAlignment::Left)
-                             ->GetGameObject()
-                             .AddComponent<TRComponent>();
+    hud.smallLevelText =
+        UiParts::Text(&small->GetGameObject(), "", 9, SceneColors::CREAM, HorizontalAlignment::Left)
+            ->GetGameObject()
+            .AddComponent<TRComponent>();
 
     auto* moves = UiParts::Anchored(o, "Moves", TOP_RIGHT, TOP_RIGHT, {-6, -25}, {70, 14});
-    hud.movesText = UiParts::Text(&moves->GetGameObject(), "", 9, SceneColors::CREAM, HorizontalAlignment::Right);
+    hud.movesText = UiParts::Text(&moves->GetGameObject(), "", 9, SceneColors::CREAM,
+                                  HorizontalAlignment::Right);
 
     for (int i = 0; i < HUD::STAR_COUNT; ++i) {
         const float x = 14.0f * static_cast<float>(i - 1);
-        hud.stars.emplace_back(UiParts::IconAt(o, "Star" + std::to_string(i), "ui", "star_small_empty", TOP, {x, -32}));
+        hud.stars.emplace_back(UiParts::IconAt(o, "Star" + std::to_string(i), "ui",
+                                               "star_small_empty", TOP, {x, -32}));
     }
     hud.starEmpty = hud.stars.front()->sprite;
     hud.starFilled = engine::gfx::Graphics::FindSprite("ui", "star_small_full");
 
-    engine::ui::Image* notice = UiParts::IconAt(o, "NoMoreMoves", "panels", "notice", TOP, {0, -53});
+    engine::ui::Image* notice =
+        UiParts::IconAt(o, "NoMoreMoves", "panels", "notice", TOP, {0, -53});
     notice->GetGameObject().AddComponent<engine::ui::CanvasGroup>()->alpha = 0;
-    UiParts::Text(&notice->GetGameObject(), "Não há mais movimentos", 8, SceneColors::CREAM, HorizontalAlignment::Center,
-                  6);
+    UiParts::Text(&notice->GetGameObject(), "Não há mais movimentos", 8, SceneColors::CREAM,
+                  HorizontalAlignment::Center, 6);
     auto* fade = notice->GetGameObject().AddComponent<TweenAnimGroupAlpha>();
     fade->to = 1;
     fade->duration = NOTICE_FADE_SECONDS;
@@ -87,7 +96,8 @@ void BuildHud(HUD& hud) {
     hud.noMoreMovesAnim = fade;
 
     auto* big = UiParts::Anchored(o, "BigLevel", TOP, MIDDLE, {0, -52}, {160, 24});
-    engine::ui::RichTextLabel* bigText = UiParts::Text(&big->GetGameObject(), "", 18, SceneColors::GOLD);
+    engine::ui::RichTextLabel* bigText =
+        UiParts::Text(&big->GetGameObject(), "", 18, SceneColors::GOLD);
     engine::GameObject* bigObject = &bigText->GetGameObject();
     bigObject->SetLocalScale(engine::Vector3::Zero());
     auto* pop = bigObject->AddComponent<TweenAnimScale>();
@@ -108,7 +118,8 @@ UITopBar* HudBuilder::Build() {
 
     engine::GameObject* barCanvas = UiParts::CanvasRoot("Top Bar Canvas", TOP_BAR_CANVAS_ORDER);
     // It takes the pointer: a tap on the bar never reaches what lies under it.
-    engine::ui::Image* strip = UiParts::PictureAt(barCanvas, "TopBar", "panels", "top_bar", TOP, {0, -12});
+    engine::ui::Image* strip =
+        UiParts::PictureAt(barCanvas, "TopBar", "panels", "top_bar", TOP, {0, -12});
     engine::GameObject* barObject = &strip->GetGameObject();
     barObject->AddComponent<engine::ui::CanvasGroup>();
     UITopBar* bar = barObject->AddComponent<UITopBar>();

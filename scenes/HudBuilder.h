@@ -1,4 +1,5 @@
-// Builds the heads-up display and the top bar over the board, in the top strip of the portrait view.
+// Builds the heads-up display and the top bar over the board, in the top strip of the portrait
+// view.
 #pragma once
 
 class UITopBar;

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/routines/Forget.h"
+#include "engine/gfx/Graphics.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
-#include "engine/gfx/Graphics.h"
+#include "engine/routines/Forget.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/LevelSelect.h"
 #include "menus/LevelSelectItem.h"

@@ -1,10 +1,10 @@
 // Builds the loading scene: the portrait view, a centred progress label and the scene loader.
 #include "scenes/LoadingScene.h"
 
-#include "engine/objects/GameObject.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Layers.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
@@ -12,7 +12,9 @@
 #include "scenes/SceneColors.h"
 #include "util/SceneLoader.h"
 
-void LoadingScene::Register() { engine::SceneManager::Get().Register(NAME, Build); }
+void LoadingScene::Register() {
+    engine::SceneManager::Get().Register(NAME, Build);
+}
 
 void LoadingScene::Build(engine::Scene& /*scene*/) {
     engine::GameObject* view = engine::GameObject::Create("Main Camera");

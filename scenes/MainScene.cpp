@@ -1,11 +1,12 @@
-// Builds the main scene's objects: view, backdrop, board templates, the game controller and the screens around it.
+// Builds the main scene's objects: view, backdrop, board templates, the game controller and the
+// screens around it.
 #include "scenes/MainScene.h"
 
-#include "engine/objects/GameObject.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/ui/PointerRouter.h"
 #include "monetisation/Ads.h"
 #include "pixel/Camera2D.h"
@@ -19,8 +20,8 @@
 #include "scenes/MenusBuilder.h"
 #include "scenes/PetBuilder.h"
 #include "scenes/SceneColors.h"
-#include "scenes/ShopsBuilder.h"
 #include "scenes/ScreenOpening.h"
+#include "scenes/ShopsBuilder.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ constexpr int BACKDROP_ORDER = -10;
 }  // namespace
 
 void MainScene::Register(Options options) {
-    engine::SceneManager::Get().Register(NAME, [options](engine::Scene& scene) { Build(scene, options); });
+    engine::SceneManager::Get().Register(
+        NAME, [options](engine::Scene& scene) { Build(scene, options); });
 }
 
 void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
@@ -64,5 +66,7 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     LevelSelectBuilder::Build(menus);
     ShopsBuilder::Build(menus, controller->ballTemplate.Get());
 
-    if (options.openScreen) engine::GameObject::Create("Screen Opening")->AddComponent<ScreenOpening>(*options.openScreen);
+    if (options.openScreen)
+        engine::GameObject::Create("Screen Opening")
+            ->AddComponent<ScreenOpening>(*options.openScreen);
 }

@@ -17,7 +17,8 @@ public:
 
     struct Options {
         std::optional<int> startLevel;  // a level index to open instead of the saved one
-        std::optional<std::string> openScreen;  // a screen of ScreenOpeners, opened once the level is on
+        std::optional<std::string>
+            openScreen;  // a screen of ScreenOpeners, opened once the level is on
         // Sets up the scene's advert access before its first frame (tests give a provider with a
         // clock of their own and no thread); unset, it starts our local provider.
         std::function<void(Ads&)> setUpAds;

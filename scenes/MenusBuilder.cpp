@@ -1,14 +1,15 @@
-// The pause menu's scene objects: the dim over the board, the main menu's buttons, the settings panel.
+// The pause menu's scene objects: the dim over the board, the main menu's buttons, the settings
+// panel.
 #include "scenes/MenusBuilder.h"
 
 #include <functional>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuScreen.h"
@@ -20,7 +21,6 @@
 #include "scenes/UiParts.h"
 
 namespace {
-
 
 constexpr engine::Vector2 TOP{0.5f, 1};
 constexpr engine::Vector2 MIDDLE{0.5f, 0.5f};
@@ -35,25 +35,30 @@ constexpr float ROW_STEP = 30;
 constexpr float LAST_ROW_Y = -198;
 constexpr float LABEL_SIZE = 9;
 
-float Row(int i) { return FIRST_ROW_Y - ROW_STEP * static_cast<float>(i); }
+float Row(int i) {
+    return FIRST_ROW_Y - ROW_STEP * static_cast<float>(i);
+}
 
 // A menu panel: the picture under the menu component, taking the pointer so that a tap beside
 // its buttons does nothing to the board.
 engine::GameObject* Panel(engine::GameObject* parent, const char* name, const char* title) {
-    engine::GameObject* o = &UiParts::Picture(parent, name, "panels", "panel", {0, 0})->GetGameObject();
+    engine::GameObject* o =
+        &UiParts::Picture(parent, name, "panels", "panel", {0, 0})->GetGameObject();
     auto* header = UiParts::Anchored(o, "Title", TOP, TOP, {0, TITLE_Y}, {150, TITLE_HEIGHT});
     UiParts::Text(&header->GetGameObject(), title, 11, SceneColors::GOLD);
     return o;
 }
 
 // A long menu button: its icon near the left edge, its label centred in the rest.
-engine::ui::Button* MenuButton(engine::GameObject* panel, const char* name, const char* sprite, const char* icon,
-                               const char* label, float y, std::function<void()> onClick = nullptr) {
+engine::ui::Button* MenuButton(engine::GameObject* panel, const char* name, const char* sprite,
+                               const char* icon, const char* label, float y,
+                               std::function<void()> onClick = nullptr) {
     engine::ui::Button* button = UiParts::ButtonAt(panel, name, "menus", sprite, TOP, {0, y});
     UiParts::IconAt(&button->GetGameObject(), "Icon", "ui", icon, LEFT, {14, 1});
     auto* text = UiParts::Element(&button->GetGameObject(), "Label", {11, 1}, {100, 20});
     // Cream reads on blue, ink on gold.
-    const engine::Color textColor = std::string_view(sprite).ends_with("gold") ? SceneColors::INK : SceneColors::CREAM;
+    const engine::Color textColor =
+        std::string_view(sprite).ends_with("gold") ? SceneColors::INK : SceneColors::CREAM;
     UiParts::Text(&text->GetGameObject(), label, LABEL_SIZE, textColor);
     if (onClick) button->onClick.Add(std::move(onClick));
     return button;
@@ -73,7 +78,8 @@ MainMenu* BuildMainMenu(engine::GameObject* screen, MenuScreen& menuScreen) {
                [menu] { engine::Forget(menu->OnSettingsMenu()); });
     MenuButton(panel, "RateUs", "button_menu_gold", "icon_rate", "Avaliar", Row(4),
                [menu] { engine::Forget(menu->OnRateUs()); });
-    engine::ui::Button* share = MenuButton(panel, "Share", "button_menu", "icon_share", "Compartilhar", Row(5));
+    engine::ui::Button* share =
+        MenuButton(panel, "Share", "button_menu", "icon_share", "Compartilhar", Row(5));
     share->GetGameObject().AddComponent<ShareButton>();
     return menu;
 }
@@ -86,17 +92,21 @@ SettingsMenu* BuildSettings(engine::GameObject* screen) {
     UiParts::Text(&caption->GetGameObject(), "Idioma", LABEL_SIZE, SceneColors::CREAM);
 
     // Round arrows at the panel's edges leave the name the room of the longest one.
-    engine::ui::Button* back = UiParts::ButtonAt(panel, "Previous", "panels", "button_round", TOP, {-66, -62});
+    engine::ui::Button* back =
+        UiParts::ButtonAt(panel, "Previous", "panels", "button_round", TOP, {-66, -62});
     UiParts::IconAt(&back->GetGameObject(), "Icon", "ui", "icon_left", MIDDLE, {0, 1});
     back->onClick.Add([settings] { settings->DecLanguage(); });
-    engine::ui::Button* forward = UiParts::ButtonAt(panel, "Next", "panels", "button_round", TOP, {66, -62});
+    engine::ui::Button* forward =
+        UiParts::ButtonAt(panel, "Next", "panels", "button_round", TOP, {66, -62});
     UiParts::IconAt(&forward->GetGameObject(), "Icon", "ui", "icon_right", MIDDLE, {0, 1});
     forward->onClick.Add([settings] { settings->IncLanguage(); });
     auto* name = UiParts::Anchored(panel, "LanguageName", TOP, MIDDLE, {0, -62}, {104, 18});
-    settings->languageText = UiParts::Text(&name->GetGameObject(), "", LABEL_SIZE, SceneColors::CREAM);
+    settings->languageText =
+        UiParts::Text(&name->GetGameObject(), "", LABEL_SIZE, SceneColors::CREAM);
 
     // The settings menu binds its back button itself.
-    settings->backButton = MenuButton(panel, "Back", "button_menu", "icon_back", "Voltar", LAST_ROW_Y);
+    settings->backButton =
+        MenuButton(panel, "Back", "button_menu", "icon_back", "Voltar", LAST_ROW_Y);
     return settings;
 }
 
@@ -142,7 +152,8 @@ engine::Task<bool> MenusBuilder::OpenMenu() {
 
 engine::Task<bool> MenusBuilder::OpenSettings() {
     MainMenu* mainMenu = engine::Objects::FindObjectOfType<MainMenu>(true);
-    const bool open = co_await OpenSubmenu("Settings", mainMenu ? mainMenu->settingsMenu.Get() : nullptr);
+    const bool open =
+        co_await OpenSubmenu("Settings", mainMenu ? mainMenu->settingsMenu.Get() : nullptr);
     co_return open;
 }
 

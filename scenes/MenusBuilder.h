@@ -1,4 +1,5 @@
-// Builds the pause menu over the board (its dim, the main menu and the settings) and opens its screens for --open.
+// Builds the pause menu over the board (its dim, the main menu and the settings) and opens its
+// screens for --open.
 #pragma once
 
 #include "engine/routines/Task.h"

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "engine/gfx/Graphics.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
 #include "engine/routines/Waits.h"
-#include "engine/gfx/Graphics.h"
-#include "engine/gfx/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -84,8 +84,8 @@ Image* Picture(LayoutRect* rect, std::shared_ptr<const engine::gfx::Sprite> spri
 }
 
 // A wrapping label in a box of its own that follows the language; `text` is the Portuguese key.
-RichTextLabel* BoxText(GameObject* parent, const std::string& text, float size, Color color, Vector2 at,
-                       Vector2 box) {
+RichTextLabel* BoxText(GameObject* parent, const std::string& text, float size, Color color,
+                       Vector2 at, Vector2 box) {
     LayoutRect* rect = UiParts::Anchored(parent, "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, at, box);
     auto* label = rect->GetGameObject().AddComponent<RichTextLabel>();
     label->fontSize = size;
@@ -111,24 +111,27 @@ Tween* AddTween(GameObject& o, float seconds, Easing::Functions ease, int groupI
 // ---------------------------------------------------------------- pet and bubble
 
 TalkBuuble* BuildBubble(GameObject* canvas) {
-    LayoutRect* root = UiParts::Anchored(canvas, "Bubble", {0, 0}, {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE);
+    LayoutRect* root =
+        UiParts::Anchored(canvas, "Bubble", {0, 0}, {0, 0}, {BUBBLE_X, PET_Y + 4.0f}, BUBBLE_SIZE);
     GameObject& rootObject = root->GetGameObject();
 
     // The tail points at the pet; it grows in a quarter of the body's time after it.
-    LayoutRect* tail = UiParts::Anchored(&rootObject, "Tail", {0, 0}, {1.0f, 0.5f}, {1.0f, 14.0f}, {8, 10});
+    LayoutRect* tail =
+        UiParts::Anchored(&rootObject, "Tail", {0, 0}, {1.0f, 0.5f}, {1.0f, 14.0f}, {8, 10});
     Image* tailImage = Picture(tail, Find("petui", "bubble_tail_left"));
     tail->GetGameObject().SetLocalScale(engine::Vector3::Zero());
-    AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
-        engine::Vector3::One();
+    AddTween<TweenAnimScale>(tail->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)
+        ->to = engine::Vector3::One();
 
     LayoutRect* body = UiParts::Anchored(&rootObject, "Body", {0, 0}, {0, 0}, {0, 0}, BUBBLE_SIZE);
     Image* bodyImage = Picture(body, Find("petui", "bubble_" + std::to_string(BUBBLE_WIDEST)));
     body->GetGameObject().SetLocalScale(engine::Vector3::Zero());
-    AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)->to =
-        engine::Vector3::One();
+    AddTween<TweenAnimScale>(body->GetGameObject(), BUBBLE_SECONDS, Easing::Functions::BackEaseOut)
+        ->to = engine::Vector3::One();
 
     const Vector2 textBox{BUBBLE_SIZE.x - 2 * BUBBLE_PADDING, BUBBLE_SIZE.y - 2 * BUBBLE_PADDING};
-    RichTextLabel* label = BoxText(&body->GetGameObject(), "", 7.0f, {INK.r, INK.g, INK.b, 0.0f}, {}, textBox);
+    RichTextLabel* label =
+        BoxText(&body->GetGameObject(), "", 7.0f, {INK.r, INK.g, INK.b, 0.0f}, {}, textBox);
     label->overflow = TextOverflow::Page;
     // Held at the body's left edge, so that the body can narrow to a short message around it.
     label->horizontalAlignment = HorizontalAlignment::Left;
@@ -136,7 +139,8 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
     box->anchorMin = box->anchorMax = {0, 0.5f};
     box->pivot = {0, 0.5f};
     box->anchoredPosition = {BUBBLE_PADDING, 0};
-    AddTween<TweenAnimColor>(label->GetGameObject(), PAGE_SECONDS, Easing::Functions::Linear)->to = INK;
+    AddTween<TweenAnimColor>(label->GetGameObject(), PAGE_SECONDS, Easing::Functions::Linear)->to =
+        INK;
 
     auto* bubble = rootObject.AddComponent<TalkBuuble>();
     bubble->buuble = bodyImage;
@@ -149,7 +153,8 @@ TalkBuuble* BuildBubble(GameObject* canvas) {
 }
 
 Pet* BuildPet(GameObject* canvas) {
-    LayoutRect* rect = UiParts::Anchored(canvas, "Pet", {0, 0}, {0.5f, 0}, {PET_OUT_X, PET_Y}, {PET_SIZE, PET_SIZE});
+    LayoutRect* rect = UiParts::Anchored(canvas, "Pet", {0, 0}, {0.5f, 0}, {PET_OUT_X, PET_Y},
+                                         {PET_SIZE, PET_SIZE});
     GameObject& o = rect->GetGameObject();
     Picture(rect, nullptr)->raycastTarget = false;
 
@@ -158,7 +163,8 @@ Pet* BuildPet(GameObject* canvas) {
 
     // The blink runs over idle, eyes shut, half open and back to idle.
     auto* sequence = o.AddComponent<SpriteSequence>();
-    auto* blink = AddTween<vesk::TweenAnimTweenable>(o, BLINK_SECONDS, Easing::Functions::Linear, 1);
+    auto* blink =
+        AddTween<vesk::TweenAnimTweenable>(o, BLINK_SECONDS, Easing::Functions::Linear, 1);
     blink->to = 1.5f;
 
     auto* pet = o.AddComponent<Pet>();
@@ -173,7 +179,8 @@ Pet* BuildPet(GameObject* canvas) {
 // ---------------------------------------------------------------- call button and hand
 
 CallButton* BuildCallButton(GameObject* canvas) {
-    LayoutRect* rect = UiParts::Anchored(canvas, "Call Button", {1, 0}, {0.5f, 0.5f}, CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
+    LayoutRect* rect = UiParts::Anchored(canvas, "Call Button", {1, 0}, {0.5f, 0.5f},
+                                         CALL_FROM_RIGHT, {CALL_SIZE, CALL_SIZE});
     GameObject& o = rect->GetGameObject();
     o.AddComponent<CanvasGroup>();
     AddTween<TweenAnimGroupAlpha>(o, CALL_FADE_SECONDS, Easing::Functions::QuadEaseOut)->to = 0.0f;
@@ -183,14 +190,18 @@ CallButton* BuildCallButton(GameObject* canvas) {
     ring->raycastTarget = false;
     Image* loadImage = UiParts::Picture(&o, "Loading", "hand", "call_load_0", {});
     loadImage->raycastTarget = false;
-    auto* button = UiParts::Picture(&o, "Button", "hand", "call_button", {})->GetGameObject().AddComponent<Button>();
+    auto* button = UiParts::Picture(&o, "Button", "hand", "call_button", {})
+                       ->GetGameObject()
+                       .AddComponent<Button>();
 
     auto* call = o.AddComponent<CallButton>();
-    for (int i = 0; i < 8; ++i) call->loadSprites.push_back(Find("hand", "call_load_" + std::to_string(i)));
+    for (int i = 0; i < 8; ++i)
+        call->loadSprites.push_back(Find("hand", "call_load_" + std::to_string(i)));
     call->button = button;
     call->loadImage = loadImage;
     // The ring pulses forever, out and back.
-    auto* pulse = AddTween<TweenAnimScale>(ring->GetGameObject(), 0.8f, Easing::Functions::QuadEaseInOut);
+    auto* pulse =
+        AddTween<TweenAnimScale>(ring->GetGameObject(), 0.8f, Easing::Functions::QuadEaseInOut);
     ring->GetGameObject().SetLocalScale({0.8f, 0.8f, 1});
     pulse->to = {1.05f, 1.05f, 1};
     pulse->loops = 0;
@@ -205,8 +216,10 @@ BigHand* BuildHand() {
     rippleRenderer->SetSprite(Find("hand", "ripple"));
     rippleRenderer->SetSortingOrder(RIPPLE_ORDER);
     ripple->SetLocalScale(engine::Vector3::Zero());
-    AddTween<TweenAnimScale>(*ripple, RIPPLE_SECONDS, Easing::Functions::QuadEaseOut)->to = {1.6f, 1.6f, 1};
-    auto* rippleFade = AddTween<TweenAnimColor>(*ripple, RIPPLE_SECONDS, Easing::Functions::QuadEaseIn);
+    AddTween<TweenAnimScale>(*ripple, RIPPLE_SECONDS, Easing::Functions::QuadEaseOut)->to = {
+        1.6f, 1.6f, 1};
+    auto* rippleFade =
+        AddTween<TweenAnimColor>(*ripple, RIPPLE_SECONDS, Easing::Functions::QuadEaseIn);
     rippleFade->to = {1, 1, 1, 0};
 
     GameObject* o = GameObject::Create("Big Hand");
@@ -214,8 +227,10 @@ BigHand* BuildHand() {
     auto* renderer = o->AddComponent<engine::SpriteRenderer>();
     renderer->SetSortingOrder(HAND_ORDER);
     renderer->SetColor({1, 1, 1, 0});
-    auto* glide = AddTween<TweenAnimPosition>(*o, HAND_GLIDE_SECONDS, Easing::Functions::QuadEaseInOut);
-    glide->waitMode = vesk::TweenAnimBase::WaitMode::Unaffected;  // a glide starts where the hand stands
+    auto* glide =
+        AddTween<TweenAnimPosition>(*o, HAND_GLIDE_SECONDS, Easing::Functions::QuadEaseInOut);
+    glide->waitMode =
+        vesk::TweenAnimBase::WaitMode::Unaffected;  // a glide starts where the hand stands
     AddTween<TweenAnimColor>(*o, HAND_FADE_SECONDS, Easing::Functions::Linear)->to = Color::White();
     auto* hand = o->AddComponent<BigHand>();
     for (int i = 0; i < 4; ++i) hand->sprites.push_back(Find("hand", "hand_" + std::to_string(i)));
@@ -249,7 +264,8 @@ BuyMoveScreen* BuildBuyMoves(GameObject* canvas) {
     Button* video = UiParts::ButtonOn(panel, "Video Button", "button_wide_green", {0, -22});
     UiParts::Text(&video->GetGameObject(), "Assistir vídeo", 8.0f, INK);
     Button* close = UiParts::ButtonOn(panel, "Close Button", "button_round_red", {66, 44});
-    UiParts::Picture(&close->GetGameObject(), "Icon", "ui", "icon_close", {0, 1})->raycastTarget = false;
+    UiParts::Picture(&close->GetGameObject(), "Icon", "ui", "icon_close", {0, 1})->raycastTarget =
+        false;
 
     GameObject& o = *panel->Parent();
     auto* screen = o.AddComponent<BuyMoveScreen>();
@@ -325,7 +341,8 @@ engine::Task<bool> PetBuilder::OpenBuyMoves() {
         // The button takes the loading picture's place once the level's solver has answered.
         engine::WaitUntil ready([&call] {
             const auto* fade = call.GetComponent<vesk::TweenAnimBase>();
-            return call.button && call.button->GetGameObject().ActiveInHierarchy() && call.button->interactable &&
+            return call.button && call.button->GetGameObject().ActiveInHierarchy() &&
+                   call.button->interactable &&
                    (!fade || fade->GetState() != vesk::TweenAnimBase::State::RUNNING);
         });
         co_await ready;

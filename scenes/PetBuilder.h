@@ -1,4 +1,5 @@
-// Builds the helper pet's part of the main scene: pet, bubble, call button, hand and its two screens.
+// Builds the helper pet's part of the main scene: pet, bubble, call button, hand and its two
+// screens.
 #pragma once
 
 #include "engine/routines/Task.h"

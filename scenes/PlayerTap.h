@@ -1,10 +1,11 @@
-// Taps an interface element where a player's finger would: the centre of its rectangle on the screen.
+// Taps an interface element where a player's finger would: the centre of its rectangle on the
+// screen.
 #pragma once
 
 #include <optional>
 
-#include "engine/routines/Task.h"
 #include "engine/math/Vector2.h"
+#include "engine/routines/Task.h"
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,5 @@
-// Colours the scenes share: the dark backdrop the board reads well on, and the interface's text colours.
+// Colours the scenes share: the dark backdrop the board reads well on, and the interface's text
+// colours.
 #pragma once
 
 #include "engine/math/Color.h"

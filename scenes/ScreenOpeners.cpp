@@ -22,7 +22,9 @@ constexpr ScreenOpener kOpeners[] = {
 
 }  // namespace
 
-std::span<const ScreenOpener> ScreenOpeners::All() { return kOpeners; }
+std::span<const ScreenOpener> ScreenOpeners::All() {
+    return kOpeners;
+}
 
 const ScreenOpener* ScreenOpeners::Find(std::string_view name) {
     for (const ScreenOpener& o : kOpeners)
@@ -32,6 +34,7 @@ const ScreenOpener* ScreenOpeners::Find(std::string_view name) {
 
 std::string ScreenOpeners::Names() {
     std::string names;
-    for (const ScreenOpener& o : kOpeners) names += (names.empty() ? "" : ", ") + std::string(o.name);
+    for (const ScreenOpener& o : kOpeners)
+        names += (names.empty() ? "" : ", ") + std::string(o.name);
     return names;
 }

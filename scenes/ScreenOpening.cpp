@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "core/Log.h"
-#include "engine/routines/Forget.h"
 #include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
@@ -26,7 +26,9 @@ bool LevelOnBoard() {
     return true;
 }
 
-ScreenOpening* Current() { return engine::Objects::FindObjectOfType<ScreenOpening>(); }
+ScreenOpening* Current() {
+    return engine::Objects::FindObjectOfType<ScreenOpening>();
+}
 
 }  // namespace
 
@@ -40,13 +42,16 @@ bool ScreenOpening::Failed() {
     return opening && opening->failed_;
 }
 
-void ScreenOpening::Start() { engine::Forget(OpenTask()); }
+void ScreenOpening::Start() {
+    engine::Forget(OpenTask());
+}
 
 engine::Task<> ScreenOpening::OpenTask() {
     const ScreenOpener* opener = ScreenOpeners::Find(screen_);
     if (!opener) {
         failed_ = true;
-        Log::Error("There is no screen \"" + screen_ + "\" to open; the screens are " + ScreenOpeners::Names());
+        Log::Error("There is no screen \"" + screen_ + "\" to open; the screens are " +
+                   ScreenOpeners::Names());
         co_return;
     }
     engine::WaitUntil onBoard(&LevelOnBoard);

@@ -1,4 +1,5 @@
-// Opens the screen the command line asked for, once the level is on the board, and tells when it is open.
+// Opens the screen the command line asked for, once the level is on the board, and tells when it is
+// open.
 #pragma once
 
 #include <string>

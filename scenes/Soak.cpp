@@ -51,7 +51,8 @@ std::int64_t ResidentBytes() {
 class TemporaryFolder final {
 public:
     TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() / ("ballsort-soak-" + std::to_string(::getpid()))) {
+        : path_(std::filesystem::temp_directory_path() /
+                ("ballsort-soak-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -92,7 +93,8 @@ private:
 // Steps the frames and plays the pointer; a wait that times out names what never came.
 class Player final {
 public:
-    Player(engine::HeadlessRunner& runner, Soak::Report& report) : runner_(runner), report_(report) {}
+    Player(engine::HeadlessRunner& runner, Soak::Report& report)
+        : runner_(runner), report_(report) {}
 
     bool Until(const std::function<bool()>& done, double seconds, const std::string& what) {
         const int most = static_cast<int>(seconds / kFrameSeconds);
@@ -109,7 +111,8 @@ public:
     bool Tap(const engine::GameObject& element) {
         const auto point = PlayerTap::ScreenPoint(element);
         if (!point) {
-            report_.failure = "level " + std::to_string(level) + ": " + element.Name() + " is not on screen";
+            report_.failure =
+                "level " + std::to_string(level) + ": " + element.Name() + " is not on screen";
             return false;
         }
         runner_.PointerDown(*point);
@@ -157,26 +160,31 @@ bool WinWithHelp(Player& player, UISortBallGame& game, Pet& pet, Soak::Report& r
         }
         // The rate-us prompt comes up a second after some level loads, with the call button away.
         RateUsScreen* rateUs = pet.rateUsScreen.Get();
-        if (!player.Until([&] { return CallReady(*call) || RateUsUp(rateUs); }, 60, "the call button")) return false;
+        if (!player.Until([&] { return CallReady(*call) || RateUsUp(rateUs); }, 60,
+                          "the call button"))
+            return false;
         if (RateUsUp(rateUs)) {
             rateUs->OnLater();
-            if (!player.Until([&] { return CallReady(*call); }, 60, "the call button after the rate-us prompt"))
+            if (!player.Until([&] { return CallReady(*call); }, 60,
+                              "the call button after the rate-us prompt"))
                 return false;
         }
         // Coins the wins brought pay first; the player is topped up only when short.
         if (game.Coins() < Pet::HELP_PRICE) game.AddCoins(Pet::HELP_PRICE - game.Coins());
         if (!player.Tap(call->button->GetGameObject())) return false;
-        if (!player.Until([&] {
-                return offer->GetGameObject().ActiveInHierarchy() && offer->coinButton &&
-                       offer->coinButton->interactable &&
-                       (!offer->panelAnim || offer->panelAnim->GetState() == State::COMPLETE);
-            },
-                          30, "the help offer"))
+        if (!player.Until(
+                [&] {
+                    return offer->GetGameObject().ActiveInHierarchy() && offer->coinButton &&
+                           offer->coinButton->interactable &&
+                           (!offer->panelAnim || offer->panelAnim->GetState() == State::COMPLETE);
+                },
+                30, "the help offer"))
             return false;
         if (!player.Tap(offer->coinButton->GetGameObject())) return false;
         if (!player.Until([&] { return pet.HelpFlag(); }, 30, "the pet's help")) return false;
         ++report.helpsBought;
-        if (!player.Until([&] { return !pet.HelpFlag(); }, 120, "the end of the pet's help")) return false;
+        if (!player.Until([&] { return !pet.HelpFlag(); }, 120, "the end of the pet's help"))
+            return false;
     }
     return true;
 }
@@ -194,8 +202,8 @@ bool GoToNextLevel(Player& player, UISortBallGame& game, Soak::Report& report) {
         return false;
     const int level = game.CurrentLevelIndex();
     if (!player.Tap(next)) return false;
-    return player.Until([&] { return game.CurrentLevelIndex() == level + 1 && !game.IsEndGame(); }, 30,
-                        "the next level");
+    return player.Until([&] { return game.CurrentLevelIndex() == level + 1 && !game.IsEndGame(); },
+                        30, "the next level");
 }
 
 void PlayLevels(const Soak::Options& options, Soak::Report& report) {
@@ -209,11 +217,12 @@ void PlayLevels(const Soak::Options& options, Soak::Report& report) {
     Player player(runner, report);
     player.level = options.firstLevel;
     UISortBallGame* game = nullptr;
-    if (!player.Until([&] {
-            game = engine::Objects::FindObjectOfType<UISortBallGame>();
-            return game && game->CurrentLevelIndex() == options.firstLevel;
-        },
-                      30, "the board"))
+    if (!player.Until(
+            [&] {
+                game = engine::Objects::FindObjectOfType<UISortBallGame>();
+                return game && game->CurrentLevelIndex() == options.firstLevel;
+            },
+            30, "the board"))
         return;
     Pet* pet = engine::Objects::FindObjectOfType<Pet>();
     if (!pet) {
@@ -236,7 +245,8 @@ void PlayLevels(const Soak::Options& options, Soak::Report& report) {
 bool Soak::Report::Passed() const {
     if (!failure.empty() || levelsWon != levelsPlayed || !warnings.empty()) return false;
     if (residentAtCheckpoint == 0 || residentAtEnd == 0) return true;
-    return static_cast<double>(residentAtEnd) <= static_cast<double>(residentAtCheckpoint) * (1.0 + MOST_GROWTH);
+    return static_cast<double>(residentAtEnd) <=
+           static_cast<double>(residentAtCheckpoint) * (1.0 + MOST_GROWTH);
 }
 
 std::string Soak::Report::Text() const {
@@ -250,16 +260,20 @@ std::string Soak::Report::Text() const {
     std::ostringstream out;
     out << "levels won: " << levelsWon << " of " << levelsPlayed << "\n";
     out << "helps bought: " << helpsBought << "\n";
-    out << "frames: " << frames << " (" << static_cast<double>(frames) * kFrameSeconds << " s of game time)\n";
+    out << "frames: " << frames << " (" << static_cast<double>(frames) * kFrameSeconds
+        << " s of game time)\n";
     out.setf(std::ios::fixed);
     out.precision(1);
     out << "real time: " << seconds << " s\n";
     out << "resident after level " << CHECKPOINT_LEVELS << ": "
-        << (residentAtCheckpoint ? megabytes(residentAtCheckpoint) : std::string("not reached")) << "\n";
+        << (residentAtCheckpoint ? megabytes(residentAtCheckpoint) : std::string("not reached"))
+        << "\n";
     out << "resident at the end: " << megabytes(residentAtEnd) << "\n";
     if (residentAtCheckpoint && residentAtEnd) {
         out << "growth since level " << CHECKPOINT_LEVELS << ": "
-            << 100.0 * (static_cast<double>(residentAtEnd) / static_cast<double>(residentAtCheckpoint) - 1.0)
+            << 100.0 *
+                   (static_cast<double>(residentAtEnd) / static_cast<double>(residentAtCheckpoint) -
+                    1.0)
             << " %\n";
     }
     out << "warnings: " << warnings.size() << "\n";
@@ -276,8 +290,9 @@ std::string Soak::Check(const Options& options) {
         return "the soak starts on a level from " + std::to_string(FIRST_LEVEL_INDEX) + " to " +
                std::to_string(count - 1) + ", where help is offered";
     if (options.firstLevel + options.levels > count)
-        return "the catalogue has " + std::to_string(count - options.firstLevel) + " levels from level " +
-               std::to_string(options.firstLevel) + " on, not " + std::to_string(options.levels);
+        return "the catalogue has " + std::to_string(count - options.firstLevel) +
+               " levels from level " + std::to_string(options.firstLevel) + " on, not " +
+               std::to_string(options.levels);
     return {};
 }
 
@@ -295,6 +310,7 @@ Soak::Report Soak::Run(const Options& options) {
         PlayLevels(options, report);
     }
     Ads::Defaults().enabled = adverts;
-    report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return report;
 }

@@ -31,11 +31,12 @@ public:
         int levelsWon = 0;
         int helpsBought = 0;
         std::int64_t frames = 0;
-        double seconds = 0;                // real time the run took
-        std::int64_t residentAtCheckpoint = 0;  // bytes after CHECKPOINT_LEVELS levels; 0 if not reached
-        std::int64_t residentAtEnd = 0;    // bytes after the last level
+        double seconds = 0;  // real time the run took
+        std::int64_t residentAtCheckpoint =
+            0;                           // bytes after CHECKPOINT_LEVELS levels; 0 if not reached
+        std::int64_t residentAtEnd = 0;  // bytes after the last level
         std::vector<std::string> warnings;  // every warning and error logged, in order
-        std::string failure;               // why the run stopped early; empty when it did not
+        std::string failure;                // why the run stopped early; empty when it did not
 
         // Every level won, nothing logged and, past the checkpoint, the memory flat.
         bool Passed() const;

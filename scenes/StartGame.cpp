@@ -5,10 +5,10 @@
 
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/platform/FolderAssets.h"
-#include "engine/objects/SceneManager.h"
-#include "engine/platform/Services.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/platform/FolderAssets.h"
+#include "engine/platform/Services.h"
 #include "i18n/TranslationData.h"
 #include "play/GameSave.h"
 #include "scenes/BoardTemplates.h"
@@ -25,7 +25,8 @@ std::vector<TranslationData::LanguageInfo> PackagedLanguages() {
     if (!text) return {};
     try {
         std::vector<TranslationData::LanguageInfo> languages;
-        for (const auto& [code, info] : TranslationData::Parse(*text).languages) languages.push_back(info);
+        for (const auto& [code, info] : TranslationData::Parse(*text).languages)
+            languages.push_back(info);
         return languages;
     } catch (const std::exception&) {
         return {};  // the game logs the broken table when it loads it
@@ -37,7 +38,8 @@ std::vector<TranslationData::LanguageInfo> PackagedLanguages() {
 std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
     // Screen and language first: they need no catalogue, whose loading talks to the log.
     if (options.openScreen && !ScreenOpeners::Find(*options.openScreen))
-        return "there is no screen \"" + *options.openScreen + "\" to open: the screens are " + ScreenOpeners::Names();
+        return "there is no screen \"" + *options.openScreen + "\" to open: the screens are " +
+               ScreenOpeners::Names();
     if (options.language) {
         std::string codes;
         bool known = false;
@@ -45,7 +47,8 @@ std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
             known = known || language.code == *options.language;
             codes += (codes.empty() ? "" : ", ") + language.code;
         }
-        if (!known) return "there is no language \"" + *options.language + "\": the languages are " + codes;
+        if (!known)
+            return "there is no language \"" + *options.language + "\": the languages are " + codes;
     }
     const int count = SortBallGameLevelGenerator::Instance().Count();
     if (count == 0) return "the level catalogue is empty or could not be read";
@@ -65,8 +68,8 @@ std::optional<std::string> CheckGameAssets() {
     for (int i = 0; i < BoardTemplates::COLOR_COUNT; ++i) {
         const std::string ball = "ball_" + std::to_string(i);
         if (!engine::gfx::Graphics::FindSprite("balls", ball))
-            return "the sprite sheet " + (Resources::Root() / "sprites/balls.json").string() + " has no sprite \"" +
-                   ball + "\"";
+            return "the sprite sheet " + (Resources::Root() / "sprites/balls.json").string() +
+                   " has no sprite \"" + ball + "\"";
     }
     if (!engine::gfx::Graphics::LoadFont(engine::gfx::Graphics::kDefaultFont, 16))
         return "the font " + (Resources::Root() / engine::gfx::Graphics::kDefaultFont).string() +
@@ -82,6 +85,7 @@ std::optional<std::string> StartGame(const GameStartOptions& options) {
     if (options.language) GameSave::Instance().data.langCode = *options.language;
     LoadingScene::Register();
     MainScene::Register({options.level, options.openScreen, {}});
-    if (!engine::SceneManager::Get().LoadScene(LoadingScene::NAME)) return "the loading scene did not load";
+    if (!engine::SceneManager::Get().LoadScene(LoadingScene::NAME))
+        return "the loading scene did not load";
     return std::nullopt;
 }

@@ -6,10 +6,11 @@
 #include <string>
 
 struct GameStartOptions {
-    std::optional<std::filesystem::path> dataDir{};  // the save file's folder, instead of the player's
-    std::optional<int> level{};                    // a level index to open instead of the saved one
-    std::optional<std::string> openScreen{};       // a screen to open once the level is on the board
-    std::optional<std::string> language{};         // a language code of the translation table to play in
+    std::optional<std::filesystem::path>
+        dataDir{};                            // the save file's folder, instead of the player's
+    std::optional<int> level{};               // a level index to open instead of the saved one
+    std::optional<std::string> openScreen{};  // a screen to open once the level is on the board
+    std::optional<std::string> language{};    // a language code of the translation table to play in
 };
 
 // Why the game cannot start with these options (a level outside the catalogue, a screen or a

@@ -7,8 +7,8 @@
 
 namespace UiParts {
 
-engine::ui::LayoutRect* Element(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
-                                engine::Vector2 size) {
+engine::ui::LayoutRect* Element(engine::GameObject* parent, const std::string& name,
+                                engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* o = engine::GameObject::Create(name, parent);
     auto* rect = o->AddComponent<engine::ui::LayoutRect>();
     rect->anchoredPosition = at;
@@ -16,8 +16,9 @@ engine::ui::LayoutRect* Element(engine::GameObject* parent, const std::string& n
     return rect;
 }
 
-engine::ui::LayoutRect* Anchored(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
-                                 engine::Vector2 pivot, engine::Vector2 at, engine::Vector2 size) {
+engine::ui::LayoutRect* Anchored(engine::GameObject* parent, const std::string& name,
+                                 engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 at,
+                                 engine::Vector2 size) {
     auto* rect = Element(parent, name, at, size);
     rect->anchorMin = rect->anchorMax = anchor;
     rect->pivot = pivot;
@@ -37,19 +38,22 @@ engine::ui::LayoutRect* Filling(engine::GameObject* parent, const std::string& n
     return rect;
 }
 
-engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name, const std::string& sheet,
-                           const std::string& sprite, engine::Vector2 at) {
+engine::ui::Image* Picture(engine::GameObject* parent, const std::string& name,
+                           const std::string& sheet, const std::string& sprite,
+                           engine::Vector2 at) {
     auto picture = engine::gfx::Graphics::FindSprite(sheet, sprite);
     const engine::Vector2 size = picture ? engine::Vector2(static_cast<float>(picture->rect.width),
                                                            static_cast<float>(picture->rect.height))
                                          : engine::Vector2(16.0f, 16.0f);
-    auto* image = Element(parent, name, at, size)->GetGameObject().AddComponent<engine::ui::Image>();
+    auto* image =
+        Element(parent, name, at, size)->GetGameObject().AddComponent<engine::ui::Image>();
     image->sprite = std::move(picture);
     return image;
 }
 
-engine::ui::Image* PictureAt(engine::GameObject* parent, const std::string& name, const std::string& sheet,
-                             const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at) {
+engine::ui::Image* PictureAt(engine::GameObject* parent, const std::string& name,
+                             const std::string& sheet, const std::string& sprite,
+                             engine::Vector2 anchor, engine::Vector2 at) {
     engine::ui::Image* image = Picture(parent, name, sheet, sprite, at);
     auto* rect = image->GetComponent<engine::ui::LayoutRect>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -58,7 +62,8 @@ engine::ui::Image* PictureAt(engine::GameObject* parent, const std::string& name
 
 engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& text, float size,
                                 engine::Color color) {
-    auto* label = Filling(parent, "Text")->GetGameObject().AddComponent<engine::ui::RichTextLabel>();
+    auto* label =
+        Filling(parent, "Text")->GetGameObject().AddComponent<engine::ui::RichTextLabel>();
     label->fontSize = size;
     label->color = color;
     label->horizontalAlignment = engine::ui::HorizontalAlignment::Center;
@@ -70,29 +75,32 @@ engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& t
     return label;
 }
 
-engine::ui::Image* IconAt(engine::GameObject* parent, const std::string& name, const std::string& sheet,
-                          const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at) {
+engine::ui::Image* IconAt(engine::GameObject* parent, const std::string& name,
+                          const std::string& sheet, const std::string& sprite,
+                          engine::Vector2 anchor, engine::Vector2 at) {
     engine::ui::Image* image = PictureAt(parent, name, sheet, sprite, anchor, at);
     image->raycastTarget = false;
     return image;
 }
 
 engine::ui::RichTextLabel* Text(engine::GameObject* parent, const std::string& text, float size,
-                                engine::Color color, engine::ui::HorizontalAlignment align, float inset) {
+                                engine::Color color, engine::ui::HorizontalAlignment align,
+                                float inset) {
     engine::ui::RichTextLabel* label = Text(parent, text, size, color);
     label->horizontalAlignment = align;
     label->GetComponent<engine::ui::LayoutRect>()->sizeDelta = {-2 * inset, 0};
     return label;
 }
 
-engine::ui::Button* ButtonOn(engine::GameObject* parent, const std::string& name, const std::string& sprite,
-                             engine::Vector2 at) {
+engine::ui::Button* ButtonOn(engine::GameObject* parent, const std::string& name,
+                             const std::string& sprite, engine::Vector2 at) {
     engine::ui::Image* image = Picture(parent, name, "panels", sprite, at);
     return image->GetGameObject().AddComponent<engine::ui::Button>();
 }
 
-engine::ui::Button* ButtonAt(engine::GameObject* parent, const std::string& name, const std::string& sheet,
-                             const std::string& sprite, engine::Vector2 anchor, engine::Vector2 at) {
+engine::ui::Button* ButtonAt(engine::GameObject* parent, const std::string& name,
+                             const std::string& sheet, const std::string& sprite,
+                             engine::Vector2 anchor, engine::Vector2 at) {
     engine::ui::Image* image = PictureAt(parent, name, sheet, sprite, anchor, at);
     return image->GetGameObject().AddComponent<engine::ui::Button>();
 }

@@ -2,10 +2,10 @@
 // goes.
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
-#include "engine/math/Vector2.h"
 #include "tween/TweenAnimPosition.h"
 
 // A world-space object with a TweenAnimPosition beside it; each copy of the template runs its

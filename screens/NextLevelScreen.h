@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/Sprite.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Task.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RichTextLabel.h"
 #include "tween/TweenAnimBase.h"

@@ -1,10 +1,10 @@
 // A two-state switch button: its picture and sliding knob show on or off; each click flips it.
 #pragma once
 
+#include "engine/gfx/Sprite.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
-#include "engine/gfx/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tween/TweenAnimPosition.h"

@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <utility>
 
-EaseCurve::EaseCurve(std::vector<Key> keys) : keys(std::move(keys))
-{
+EaseCurve::EaseCurve(std::vector<Key> keys) : keys(std::move(keys)) {
     std::stable_sort(this->keys.begin(), this->keys.end(),
                      [](const Key& a, const Key& b) { return a.time < b.time; });
 }
 
-float EaseCurve::Evaluate(float time) const
-{
+float EaseCurve::Evaluate(float time) const {
     if (keys.empty()) {
         return 0;
     }

@@ -1,10 +1,10 @@
 // The easing provider for one value type: the shared one where it serves, else one that refuses.
 #pragma once
 
-#include "tween/EaseGeneric.h"
-
 #include <stdexcept>
 #include <type_traits>
+
+#include "tween/EaseGeneric.h"
 
 namespace vesk {
 
@@ -13,8 +13,7 @@ class EaseGenericOf final : public IEaseGeneric<T> {
 public:
     // EaseGeneric::P() for the types it serves; for any other type an instance whose every
     // operation throws, so a tween of an unsupported type fails at its first ease.
-    static IEaseGeneric<T>& P()
-    {
+    static IEaseGeneric<T>& P() {
         if constexpr (std::is_base_of_v<IEaseGeneric<T>, EaseGeneric>) {
             return EaseGeneric::P();
         } else {
@@ -29,7 +28,9 @@ public:
 
 private:
     EaseGenericOf() = default;
-    [[noreturn]] static void Refuse() { throw std::logic_error("Easing of this type is not supported"); }
+    [[noreturn]] static void Refuse() {
+        throw std::logic_error("Easing of this type is not supported");
+    }
 };
 
 }  // namespace vesk

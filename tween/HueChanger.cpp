@@ -12,8 +12,7 @@ struct Hsv {
     float v;
 };
 
-Hsv ToHsv(const engine::Color& c)
-{
+Hsv ToHsv(const engine::Color& c) {
     const float max = std::max({c.r, c.g, c.b});
     const float min = std::min({c.r, c.g, c.b});
     const float span = max - min;
@@ -32,8 +31,7 @@ Hsv ToHsv(const engine::Color& c)
     return {h, max > 0 ? span / max : 0, max};
 }
 
-engine::Color FromHsv(float h, float s, float v)
-{
+engine::Color FromHsv(float h, float s, float v) {
     const float sector = (h - std::floor(h)) * 6;
     const int i = static_cast<int>(sector) % 6;
     const float f = sector - std::floor(sector);
@@ -41,25 +39,29 @@ engine::Color FromHsv(float h, float s, float v)
     const float q = v * (1 - s * f);
     const float t = v * (1 - s * (1 - f));
     switch (i) {
-    case 0: return {v, t, p};
-    case 1: return {q, v, p};
-    case 2: return {p, v, t};
-    case 3: return {p, q, v};
-    case 4: return {t, p, v};
-    default: return {v, p, q};
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
     }
 }
 
 }  // namespace
 
-void HueChanger::SetTweenValue(float value)
-{
+void HueChanger::SetTweenValue(float value) {
     _value = value;
     UpdateColor();
 }
 
-void HueChanger::UpdateColor()
-{
+void HueChanger::UpdateColor() {
     const Hsv old = ToHsv(tint.GetColor());
     tint.SetColor(FromHsv(_value, old.s, old.v));
 }

@@ -4,8 +4,7 @@
 #include <cmath>
 #include <utility>
 
-int SpriteSequence::IntRepeat(int t, int length)
-{
+int SpriteSequence::IntRepeat(int t, int length) {
     if (length <= 0) {
         return 0;
     }
@@ -13,25 +12,21 @@ int SpriteSequence::IntRepeat(int t, int length)
     return r < 0 ? r + length : r;
 }
 
-void SpriteSequence::InitReferences(engine::GameObject& go)
-{
+void SpriteSequence::InitReferences(engine::GameObject& go) {
     sr = go.GetComponent<engine::SpriteRenderer>();
     image = go.GetComponent<engine::ui::Image>();
 }
 
-void SpriteSequence::SetTweenValue(float value)
-{
+void SpriteSequence::SetTweenValue(float value) {
     _value = value;
     UpdateSprite();
 }
 
-void SpriteSequence::SetSprites(Sprites newSprites)
-{
+void SpriteSequence::SetSprites(Sprites newSprites) {
     sprites = std::move(newSprites);
 }
 
-void SpriteSequence::UpdateSprite()
-{
+void SpriteSequence::UpdateSprite() {
     if (sprites.empty()) {
         return;
     }

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/objects/Handle.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/Image.h"
 #include "tween/ITweenableComponent.h"
 

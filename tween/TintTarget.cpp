@@ -4,15 +4,12 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
 
-TintTarget::TintTarget(engine::GameObject& go)
-    : myRenderer(go.GetComponent<engine::Renderer>())
-{
+TintTarget::TintTarget(engine::GameObject& go) : myRenderer(go.GetComponent<engine::Renderer>()) {
     uiGraphic = go.GetComponent<engine::ui::Graphic>();
     uiGraphicOwner = dynamic_cast<engine::Component*>(uiGraphic);
 }
 
-engine::Color TintTarget::GetColor() const
-{
+engine::Color TintTarget::GetColor() const {
     if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(myRenderer.Get())) {
         return sprite->GetColor();
     }
@@ -25,8 +22,7 @@ engine::Color TintTarget::GetColor() const
     return engine::Color::White();
 }
 
-void TintTarget::SetColor(const engine::Color& color)
-{
+void TintTarget::SetColor(const engine::Color& color) {
     if (auto* sprite = dynamic_cast<engine::SpriteRenderer*>(myRenderer.Get())) {
         sprite->SetColor(color);
     } else if (uiGraphicOwner) {

@@ -4,11 +4,11 @@
 
 #include <optional>
 
+#include "engine/gfx/MaterialPropertyBlock.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Handle.h"
-#include "engine/gfx/MaterialPropertyBlock.h"
-#include "engine/gfx/Renderer.h"
 #include "engine/ui/Graphic.h"
 
 // A sprite renderer wins over an interface graphic on the same object, and the graphic over any

@@ -6,14 +6,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/objects/Collider.h"
 #include "engine/loop/Time.h"
+#include "engine/objects/Collider.h"
 #include "engine/routines/Waits.h"
 
 namespace vesk {
 
-TweenAnimBase* TweenAnimBase::GetFirstByGroupID(const engine::GameObject& o, int groupID)
-{
+TweenAnimBase* TweenAnimBase::GetFirstByGroupID(const engine::GameObject& o, int groupID) {
     for (TweenAnimBase* tween : o.GetComponentsInChildren<TweenAnimBase>()) {
         if (tween->groupID == groupID) {
             return tween;
@@ -26,8 +25,7 @@ namespace {
 
 // Collected first, so that an operation which changes the hierarchy cannot disturb the walk.
 template <typename Operation>
-void ForGroup(const engine::GameObject& o, int groupID, Operation operation)
-{
+void ForGroup(const engine::GameObject& o, int groupID, Operation operation) {
     for (TweenAnimBase* tween : o.GetComponentsInChildren<TweenAnimBase>()) {
         if (tween->groupID == groupID) {
             operation(*tween);
@@ -37,35 +35,29 @@ void ForGroup(const engine::GameObject& o, int groupID, Operation operation)
 
 }  // namespace
 
-void TweenAnimBase::PlayAll(const engine::GameObject& o, int groupID)
-{
+void TweenAnimBase::PlayAll(const engine::GameObject& o, int groupID) {
     ForGroup(o, groupID, [](TweenAnimBase& tween) { tween.Play(); });
 }
 
-void TweenAnimBase::PlayReverseAll(const engine::GameObject& o, int groupID)
-{
+void TweenAnimBase::PlayReverseAll(const engine::GameObject& o, int groupID) {
     ForGroup(o, groupID, [](TweenAnimBase& tween) { tween.PlayReverse(); });
 }
 
-void TweenAnimBase::PauseAll(const engine::GameObject& o, int groupID)
-{
+void TweenAnimBase::PauseAll(const engine::GameObject& o, int groupID) {
     ForGroup(o, groupID, [](TweenAnimBase& tween) { tween.Pause(); });
 }
 
-void TweenAnimBase::StopAll(const engine::GameObject& o, int groupID)
-{
+void TweenAnimBase::StopAll(const engine::GameObject& o, int groupID) {
     ForGroup(o, groupID, [](TweenAnimBase& tween) { tween.Stop(); });
 }
 
-void TweenAnimBase::Destroy(engine::GameObject* go)
-{
+void TweenAnimBase::Destroy(engine::GameObject* go) {
     if (go) {
         go->Destroy();
     }
 }
 
-void TweenAnimBase::Play()
-{
+void TweenAnimBase::Play() {
     if (state == State::RUNNING && !reverseFlag) {
         return;
     }
@@ -84,8 +76,7 @@ void TweenAnimBase::Play()
     ChangeState(State::RUNNING);
 }
 
-void TweenAnimBase::PlayReverse()
-{
+void TweenAnimBase::PlayReverse() {
     if (state == State::WAITING && !reverseFlag) {
         // Resting at its start already is where a reverse run ends.
         state = State::REVERSE_COMPLETE;
@@ -109,18 +100,15 @@ void TweenAnimBase::PlayReverse()
     ChangeState(State::RUNNING);
 }
 
-engine::Task<bool> TweenAnimBase::PlayAsync()
-{
+engine::Task<bool> TweenAnimBase::PlayAsync() {
     return WaitForCompletion(&TweenAnimBase::Play);
 }
 
-engine::Task<bool> TweenAnimBase::PlayReverseAsync()
-{
+engine::Task<bool> TweenAnimBase::PlayReverseAsync() {
     return WaitForCompletion(&TweenAnimBase::PlayReverse);
 }
 
-engine::Task<bool> TweenAnimBase::WaitForCompletion(void (TweenAnimBase::*play)())
-{
+engine::Task<bool> TweenAnimBase::WaitForCompletion(void (TweenAnimBase::*play)()) {
     if (!GetGameObject().ActiveInHierarchy()) {
         throw std::runtime_error("the game object is disabled");
     }
@@ -138,20 +126,17 @@ engine::Task<bool> TweenAnimBase::WaitForCompletion(void (TweenAnimBase::*play)(
     return source->GetTask();
 }
 
-engine::Routine TweenAnimBase::PlayCo()
-{
+engine::Routine TweenAnimBase::PlayCo() {
     Play();
     return WaitForState(State::COMPLETE).Named("TweenAnimBase.PlayCo");
 }
 
-engine::Routine TweenAnimBase::PlayReverseCo()
-{
+engine::Routine TweenAnimBase::PlayReverseCo() {
     PlayReverse();
     return WaitForState(State::REVERSE_COMPLETE).Named("TweenAnimBase.PlayReverseCo");
 }
 
-engine::Routine TweenAnimBase::WaitForState(State wanted)
-{
+engine::Routine TweenAnimBase::WaitForState(State wanted) {
     // A destroyed tween can never reach the state, so the wait ends with it instead of dangling.
     const engine::Handle<TweenAnimBase> self(this);
     engine::WaitUntil reached([&self, wanted] {
@@ -161,8 +146,7 @@ engine::Routine TweenAnimBase::WaitForState(State wanted)
     co_await reached;
 }
 
-bool TweenAnimBase::Pause()
-{
+bool TweenAnimBase::Pause() {
     if (state != State::RUNNING) {
         return false;
     }
@@ -171,37 +155,32 @@ bool TweenAnimBase::Pause()
     return true;
 }
 
-void TweenAnimBase::Stop()
-{
+void TweenAnimBase::Stop() {
     CancelWaits();
     reverseFlag = false;
     WaitingReset();
 }
 
-void TweenAnimBase::StopReverse()
-{
+void TweenAnimBase::StopReverse() {
     CancelWaits();
     reverseFlag = true;
     WaitingReset();
 }
 
-void TweenAnimBase::PlayComplete()
-{
+void TweenAnimBase::PlayComplete() {
     reverseFlag = true;
     WaitingReset();
     state = State::COMPLETE;
     onComplete.Invoke();
 }
 
-void TweenAnimBase::PlayReverseComplete()
-{
+void TweenAnimBase::PlayReverseComplete() {
     WaitingReset();
     state = State::REVERSE_COMPLETE;
     onComplete.Invoke();
 }
 
-void TweenAnimBase::Awake()
-{
+void TweenAnimBase::Awake() {
     if (!Enabled()) {
         return;
     }
@@ -214,37 +193,32 @@ void TweenAnimBase::Awake()
     WaitingReset();
 }
 
-void TweenAnimBase::OnEnable()
-{
+void TweenAnimBase::OnEnable() {
     if (autoPlay) {
         schedulePlay = true;
     }
 }
 
-void TweenAnimBase::OnDisable()
-{
+void TweenAnimBase::OnDisable() {
     // Only a deactivated object stops it; switching off the component alone leaves it be.
     if (Enabled() && autoPlay && initialized) {
         Stop();
     }
 }
 
-void TweenAnimBase::Update()
-{
+void TweenAnimBase::Update() {
     if (!runInPhysicsStep) {
         AnimationUpdate(FrameDelta());
     }
 }
 
-void TweenAnimBase::FixedUpdate()
-{
+void TweenAnimBase::FixedUpdate() {
     if (runInPhysicsStep) {
         AnimationUpdate(FrameDelta());
     }
 }
 
-void TweenAnimBase::OnDestroy()
-{
+void TweenAnimBase::OnDestroy() {
     CancelWaits();
 }
 
@@ -256,8 +230,7 @@ void TweenAnimBase::SetTime(float /*normalizedTime*/) {}
 
 void TweenAnimBase::InitializeStartAndEndReferences() {}
 
-engine::GameObject* TweenAnimBase::GetTargetObjectReference() const
-{
+engine::GameObject* TweenAnimBase::GetTargetObjectReference() const {
     engine::GameObject& own = GetGameObject();
     if (targetParent) {
         // A root has no parent to animate: it animates itself.
@@ -269,34 +242,32 @@ engine::GameObject* TweenAnimBase::GetTargetObjectReference() const
     return &own;
 }
 
-void TweenAnimBase::ChangeState(State newState)
-{
+void TweenAnimBase::ChangeState(State newState) {
     switch (newState) {
-    case State::COMPLETE:
-    case State::REVERSE_COMPLETE:
-        state = newState;
-        onComplete.Invoke();
-        break;
-    case State::RUNNING: {
-        const State previous = std::exchange(state, State::RUNNING);
-        if (previous != State::PAUSE) {
-            InitializeStartAndEndReferences();
-            onStart.Invoke();
+        case State::COMPLETE:
+        case State::REVERSE_COMPLETE:
+            state = newState;
+            onComplete.Invoke();
+            break;
+        case State::RUNNING: {
+            const State previous = std::exchange(state, State::RUNNING);
+            if (previous != State::PAUSE) {
+                InitializeStartAndEndReferences();
+                onStart.Invoke();
+            }
+            AnimationUpdate(0);
+            break;
         }
-        AnimationUpdate(0);
-        break;
-    }
-    case State::WAITING:
-        WaitingReset();
-        break;
-    case State::PAUSE:
-        state = State::PAUSE;
-        break;
+        case State::WAITING:
+            WaitingReset();
+            break;
+        case State::PAUSE:
+            state = State::PAUSE;
+            break;
     }
 }
 
-void TweenAnimBase::AnimationUpdate(float deltaTime)
-{
+void TweenAnimBase::AnimationUpdate(float deltaTime) {
     if (schedulePlay) {
         Play();
         schedulePlay = false;
@@ -338,8 +309,7 @@ void TweenAnimBase::AnimationUpdate(float deltaTime)
     }
 }
 
-void TweenAnimBase::FinishPass(float unclamped)
-{
+void TweenAnimBase::FinishPass(float unclamped) {
     if (loops >= 1) {
         if (reverseFlag && --loopCounter <= 0) {
             ChangeState(State::REVERSE_COMPLETE);
@@ -362,8 +332,7 @@ void TweenAnimBase::FinishPass(float unclamped)
     InitializeStartAndEndReferences();
 }
 
-void TweenAnimBase::WaitingReset()
-{
+void TweenAnimBase::WaitingReset() {
     const State previous = std::exchange(state, State::WAITING);
     if (previous != State::PAUSE) {
         // A paused tween keeps its time and its delay progress through the reset.
@@ -373,8 +342,7 @@ void TweenAnimBase::WaitingReset()
     OnChangeState(State::WAITING);
 }
 
-void TweenAnimBase::CancelWaits()
-{
+void TweenAnimBase::CancelWaits() {
     // Moved out first: resolving a source must not meet a set that is being changed.
     const std::vector<Source> cancelled = std::exchange(pendingTasks, {});
     for (const Source& source : cancelled) {
@@ -382,8 +350,7 @@ void TweenAnimBase::CancelWaits()
     }
 }
 
-float TweenAnimBase::FrameDelta() const
-{
+float TweenAnimBase::FrameDelta() const {
     const engine::Time& time = engine::Time::Get();
     return useUnscaledTime ? time.UnscaledDeltaTime() : time.DeltaTime();
 }

@@ -1,14 +1,15 @@
-// Base of every time-driven animation: normalised time over a duration, delay, loops, direction and waits.
+// Base of every time-driven animation: normalised time over a duration, delay, loops, direction and
+// waits.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "engine/objects/Component.h"
-#include "engine/routines/CompletionSource.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Handle.h"
+#include "engine/routines/CompletionSource.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/Task.h"
 #include "tween/EaseCurve.h"
@@ -87,7 +88,8 @@ protected:
     virtual void SetTime(float normalizedTime);
     virtual void InitializeStartAndEndReferences();
 
-    // The parent's object when targetParent is set, else targetObject when set, else the own object.
+    // The parent's object when targetParent is set, else targetObject when set, else the own
+    // object.
     engine::GameObject* GetTargetObjectReference() const;
 
     bool reverseFlag = false;

@@ -16,12 +16,11 @@ namespace vesk {
 template <typename T>
 class TweenAnimGeneric : public TweenAnimBase {
 public:
-    static T Ease(Easing::Functions easeFunction, const T& start, const T& end, float normalizedTime)
-    {
+    static T Ease(Easing::Functions easeFunction, const T& start, const T& end,
+                  float normalizedTime) {
         return EaseGenericOf<T>::P().Ease(easeFunction, start, end, normalizedTime);
     }
-    static T Ease(const EaseCurve& function, const T& start, const T& end, float normalizedTime)
-    {
+    static T Ease(const EaseCurve& function, const T& start, const T& end, float normalizedTime) {
         return EaseGenericOf<T>::P().Ease(function, start, end, normalizedTime);
     }
 
@@ -31,29 +30,25 @@ public:
 protected:
     TweenAnimGeneric() = default;
 
-    void CustomInit(engine::GameObject& go) override
-    {
+    void CustomInit(engine::GameObject& go) override {
         internalTarget = &go;
         InitReferences(go);
         original = GetProperty();
         InitializeStartAndEndReferences();
     }
 
-    void OnChangeState(State newState) override
-    {
+    void OnChangeState(State newState) override {
         if (newState == State::WAITING && waitMode == WaitMode::Initial) {
             SetProperty(reverseFlag ? end : start);
         }
     }
 
-    void SetTime(float normalizedTime) override
-    {
+    void SetTime(float normalizedTime) override {
         SetProperty(useCustomFunction ? Ease(customFunction, start, end, normalizedTime)
                                       : Ease(easeFunction, start, end, normalizedTime));
     }
 
-    void InitializeStartAndEndReferences() override
-    {
+    void InitializeStartAndEndReferences() override {
         // Initial: every run starts from the value at creation; Unaffected: from where it stands.
         const T base = waitMode == WaitMode::Initial ? original : GetProperty();
         const T target = relative ? EaseGenericOf<T>::P().Add(base, to) : to;

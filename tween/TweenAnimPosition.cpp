@@ -1,13 +1,11 @@
 // Position as the tweened property, on a layout rectangle when the target has one.
 #include "tween/TweenAnimPosition.h"
 
-void TweenAnimPosition::InitReferences(engine::GameObject& go)
-{
+void TweenAnimPosition::InitReferences(engine::GameObject& go) {
     layoutRect = go.GetComponent<engine::ui::LayoutRect>();
 }
 
-engine::Vector3 TweenAnimPosition::GetProperty()
-{
+engine::Vector3 TweenAnimPosition::GetProperty() {
     if (const engine::ui::LayoutRect* rect = layoutRect.Get()) {
         return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0};
     }
@@ -15,8 +13,7 @@ engine::Vector3 TweenAnimPosition::GetProperty()
     return go ? go->Position() : engine::Vector3();
 }
 
-void TweenAnimPosition::SetProperty(const engine::Vector3& value)
-{
+void TweenAnimPosition::SetProperty(const engine::Vector3& value) {
     if (engine::ui::LayoutRect* rect = layoutRect.Get()) {
         rect->anchoredPosition = {value.x, value.y};
     } else if (engine::GameObject* go = InternalTarget()) {

@@ -1,8 +1,9 @@
-// Tweens the position of its target: the anchored position of an interface element, else the world position.
+// Tweens the position of its target: the anchored position of an interface element, else the world
+// position.
 #pragma once
 
-#include "engine/objects/Handle.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/LayoutRect.h"
 #include "tween/TweenAnimGeneric.h"
 

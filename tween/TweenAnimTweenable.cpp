@@ -5,8 +5,7 @@
 
 namespace vesk {
 
-void TweenAnimTweenable::InitReferences(engine::GameObject& go)
-{
+void TweenAnimTweenable::InitReferences(engine::GameObject& go) {
     ITweenableComponent* companion = GetComponent<ITweenableComponent>();
     if (companion == nullptr) {
         throw std::runtime_error("ITweenableComponent is missing.");
@@ -15,8 +14,7 @@ void TweenAnimTweenable::InitReferences(engine::GameObject& go)
     companion->InitReferences(go);
 }
 
-void TweenAnimTweenable::SetProperty(const float& value)
-{
+void TweenAnimTweenable::SetProperty(const float& value) {
     _value = value;
     if (ITweenableComponent* companion = target.Get()) {
         companion->SetTweenValue(value);

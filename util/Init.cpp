@@ -23,11 +23,17 @@ struct Init::State {
     Action onInstantiate;
 };
 
-Init::State& Init::Current() { return engine::Engine::Current().Local<State>(); }
+Init::State& Init::Current() {
+    return engine::Engine::Current().Local<State>();
+}
 
-const Init::Action& Init::OnInstantiate() { return Current().onInstantiate; }
+const Init::Action& Init::OnInstantiate() {
+    return Current().onInstantiate;
+}
 
-void Init::RegisterInitAction(Action action) { Current().initActions.push_back(std::move(action)); }
+void Init::RegisterInitAction(Action action) {
+    Current().initActions.push_back(std::move(action));
+}
 
 void Init::SceneInit() {
     Current().onInstantiate = nullptr;
@@ -49,7 +55,8 @@ engine::GameObject* Init::Instantiate(const engine::GameObject& original, engine
     return copy;
 }
 
-engine::GameObject* Init::Instantiate(const engine::GameObject& original, engine::GameObject* parent) {
+engine::GameObject* Init::Instantiate(const engine::GameObject& original,
+                                      engine::GameObject* parent) {
     engine::GameObject* copy = engine::Objects::Instantiate(original, parent);
     if (copy && Current().onInstantiate) Current().onInstantiate(*copy);
     return copy;

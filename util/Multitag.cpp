@@ -14,6 +14,8 @@ void Multitag::Awake() {
     }
 }
 
-void Multitag::OnDestroy() { MultitagManager::Remove(GetGameObject()); }
+void Multitag::OnDestroy() {
+    MultitagManager::Remove(GetGameObject());
+}
 
 }  // namespace vesk

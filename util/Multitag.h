@@ -24,6 +24,8 @@ protected:
 constexpr Multitag::Tags operator|(Multitag::Tags a, Multitag::Tags b) {
     return static_cast<Multitag::Tags>(static_cast<int>(a) | static_cast<int>(b));
 }
-constexpr bool Shares(Multitag::Tags a, Multitag::Tags b) { return (static_cast<int>(a) & static_cast<int>(b)) != 0; }
+constexpr bool Shares(Multitag::Tags a, Multitag::Tags b) {
+    return (static_cast<int>(a) & static_cast<int>(b)) != 0;
+}
 
 }  // namespace vesk

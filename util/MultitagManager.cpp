@@ -80,14 +80,15 @@ std::vector<engine::GameObject*> MultitagManager::FindWithTags(Tags tags, bool f
     return found;
 }
 
-int MultitagManager::FindWithTagsNonAlloc(std::span<engine::GameObject*> results, Tags tags, bool findInactive) {
+int MultitagManager::FindWithTagsNonAlloc(std::span<engine::GameObject*> results, Tags tags,
+                                          bool findInactive) {
     const std::vector<engine::GameObject*> found = FindWithTags(tags, findInactive);
     std::copy_n(found.begin(), std::min(found.size(), results.size()), results.begin());
     return static_cast<int>(found.size());
 }
 
-int MultitagManager::FindWithTagsAllocIfNecessary(std::vector<engine::GameObject*>& results, Tags tags,
-                                                  bool findInactive) {
+int MultitagManager::FindWithTagsAllocIfNecessary(std::vector<engine::GameObject*>& results,
+                                                  Tags tags, bool findInactive) {
     for (;;) {
         const int count = FindWithTagsNonAlloc(results, tags, findInactive);
         if (static_cast<std::size_t>(count) <= results.size()) return count;

@@ -30,10 +30,12 @@ public:
     // go exists, is registered and has at least one of tags.
     static bool HasTags(const engine::GameObject* go, Tags tags);
 
-    // Registered objects with at least one of tags; only those active in the hierarchy unless findInactive.
+    // Registered objects with at least one of tags; only those active in the hierarchy unless
+    // findInactive.
     static std::vector<engine::GameObject*> FindWithTags(Tags tags, bool findInactive = false);
     // Fills results as far as it reaches; returns the number of matches, which may be larger.
-    static int FindWithTagsNonAlloc(std::span<engine::GameObject*> results, Tags tags, bool findInactive = false);
+    static int FindWithTagsNonAlloc(std::span<engine::GameObject*> results, Tags tags,
+                                    bool findInactive = false);
     // Like FindWithTagsNonAlloc, but while results is too short it is replaced by one twice as long
     // (an empty one by one of length 1); returns the number of matches.
     static int FindWithTagsAllocIfNecessary(std::vector<engine::GameObject*>& results, Tags tags,

@@ -3,8 +3,8 @@
 
 #include "core/Log.h"
 #include "engine/objects/GameObject.h"
-#include "engine/platform/Services.h"
 #include "engine/objects/TextLabel.h"
+#include "engine/platform/Services.h"
 
 void QuillonVersionText::Awake() {
     engine::TextLabel* label = GetComponent<engine::TextLabel>();

@@ -1,4 +1,5 @@
-// Runs routines on behalf of other objects under an (owner, kind) key: refused or replaced when one runs.
+// Runs routines on behalf of other objects under an (owner, kind) key: refused or replaced when one
+// runs.
 #pragma once
 
 #include <map>
@@ -18,7 +19,8 @@ class RoutineHelper final : public SingletonComponent<RoutineHelper> {
 public:
     // Starts the routine unless one of the same kind for the same owner is still running.
     void StartRoutineOnce(const void* owner, engine::Routine routine);
-    // Stops a running routine of the same kind for the same owner, where it stands, and starts this one.
+    // Stops a running routine of the same kind for the same owner, where it stands, and starts this
+    // one.
     void StartRoutineReplace(const void* owner, engine::Routine routine);
     bool IsRunning(const void* owner, const std::string& kind) const;
 

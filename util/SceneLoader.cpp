@@ -32,7 +32,8 @@ void SceneLoader::Start() {
 
 engine::Routine SceneLoader::LoadScene() {
     co_await engine::WaitForNextFrame();
-    std::shared_ptr<engine::SceneLoad> load = engine::SceneManager::Get().LoadSceneAsync("MainScene");
+    std::shared_ptr<engine::SceneLoad> load =
+        engine::SceneManager::Get().LoadSceneAsync("MainScene");
     load->SetAllowActivation(false);
     Log::Info("Pro :" + FloatText(load->Progress()));
     while (!load->IsDone()) {

@@ -1,10 +1,11 @@
-// The loading scene's component: loads "MainScene" in the background and shows the progress in per cent.
+// The loading scene's component: loads "MainScene" in the background and shows the progress in per
+// cent.
 #pragma once
 
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
-#include "engine/routines/Routine.h"
 #include "engine/objects/TextLabel.h"
+#include "engine/routines/Routine.h"
 
 class SceneLoader final : public engine::Component {
 public:

@@ -23,8 +23,9 @@ public:
     static T* Instance() {
         PerEngine& state = State();
         if (state.applicationIsQuitting) {
-            Log::Warning("[SingletonComponent] Instance '" + TypeName<T>() +
-                         "' already destroyed on application quit. Won't create again - returning null.");
+            Log::Warning(
+                "[SingletonComponent] Instance '" + TypeName<T>() +
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard lock(state.lock);
@@ -33,10 +34,12 @@ public:
             state.instance = found.empty() ? nullptr : found.front();
             if (found.size() > 1) {
                 Log::Error(
-                    "[SingletonComponent] Something went really wrong  - there should never be more than 1 "
+                    "[SingletonComponent] Something went really wrong  - there should never be "
+                    "more than 1 "
                     "singleton! Reopening the scene might fix it.");
             } else if (!state.instance) {
-                engine::GameObject* object = engine::GameObject::Create("(singleton) " + TypeName<T>());
+                engine::GameObject* object =
+                    engine::GameObject::Create("(singleton) " + TypeName<T>());
                 object->SurviveSceneLoads();
                 state.instance = object->AddComponent<T>();
             }

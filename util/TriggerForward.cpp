@@ -15,9 +15,12 @@ void TriggerForward::Awake() {
     for (engine::Component* c : target->Components()) {
         auto* source = dynamic_cast<ITriggerHandlers*>(c);
         if (!source) continue;
-        if (auto h = source->TriggerHandler(base + "Enter")) enterMethods.push_back({c, std::move(h)});
-        if (auto h = source->TriggerHandler(base + "Stay")) stayMethods.push_back({c, std::move(h)});
-        if (auto h = source->TriggerHandler(base + "Exit")) exitMethods.push_back({c, std::move(h)});
+        if (auto h = source->TriggerHandler(base + "Enter"))
+            enterMethods.push_back({c, std::move(h)});
+        if (auto h = source->TriggerHandler(base + "Stay"))
+            stayMethods.push_back({c, std::move(h)});
+        if (auto h = source->TriggerHandler(base + "Exit"))
+            exitMethods.push_back({c, std::move(h)});
     }
 }
 

@@ -14,7 +14,8 @@ namespace vesk {
 // component order. Set the fields through the constructor, or before the object first wakes.
 class TriggerForward final : public engine::Component {
 public:
-    explicit TriggerForward(engine::GameObject* forwardObject = nullptr, bool detectOtherTriggers = false)
+    explicit TriggerForward(engine::GameObject* forwardObject = nullptr,
+                            bool detectOtherTriggers = false)
         : forwardObject(forwardObject), detectOtherTriggers(detectOtherTriggers) {}
 
     engine::Handle<engine::GameObject> forwardObject;

@@ -22,7 +22,9 @@ constexpr int kMaxExtraBatches = 50;
 // Levels per colour count from 4 to 11 in a catalogue of 1050; 12 colours take the rest.
 constexpr int kBand[] = {30, 50, 70, 90, 110, 130, 150, 170};
 
-double Uniform(std::mt19937_64& random) { return static_cast<double>(random() >> 11) * 0x1.0p-53; }
+double Uniform(std::mt19937_64& random) {
+    return static_cast<double>(random() >> 11) * 0x1.0p-53;
+}
 
 struct Candidate {
     std::int32_t seed = 0;
@@ -74,14 +76,16 @@ int ColorsForLevel(int index, int count) {
     return 12;
 }
 
-std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::function<void(const std::string&)>& progress) {
+std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options,
+                                    const std::function<void(const std::string&)>& progress) {
     std::mt19937_64 random(options.seed);
     const int count = options.count;
     std::vector<Candidate> candidates(static_cast<std::size_t>(count) * kCandidates);
     std::vector<double> picks(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < kCandidates; ++j) candidates[static_cast<std::size_t>(i * kCandidates + j)].seed =
-            SortBallGameLevelGenerator::DrawSeed(random);
+        for (int j = 0; j < kCandidates; ++j)
+            candidates[static_cast<std::size_t>(i * kCandidates + j)].seed =
+                SortBallGameLevelGenerator::DrawSeed(random);
         picks[static_cast<std::size_t>(i)] = Uniform(random);
     }
 
@@ -91,7 +95,8 @@ std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::fun
         c.moves = Explore(ColorsForLevel(k / kCandidates, count), c.seed, options.maxPositions);
         const int finished = ++done;
         if (progress && finished % 500 == 0)
-            progress("explored " + std::to_string(finished) + " of " + std::to_string(count * kCandidates) + " deals");
+            progress("explored " + std::to_string(finished) + " of " +
+                     std::to_string(count * kCandidates) + " deals");
     });
 
     std::vector<Recipe> levels;
@@ -99,10 +104,14 @@ std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::fun
         const int colors = ColorsForLevel(i, count);
         std::vector<Candidate> usable;
         for (int j = 0; j < kCandidates; ++j)
-            if (const auto& c = candidates[static_cast<std::size_t>(i * kCandidates + j)]; c.moves > 0) usable.push_back(c);
-        for (int batch = 0; usable.empty(); ++batch) {  // every candidate failed: more are drawn in level order
+            if (const auto& c = candidates[static_cast<std::size_t>(i * kCandidates + j)];
+                c.moves > 0)
+                usable.push_back(c);
+        for (int batch = 0; usable.empty();
+             ++batch) {  // every candidate failed: more are drawn in level order
             if (batch == kMaxExtraBatches)
-                throw std::runtime_error("no usable deal for level " + std::to_string(i) + " within " +
+                throw std::runtime_error("no usable deal for level " + std::to_string(i) +
+                                         " within " +
                                          std::to_string(kMaxExtraBatches * kExtraBatch) +
                                          " more draws; raise --max-positions");
             std::vector<Candidate> extra(kExtraBatch);
@@ -114,7 +123,8 @@ std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::fun
             for (const auto& c : extra)
                 if (c.moves > 0) usable.push_back(c);
         }
-        std::stable_sort(usable.begin(), usable.end(), [](const Candidate& a, const Candidate& b) { return a.moves < b.moves; });
+        std::stable_sort(usable.begin(), usable.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.moves < b.moves; });
         const double progressShare = static_cast<double>(i) / std::max(1, count - 1);
         const double easyShare = i < 2 ? 1.0 : 0.70 - 0.55 * progressShare;
         const double u = picks[static_cast<std::size_t>(i)];
@@ -124,7 +134,8 @@ std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::fun
             const double t = (u - easyShare) / (1.0 - easyShare);
             const std::size_t firstHard = usable.size() / 2;
             pick = firstHard + std::min(usable.size() - 1 - firstHard,
-                                        static_cast<std::size_t>(t * static_cast<double>(usable.size() - firstHard)));
+                                        static_cast<std::size_t>(
+                                            t * static_cast<double>(usable.size() - firstHard)));
         }
         levels.push_back({colors, kEmptyTubes, usable[pick].seed, usable[pick].moves});
     }
@@ -140,7 +151,8 @@ VerifyReport VerifyCatalogue(const std::vector<Recipe>& levels, int threads) {
         const auto start = std::chrono::steady_clock::now();
         SortBallModelSolver solver(board);
         const auto moves = solver.Solve();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         std::lock_guard lock(mutex);
         ++report.checked;
         if (seconds > report.slowestSeconds) {
@@ -150,8 +162,9 @@ VerifyReport VerifyCatalogue(const std::vector<Recipe>& levels, int threads) {
         if (!moves) {
             report.problems.push_back("level " + std::to_string(i) + ": no solution");
         } else if (static_cast<std::int32_t>(moves->size()) != r.bestMoveCount) {
-            report.problems.push_back("level " + std::to_string(i) + ": bestMoveCount " + std::to_string(r.bestMoveCount) +
-                                      " but the solver finds " + std::to_string(moves->size()) + " moves");
+            report.problems.push_back("level " + std::to_string(i) + ": bestMoveCount " +
+                                      std::to_string(r.bestMoveCount) + " but the solver finds " +
+                                      std::to_string(moves->size()) + " moves");
         }
     });
     std::sort(report.problems.begin(), report.problems.end());

@@ -13,10 +13,11 @@ namespace cli {
 using Recipe = SortBallGameLevelGenerator::SortBallLevelConfig;
 
 struct AuthorOptions {
-    std::uint64_t seed = 1;        // of the platform random source that draws every deal seed
-    int count = 1050;              // levels in the catalogue
+    std::uint64_t seed = 1;  // of the platform random source that draws every deal seed
+    int count = 1050;        // levels in the catalogue
     int threads = 1;
-    std::int64_t maxPositions = 40000;  // deals whose search space is larger are left out (solve speed)
+    std::int64_t maxPositions =
+        40000;  // deals whose search space is larger are left out (solve speed)
 };
 
 // Colours of the level at index in a catalogue of count levels: 2 and 3 for the two tutorial
@@ -26,7 +27,8 @@ int ColorsForLevel(int index, int count);
 // A catalogue along the curve: per level a handful of candidate deals, solved, of which the
 // easiest is taken with a share that falls from 70% to 15% over the catalogue, otherwise one of
 // the harder ones. The same options give the same catalogue on any number of threads.
-std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options, const std::function<void(const std::string&)>& progress);
+std::vector<Recipe> AuthorCatalogue(const AuthorOptions& options,
+                                    const std::function<void(const std::string&)>& progress);
 
 struct VerifyReport {
     int checked = 0;

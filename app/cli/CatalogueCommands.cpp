@@ -31,7 +31,9 @@ private:
     Log::Sink previous_;
 };
 
-int DefaultThreads() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+int DefaultThreads() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 std::uint64_t ParseSeed(const std::string& text) {
     std::uint64_t value = 0;
@@ -65,9 +67,12 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
             throw CliError("unknown option '" + name + "' for catalogue generate");
         }
     }
-    if (!seeded) throw CliError("catalogue generate needs --seed N, so that the catalogue can be made again");
+    if (!seeded)
+        throw CliError(
+            "catalogue generate needs --seed N, so that the catalogue can be made again");
     const QuietSolverLog quiet;
-    const auto levels = AuthorCatalogue(options, [&](const std::string& line) { err << line << '\n'; });
+    const auto levels =
+        AuthorCatalogue(options, [&](const std::string& line) { err << line << '\n'; });
     const std::string json = SortBallGameLevelGenerator::ToJson(levels);
     if (outFile.empty()) {
         out << json;
@@ -84,10 +89,12 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
 }
 
 int Verify(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 3 && args.size() != 5) throw CliError("usage: ballsort-cli catalogue verify FILE [--threads N]");
+    if (args.size() != 3 && args.size() != 5)
+        throw CliError("usage: ballsort-cli catalogue verify FILE [--threads N]");
     int threads = DefaultThreads();
     if (args.size() == 5) {
-        if (args[3] != "--threads") throw CliError("unknown option '" + args[3] + "' for catalogue verify");
+        if (args[3] != "--threads")
+            throw CliError("unknown option '" + args[3] + "' for catalogue verify");
         threads = ParseInt("--threads", args[4], 1, 1024);
     }
     std::ifstream file(args[2], std::ios::binary);
@@ -101,13 +108,16 @@ int Verify(const std::vector<std::string>& args, std::ostream& out, std::ostream
     for (const auto& problem : report.problems) err << args[2] << ": " << problem << '\n';
     out << "checked " << report.checked << " recipes: " << report.problems.size() << " wrong";
     if (report.slowestLevel >= 0)
-        out << "; slowest solve " << report.slowestSeconds << " s (level " << report.slowestLevel << ")";
+        out << "; slowest solve " << report.slowestSeconds << " s (level " << report.slowestLevel
+            << ")";
     out << '\n';
-    if (parsed.levels.size() < static_cast<std::size_t>(SortBallGameLevelGenerator::EXPECTED_LEVELS))
+    if (parsed.levels.size() <
+        static_cast<std::size_t>(SortBallGameLevelGenerator::EXPECTED_LEVELS))
         err << args[2] << ": holds " << parsed.levels.size() << " recipes, fewer than "
             << SortBallGameLevelGenerator::EXPECTED_LEVELS << '\n';
     const bool ok = parsed.problems.empty() && report.problems.empty() &&
-                    parsed.levels.size() >= static_cast<std::size_t>(SortBallGameLevelGenerator::EXPECTED_LEVELS);
+                    parsed.levels.size() >=
+                        static_cast<std::size_t>(SortBallGameLevelGenerator::EXPECTED_LEVELS);
     return ok ? 0 : 1;
 }
 

@@ -48,8 +48,10 @@ A BOARD lists its tubes bottom ball first, balls "a" to "z", tubes separated by 
 (--threads does not change the result).
 )";
 
-void RequireCount(const std::vector<std::string>& args, std::size_t min, std::size_t max, const char* usage) {
-    if (args.size() < min || args.size() > max) throw CliError(std::string("usage: ballsort-cli ") + usage);
+void RequireCount(const std::vector<std::string>& args, std::size_t min, std::size_t max,
+                  const char* usage) {
+    if (args.size() < min || args.size() > max)
+        throw CliError(std::string("usage: ballsort-cli ") + usage);
 }
 
 struct SearchOptions {
@@ -66,7 +68,8 @@ SearchOptions ParseSearchOptions(const std::vector<std::string>& args, const cha
             options.json = true;
         } else if (args[i] == "--max-positions") {
             if (i + 1 >= args.size()) throw CliError("--max-positions needs a number");
-            options.maxPositions = static_cast<std::uint32_t>(ParseInt("--max-positions", args[++i], 1, INT32_MAX));
+            options.maxPositions =
+                static_cast<std::uint32_t>(ParseInt("--max-positions", args[++i], 1, INT32_MAX));
         } else {
             throw CliError("unknown option '" + args[i] + "'");
         }
@@ -87,13 +90,17 @@ int Rand(const std::vector<std::string>& args, std::ostream& out) {
     RequireCount(args, 3, 5, "rand SEED COUNT [MAX | MIN MAX]");
     CustomRandom random(ParseInt("SEED", args[1], INT32_MIN, INT32_MAX));
     const int count = ParseInt("COUNT", args[2], 0, 10000000);
-    const std::int32_t a = args.size() > 3 ? ParseInt(args.size() == 4 ? "MAX" : "MIN", args[3], INT32_MIN, INT32_MAX) : 0;
+    const std::int32_t a =
+        args.size() > 3 ? ParseInt(args.size() == 4 ? "MAX" : "MIN", args[3], INT32_MIN, INT32_MAX)
+                        : 0;
     const std::int32_t b = args.size() > 4 ? ParseInt("MAX", args[4], INT32_MIN, INT32_MAX) : 0;
     if (args.size() == 4 && a < 0) throw CliError("MAX must not be negative, not " + args[3]);
     if (args.size() == 5 && a > b) throw CliError("MIN must not be greater than MAX");
     std::string text;
     for (int i = 0; i < count; ++i) {
-        const std::int32_t v = args.size() == 3 ? random.Next() : args.size() == 4 ? random.Next(a) : random.Next(a, b);
+        const std::int32_t v = args.size() == 3   ? random.Next()
+                               : args.size() == 4 ? random.Next(a)
+                                                  : random.Next(a, b);
         text += std::to_string(v);
         text += '\n';
     }
@@ -102,7 +109,8 @@ int Rand(const std::vector<std::string>& args, std::ostream& out) {
 }
 
 int Solve(const std::vector<std::string>& args, std::ostream& out) {
-    const SearchOptions options = ParseSearchOptions(args, "solve BOARD [--json] [--max-positions N]");
+    const SearchOptions options =
+        ParseSearchOptions(args, "solve BOARD [--json] [--max-positions N]");
     const bool json = options.json;
     const SortBallModel board = ParseBoard(args[1]);
     SortBallModelSolver solver(board);
@@ -113,7 +121,8 @@ int Solve(const std::vector<std::string>& args, std::ostream& out) {
     if (json) {
         nlohmann::ordered_json doc;
         doc["board"] = args[1];
-        doc["moves"] = moves ? nlohmann::ordered_json(canonical.size()) : nlohmann::ordered_json(nullptr);
+        doc["moves"] =
+            moves ? nlohmann::ordered_json(canonical.size()) : nlohmann::ordered_json(nullptr);
         doc["canonical"] = nlohmann::ordered_json::array();
         doc["index"] = nlohmann::ordered_json::array();
         for (std::size_t i = 0; i < canonical.size(); ++i) {
@@ -129,26 +138,29 @@ int Solve(const std::vector<std::string>& args, std::ostream& out) {
     }
     out << canonical.size() << " moves\n";
     for (std::size_t i = 0; i < canonical.size(); ++i) {
-        out << '"' << canonical[i].from << "\" -> \"" << canonical[i].to << "\"  " << index[i].fromTubeIndex << " -> "
-            << index[i].toTubeIndex << '\n';
+        out << '"' << canonical[i].from << "\" -> \"" << canonical[i].to << "\"  "
+            << index[i].fromTubeIndex << " -> " << index[i].toTubeIndex << '\n';
     }
     return 0;
 }
 
 int Explore(const std::vector<std::string>& args, std::ostream& out) {
-    const SearchOptions options = ParseSearchOptions(args, "explore BOARD [--json] [--max-positions N]");
+    const SearchOptions options =
+        ParseSearchOptions(args, "explore BOARD [--json] [--max-positions N]");
     const bool json = options.json;
     const SortBallModel board = ParseBoard(args[1]);
     const auto start = std::chrono::steady_clock::now();
     SortBallModelSolver solver(board);
     solver.SetPositionBudget(options.maxPositions);
     const auto cache = solver.BuildCache();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const auto node = cache->Find(board);
     if (json) {
         nlohmann::ordered_json doc;
         doc["positions"] = cache->Count();
-        doc["moves"] = node ? nlohmann::ordered_json(node->counter) : nlohmann::ordered_json(nullptr);
+        doc["moves"] =
+            node ? nlohmann::ordered_json(node->counter) : nlohmann::ordered_json(nullptr);
         doc["seconds"] = seconds;
         out << doc.dump() << '\n';
         return 0;
@@ -165,8 +177,9 @@ int Level(const std::vector<std::string>& args, std::ostream& out) {
     if (catalogue.Count() == 0) throw CliError("the level catalogue is empty (see the log above)");
     const int index = ParseInt("INDEX", args[1], 0, catalogue.Count() - 1);
     const auto r = catalogue.Level(index);
-    out << "level " << index << " (shown as " << index + 1 << "): colors " << r.colors << ", emptyTubes " << r.emptyTubes
-        << ", randSeed " << r.randSeed << ", bestMoveCount " << r.bestMoveCount << '\n';
+    out << "level " << index << " (shown as " << index + 1 << "): colors " << r.colors
+        << ", emptyTubes " << r.emptyTubes << ", randSeed " << r.randSeed << ", bestMoveCount "
+        << r.bestMoveCount << '\n';
     out << SortBallModel(r.colors, r.emptyTubes, r.randSeed).ToString() << '\n';
     return 0;
 }

@@ -8,14 +8,15 @@
 
 namespace cli {
 
-std::int32_t ParseInt(std::string_view what, std::string_view text, std::int64_t min, std::int64_t max) {
+std::int32_t ParseInt(std::string_view what, std::string_view text, std::int64_t min,
+                      std::int64_t max) {
     std::int64_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec == std::errc::invalid_argument || end != text.data() + text.size())
         throw CliError(std::string(what) + " must be an integer, not '" + std::string(text) + "'");
     if (ec == std::errc::result_out_of_range || value < min || value > max)
-        throw CliError(std::string(what) + " must be from " + std::to_string(min) + " to " + std::to_string(max) +
-                       ", not " + std::string(text));
+        throw CliError(std::string(what) + " must be from " + std::to_string(min) + " to " +
+                       std::to_string(max) + ", not " + std::string(text));
     return static_cast<std::int32_t>(value);
 }
 
@@ -30,10 +31,11 @@ SortBallModel ParseBoard(std::string_view text) {
             continue;
         }
         if (ch < 'a' || ch > 'z')
-            throw CliError(std::string("unknown ball character '") + ch + "' in the board (balls are a to z)");
+            throw CliError(std::string("unknown ball character '") + ch +
+                           "' in the board (balls are a to z)");
         if (++balls > TubeModel::MAX_ITEMS)
-            throw CliError("tube " + std::to_string(tube) + " holds more than " + std::to_string(TubeModel::MAX_ITEMS) +
-                           " balls");
+            throw CliError("tube " + std::to_string(tube) + " holds more than " +
+                           std::to_string(TubeModel::MAX_ITEMS) + " balls");
     }
     if (tube + 1 > SortBallGameLevelGenerator::MAX_TUBES)
         throw CliError("the board has " + std::to_string(tube + 1) + " tubes; at most " +

@@ -10,7 +10,8 @@
 namespace cli {
 
 // The integer written in text, named `what` in the error when it is not one or is out of range.
-std::int32_t ParseInt(std::string_view what, std::string_view text, std::int64_t min, std::int64_t max);
+std::int32_t ParseInt(std::string_view what, std::string_view text, std::int64_t min,
+                      std::int64_t max);
 // A board string: tubes of at most four balls "a" to "z", separated by ",".
 SortBallModel ParseBoard(std::string_view text);
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/GameObject.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/AudioSource.h"
 #include "engine/ui/Button.h"
@@ -23,11 +23,13 @@ using namespace engine::ui;
 namespace {
 
 constexpr const char* kMessage =
-    "Bem-vindo! As bolas com <color=\"purple\">cores iguais</color> vão no <color=#e03030>mesmo tubo</color>. "
+    "Bem-vindo! As bolas com <color=\"purple\">cores iguais</color> vão no <color=#e03030>mesmo "
+    "tubo</color>. "
     "Cada ajuda custa 10<sprite=\"font_icos\" name=\"coin\"> e cada nível vencido rende moedas. "
     "Toque em <color=yellow>Próxima</color> para ver a página seguinte.";
 
-LayoutRect* Element(GameObject* parent, const char* name, Vector2 anchor, Vector2 at, Vector2 size) {
+LayoutRect* Element(GameObject* parent, const char* name, Vector2 anchor, Vector2 at,
+                    Vector2 size) {
     GameObject* o = GameObject::Create(name, parent);
     auto* rect = o->AddComponent<LayoutRect>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -36,7 +38,8 @@ LayoutRect* Element(GameObject* parent, const char* name, Vector2 anchor, Vector
     return rect;
 }
 
-RichTextLabel* Text(GameObject* parent, const std::string& text, float size, HorizontalAlignment align) {
+RichTextLabel* Text(GameObject* parent, const std::string& text, float size,
+                    HorizontalAlignment align) {
     auto* rect = Element(parent, "Text", {0.5f, 0.5f}, {0, 0}, {0, 0});
     rect->Stretch();
     auto* label = rect->GetGameObject().AddComponent<RichTextLabel>();
@@ -47,7 +50,8 @@ RichTextLabel* Text(GameObject* parent, const std::string& text, float size, Hor
     return label;
 }
 
-Button* MakeButton(GameObject* parent, const char* caption, Vector2 at, const char* sprite, AudioSource* sound) {
+Button* MakeButton(GameObject* parent, const char* caption, Vector2 at, const char* sprite,
+                   AudioSource* sound) {
     auto* rect = Element(parent, caption, {0.5f, 0.0f}, at, {72, 24});
     auto* image = rect->GetGameObject().AddComponent<Image>();
     image->sprite = gfx::Graphics::FindSprite("panels", sprite);
@@ -91,7 +95,8 @@ void Showcase::Build(Scene&) {
     canvasObject->SetLayer(Layers::UI);
     canvasObject->AddComponent<Canvas>();
     auto* panel = Element(canvasObject, "Panel", {0.5f, 0.0f}, {0, 110}, {164, 100});
-    panel->GetGameObject().AddComponent<Image>()->sprite = gfx::Graphics::FindSprite("panels", "panel");
+    panel->GetGameObject().AddComponent<Image>()->sprite =
+        gfx::Graphics::FindSprite("panels", "panel");
     auto* textBox = Element(&panel->GetGameObject(), "Message", {0.5f, 0.5f}, {0, 0}, {148, 84});
     auto* message = textBox->GetGameObject().AddComponent<RichTextLabel>();
     message->fontSize = 10;
@@ -102,22 +107,26 @@ void Showcase::Build(Scene&) {
 
     const auto showPage = [message, pageText] {
         message->ForceMeshUpdate();
-        pageText->SetText("Página " + std::to_string(message->pageToDisplay) + "/" +
-                          std::to_string(message->PageCount()) + "  (" +
-                          std::to_string(message->PageFirstCharacterIndex(message->pageToDisplay - 1)) + "–" +
-                          std::to_string(message->PageLastCharacterIndex(message->pageToDisplay - 1)) + ")");
+        pageText->SetText(
+            "Página " + std::to_string(message->pageToDisplay) + "/" +
+            std::to_string(message->PageCount()) + "  (" +
+            std::to_string(message->PageFirstCharacterIndex(message->pageToDisplay - 1)) + "–" +
+            std::to_string(message->PageLastCharacterIndex(message->pageToDisplay - 1)) + ")");
     };
     showPage();
-    MakeButton(canvasObject, "Próxima", {44, 24}, "button_wide_green", sound)->onClick.Add([message, showPage] {
-        message->ForceMeshUpdate();
-        message->pageToDisplay = message->pageToDisplay % message->PageCount() + 1;
-        showPage();
-    });
+    MakeButton(canvasObject, "Próxima", {44, 24}, "button_wide_green", sound)
+        ->onClick.Add([message, showPage] {
+            message->ForceMeshUpdate();
+            message->pageToDisplay = message->pageToDisplay % message->PageCount() + 1;
+            showPage();
+        });
     Button* tint = MakeButton(canvasObject, "Cor", {-44, 24}, "button_wide", sound);
     auto* tintImage = tint->GetGameObject().GetComponent<Image>();
     tint->onClick.Add([tintImage] {
-        tintImage->color = tintImage->color == Color::White() ? Color{1.0f, 0.6f, 0.3f, 1.0f} : Color::White();
+        tintImage->color =
+            tintImage->color == Color::White() ? Color{1.0f, 0.6f, 0.3f, 1.0f} : Color::White();
     });
     auto* price = Element(canvasObject, "Price", {1.0f, 1.0f}, {-34, -14}, {60, 14});
-    Text(&price->GetGameObject(), " 250<sprite=\"font_icos\" name=\"coin\">", 10, HorizontalAlignment::Right);
+    Text(&price->GetGameObject(), " 250<sprite=\"font_icos\" name=\"coin\">", 10,
+         HorizontalAlignment::Right);
 }

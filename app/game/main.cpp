@@ -1,4 +1,5 @@
-// The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a picture.
+// The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a
+// picture.
 #include <charconv>
 #include <exception>
 #include <iostream>
@@ -9,13 +10,13 @@
 
 #include "app/game/Showcase.h"
 #include "core/Log.h"
-#include "engine/platform/Application.h"
-#include "engine/loop/Engine.h"
-#include "engine/platform/QuitSignals.h"
-#include "engine/objects/SceneManager.h"
-#include "engine/platform/Services.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/QuitSignals.h"
+#include "engine/platform/Services.h"
 #include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlFrameLoop.h"
@@ -32,10 +33,12 @@
 namespace {
 
 constexpr const char* kUsageLine =
-    "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo] "
+    "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] "
+    "[--demo] "
     "[--screenshot FILE] [--frames N] [--soak N] [--help] [--version]";
 constexpr const char* kUsage =
-    "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] [--demo]\n"
+    "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] "
+    "[--demo]\n"
     "                [--screenshot FILE] [--frames N] [--soak N] [--help] [--version]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
@@ -43,7 +46,8 @@ constexpr const char* kUsage =
     "                     (menu, settings, buymoves, rateus, levels, skins, pets; complete\n"
     "                     plays the level to its win first); a screenshot is taken once it\n"
     "                     has faded in\n"
-    "  --lang CODE        play in this language (pt-BR, en, es), kept as the settings menu keeps it\n"
+    "  --lang CODE        play in this language (pt-BR, en, es), kept as the settings menu keeps "
+    "it\n"
     "  --no-ads           no banner; rewarded videos grant their reward at once\n"
     "  --demo             show the engine's showcase scene instead of the game\n"
     "  --screenshot FILE  render offscreen at a fixed time step and write the last frame as PNG\n"
@@ -110,12 +114,14 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.game.dataDir = argv[++i];
         } else if (a == "--open" || a == "--lang") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
-                return Refuse(std::string(a) + (a == "--open" ? " needs a screen name" : " needs a language code"));
+                return Refuse(std::string(a) +
+                              (a == "--open" ? " needs a screen name" : " needs a language code"));
             }
             (a == "--open" ? o.game.openScreen : o.game.language) = argv[++i];
         } else if (a == "--soak") {
             const auto value = i + 1 < argc ? WholeNumber(argv[i + 1]) : std::nullopt;
-            if (!value || *value < 1) return Refuse("--soak takes a number of levels of at least 1");
+            if (!value || *value < 1)
+                return Refuse("--soak takes a number of levels of at least 1");
             o.soak = *value;
             ++i;
         } else if (a == "--level" || a == "--frames") {
@@ -125,11 +131,13 @@ std::optional<Options> Parse(int argc, char** argv) {
             const std::string_view n = argv[++i];
             const auto value = WholeNumber(n);
             if (a == "--level") {
-                if (!value) return Refuse("--level takes a level index, not \"" + std::string(n) + "\"");
+                if (!value)
+                    return Refuse("--level takes a level index, not \"" + std::string(n) + "\"");
                 o.game.level = *value;
             } else {
                 if (!value || *value < 1) {
-                    return Refuse("--frames takes a whole number of at least 1, not \"" + std::string(n) + "\"");
+                    return Refuse("--frames takes a whole number of at least 1, not \"" +
+                                  std::string(n) + "\"");
                 }
                 o.frames = *value;
             }
@@ -143,7 +151,8 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (o.soak) {
         if (o.demo || o.screenshot || o.game.openScreen || o.game.dataDir)
             return Refuse("--soak runs by itself, with --level at most");
-        const std::string why = Soak::Check({o.game.level.value_or(Soak::FIRST_LEVEL_INDEX), *o.soak});
+        const std::string why =
+            Soak::Check({o.game.level.value_or(Soak::FIRST_LEVEL_INDEX), *o.soak});
         if (!why.empty()) return Refuse(why);
     }
     if (!o.demo && !o.help && !o.version) {
@@ -196,8 +205,8 @@ int Screenshot(const Options& o) {
                 ++frame;
             }
             if (!ScreenOpening::IsOpen()) {
-                std::cerr << "ballsort: the screen \"" << *o.game.openScreen << "\" did not open within " << most
-                          << " frames\n";
+                std::cerr << "ballsort: the screen \"" << *o.game.openScreen
+                          << "\" did not open within " << most << " frames\n";
                 failed = true;
             }
         } else {
@@ -253,7 +262,8 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (options->soak) {
-        const Soak::Report report = Soak::Run({options->game.level.value_or(Soak::FIRST_LEVEL_INDEX), *options->soak});
+        const Soak::Report report =
+            Soak::Run({options->game.level.value_or(Soak::FIRST_LEVEL_INDEX), *options->soak});
         std::cout << report.Text();
         return report.Passed() ? 0 : 1;
     }

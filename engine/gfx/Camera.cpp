@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/loop/Engine.h"
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/GameObject.h"
 
 namespace engine {
 namespace {
@@ -18,8 +18,12 @@ struct CameraRegistry {
     Event<Camera&> postRender;
 };
 
-CameraRegistry& Cameras() { return Engine::Current().Local<CameraRegistry>(); }
-std::vector<Camera*>& Registry() { return Cameras().all; }
+CameraRegistry& Cameras() {
+    return Engine::Current().Local<CameraRegistry>();
+}
+std::vector<Camera*>& Registry() {
+    return Cameras().all;
+}
 }  // namespace
 
 // Keeps the camera in the registry for exactly as long as the component lives.
@@ -33,11 +37,17 @@ struct Camera::Registration {
     Camera* camera;
 };
 
-Event<Camera&>& Camera::OnPreRenderAny() { return Cameras().preRender; }
+Event<Camera&>& Camera::OnPreRenderAny() {
+    return Cameras().preRender;
+}
 
-Event<Camera&>& Camera::OnPostRenderAny() { return Cameras().postRender; }
+Event<Camera&>& Camera::OnPostRenderAny() {
+    return Cameras().postRender;
+}
 
-const std::vector<Camera*>& Camera::All() { return Registry(); }
+const std::vector<Camera*>& Camera::All() {
+    return Registry();
+}
 
 void Camera::Awake() {
     registration_ = std::make_shared<Registration>(this);
@@ -72,13 +82,18 @@ RenderView Camera::View() const {
                      viewport_.height * h};
     const Vector3 p = GetGameObject().Position();
     view.center = {p.x, p.y};
-    view.pixelsPerUnit = orthographicSize_ > 0.0f ? view.viewport.height / (2.0f * orthographicSize_) : 1.0f;
+    view.pixelsPerUnit =
+        orthographicSize_ > 0.0f ? view.viewport.height / (2.0f * orthographicSize_) : 1.0f;
     return view;
 }
 
-Vector3 Camera::ScreenToWorldPoint(Vector2 screenPixel) const { return View().PixelToWorld(screenPixel); }
+Vector3 Camera::ScreenToWorldPoint(Vector2 screenPixel) const {
+    return View().PixelToWorld(screenPixel);
+}
 
-Vector2 Camera::WorldToScreenPoint(Vector3 world) const { return View().WorldToPixel(world); }
+Vector2 Camera::WorldToScreenPoint(Vector3 world) const {
+    return View().WorldToPixel(world);
+}
 
 bool Camera::ViewportContainsScreenPoint(Vector2 p) const {
     const gfx::RectF v = View().viewport;
@@ -99,7 +114,8 @@ void Camera::Render() {
     }
     backend.SetTarget(target_ ? target_->Native() : nullptr);
     const RenderView view = View();  // after the hooks: they may move the camera
-    const gfx::RectI clip{static_cast<int>(std::lround(view.viewport.x)), static_cast<int>(std::lround(view.viewport.y)),
+    const gfx::RectI clip{static_cast<int>(std::lround(view.viewport.x)),
+                          static_cast<int>(std::lround(view.viewport.y)),
                           static_cast<int>(std::lround(view.viewport.width)),
                           static_cast<int>(std::lround(view.viewport.height))};
     backend.SetClip(&clip);
@@ -109,7 +125,8 @@ void Camera::Render() {
 
     std::vector<Renderer*> visible;
     for (Renderer* r : Renderer::All()) {
-        if (r->IsActiveAndEnabled() && (cullingMask_ & Layers::Mask(r->GetGameObject().Layer())) != 0) {
+        if (r->IsActiveAndEnabled() &&
+            (cullingMask_ & Layers::Mask(r->GetGameObject().Layer())) != 0) {
             visible.push_back(r);
         }
     }

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/objects/Event.h"
 #include "engine/gfx/Layers.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RenderView.h"
+#include "engine/math/Color.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Event.h"
 
 namespace engine {
 

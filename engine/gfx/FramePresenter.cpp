@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "engine/loop/Engine.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/loop/Engine.h"
 
 namespace engine {
 

@@ -2,9 +2,9 @@
 #include "engine/gfx/Graphics.h"
 
 #include "core/Log.h"
+#include "engine/gfx/NullRenderBackend.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Services.h"
-#include "engine/gfx/NullRenderBackend.h"
 
 namespace engine::gfx {
 
@@ -14,9 +14,13 @@ struct Graphics::State {
     std::map<std::pair<std::string, int>, std::shared_ptr<Font>> fonts;
 };
 
-Graphics::State& Graphics::Get() { return Engine::Current().Local<State>(); }
+Graphics::State& Graphics::Get() {
+    return Engine::Current().Local<State>();
+}
 
-RenderBackend& Graphics::Backend() { return *Get().backend; }
+RenderBackend& Graphics::Backend() {
+    return *Get().backend;
+}
 
 void Graphics::SetBackend(std::shared_ptr<RenderBackend> backend) {
     State& s = Get();

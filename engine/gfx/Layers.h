@@ -17,7 +17,9 @@ public:
 
     // "Default" and "UI"; -1 for a name with no layer.
     static int NameToLayer(std::string_view name);
-    static constexpr LayerMask Mask(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+    static constexpr LayerMask Mask(int layer) {
+        return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+    }
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-Material::Material() { colors_.emplace(COLOR, Color::White()); }
+Material::Material() {
+    colors_.emplace(COLOR, Color::White());
+}
 
 Color Material::GetColor(std::string_view property) const {
     const auto it = colors_.find(property);

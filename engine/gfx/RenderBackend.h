@@ -32,7 +32,7 @@ public:
     virtual Size ScreenSize() const = 0;
     virtual void SetTarget(Texture* target) = 0;  // nullptr: the screen
     virtual Size TargetSize() const = 0;
-    virtual void SetClip(const RectI* clip) = 0;  // nullptr: the whole target
+    virtual void SetClip(const RectI* clip) = 0;                   // nullptr: the whole target
     virtual void Fill(const RectI& rect, const Color& color) = 0;  // replaces, no blending
     virtual void FillBlended(const RectF& rect, const Color& color) = 0;
     // Triangles; a null texture draws plain colour. Alpha blends over what is there.

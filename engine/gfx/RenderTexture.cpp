@@ -7,7 +7,8 @@ namespace engine {
 
 bool RenderTexture::Create() {
     if (!texture_) {
-        texture_ = gfx::Graphics::Backend().CreateTexture(width_, height_, gfx::TextureKind::RenderTarget);
+        texture_ =
+            gfx::Graphics::Backend().CreateTexture(width_, height_, gfx::TextureKind::RenderTarget);
     }
     return texture_ != nullptr;
 }

@@ -1,10 +1,10 @@
 // How one camera maps the world onto its target while it draws: what renderers are given.
 #pragma once
 
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
 #include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/RenderBackend.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -13,9 +13,9 @@ class Camera;
 struct RenderView {
     gfx::RenderBackend* backend = nullptr;
     const Camera* camera = nullptr;
-    gfx::RectF viewport;           // in target pixels, top-left origin
-    Vector2 center;                // the world point at the viewport's centre
-    float pixelsPerUnit = 16.0f;   // target pixels per world unit
+    gfx::RectF viewport;          // in target pixels, top-left origin
+    Vector2 center;               // the world point at the viewport's centre
+    float pixelsPerUnit = 16.0f;  // target pixels per world unit
 
     // World to target pixels (y down).
     Vector2 WorldToPixel(Vector3 world) const {

@@ -12,13 +12,18 @@ struct RendererRegistry {
     std::vector<Renderer*> all;
 };
 
-std::vector<Renderer*>& Registry() { return Engine::Current().Local<RendererRegistry>().all; }
+std::vector<Renderer*>& Registry() {
+    return Engine::Current().Local<RendererRegistry>().all;
+}
 }  // namespace
 
-Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) { Registry().push_back(this); }
+Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) {
+    Registry().push_back(this);
+}
 
 Renderer::~Renderer() {
-    if (Engine::Exists()) std::erase(Registry(), this);  // a registry gone with its engine holds nothing
+    if (Engine::Exists())
+        std::erase(Registry(), this);  // a registry gone with its engine holds nothing
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
@@ -30,6 +35,8 @@ Color Renderer::EffectiveColor() const {
         .value_or(sharedMaterial_->GetColor(Material::COLOR));
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return Registry();
+}
 
 }  // namespace engine

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Color.h"
-#include "engine/objects/Component.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/RenderView.h"
+#include "engine/math/Color.h"
+#include "engine/objects/Component.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@ namespace engine::gfx {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture> texture;
-    RectI rect;               // in texture pixels from the top-left corner
-    float pivotX = 0.5f;      // fraction of the rectangle from its left edge
-    float pivotY = 0.5f;      // fraction of the rectangle from its bottom edge
+    RectI rect;           // in texture pixels from the top-left corner
+    float pivotX = 0.5f;  // fraction of the rectangle from its left edge
+    float pivotY = 0.5f;  // fraction of the rectangle from its bottom edge
     float pixelsPerUnit = 16.0f;
 
     float WorldWidth() const { return rect.width / pixelsPerUnit; }

@@ -3,9 +3,9 @@
 
 #include <memory>
 
-#include "engine/math/Color.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/math/Color.h"
 
 namespace engine {
 

@@ -1,20 +1,21 @@
 // Reading a sprite sheet's description and cutting its sprites.
 #include "engine/gfx/SpriteSheet.h"
 
+#include <nlohmann/json.hpp>
 #include <variant>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/gfx/RenderBackend.h"
+#include "engine/platform/Services.h"
 
 namespace engine::gfx {
 namespace {
 
 using nlohmann::json;
 
-bool IsNumber(const json& j, const char* key) { return j.contains(key) && j[key].is_number(); }
+bool IsNumber(const json& j, const char* key) {
+    return j.contains(key) && j[key].is_number();
+}
 
 // The sprite an entry describes, or an explanation of what is wrong with it.
 std::variant<Sprite, std::string> ReadEntry(const json& entry, const Texture& texture, float ppu) {
@@ -28,7 +29,8 @@ std::variant<Sprite, std::string> ReadEntry(const json& entry, const Texture& te
             return "sprite \"" + s.name + "\" has no number \"" + key + "\"";
         }
     }
-    s.rect = {entry["x"].get<int>(), entry["y"].get<int>(), entry["w"].get<int>(), entry["h"].get<int>()};
+    s.rect = {entry["x"].get<int>(), entry["y"].get<int>(), entry["w"].get<int>(),
+              entry["h"].get<int>()};
     if (s.rect.width <= 0 || s.rect.height <= 0 || s.rect.x < 0 || s.rect.y < 0 ||
         s.rect.x + s.rect.width > texture.Width() || s.rect.y + s.rect.height > texture.Height()) {
         return "sprite \"" + s.name + "\" lies outside the picture";
@@ -67,7 +69,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::string_view sheet, std::
                                                    std::shared_ptr<Texture> texture) {
     const std::string prefix = "Sprite sheet " + std::string(sheet) + ": ";
     const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sprites") ||
+        !doc["sprites"].is_array()) {
         Log::Error(prefix + "the description is not an object with a \"sprites\" list");
         return nullptr;
     }
@@ -90,7 +93,8 @@ std::shared_ptr<SpriteSheet> SpriteSheet::FromJson(std::string_view sheet, std::
         auto sprite = std::get<Sprite>(std::move(read));
         sprite.texture = texture;
         const std::string name = sprite.name;
-        if (!result->sprites_.emplace(name, std::make_shared<const Sprite>(std::move(sprite))).second) {
+        if (!result->sprites_.emplace(name, std::make_shared<const Sprite>(std::move(sprite)))
+                 .second) {
             Log::Error(prefix + "sprite \"" + name + "\" is listed twice; the first is kept");
         }
     }

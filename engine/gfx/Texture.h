@@ -20,7 +20,8 @@ public:
     TextureKind Kind() const { return kind_; }
 
 protected:
-    Texture(int width, int height, TextureKind kind) : width_(width), height_(height), kind_(kind) {}
+    Texture(int width, int height, TextureKind kind)
+        : width_(width), height_(height), kind_(kind) {}
 
 private:
     int width_;

@@ -8,7 +8,8 @@
 namespace engine::gfx {
 
 WritableTexture::WritableTexture(int width, int height, Color fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
 Color WritableTexture::GetPixel(int x, int y) const {

@@ -1,15 +1,16 @@
-// The frame loop, the component registry, start and destroy queues, and the systems of later layers.
+// The frame loop, the component registry, start and destroy queues, and the systems of later
+// layers.
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/loop/Guarded.h"
+#include "engine/loop/ScopedValue.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/GameObject.h"
-#include "engine/loop/Guarded.h"
-#include "engine/routines/HandOffInbox.h"
 #include "engine/objects/Physics.h"
-#include "engine/loop/ScopedValue.h"
+#include "engine/routines/HandOffInbox.h"
 #include "engine/routines/WorkerThreads.h"
 
 namespace engine {
@@ -33,22 +34,37 @@ void PostResume(Continuation continuation) {
     if (Engine::Exists()) Engine::Current().GetScheduler().Post(std::move(continuation));
 }
 void AddTaskWait(Wait wait, Continuation continuation) {
-    if (Engine::Exists()) Engine::Current().GetScheduler().AddTaskWait(std::move(wait), std::move(continuation));
+    if (Engine::Exists())
+        Engine::Current().GetScheduler().AddTaskWait(std::move(wait), std::move(continuation));
 }
-TaskScope& ScopeFor(Component* owner) { return owner ? owner->Tasks() : Engine::Current().GlobalTasks(); }
-void ScopeAdd(TaskScope& scope, std::coroutine_handle<> frame) { scope.Add(frame); }
-void ScopeRemove(TaskScope& scope, std::coroutine_handle<> frame) { scope.Remove(frame); }
+TaskScope& ScopeFor(Component* owner) {
+    return owner ? owner->Tasks() : Engine::Current().GlobalTasks();
+}
+void ScopeAdd(TaskScope& scope, std::coroutine_handle<> frame) {
+    scope.Add(frame);
+}
+void ScopeRemove(TaskScope& scope, std::coroutine_handle<> frame) {
+    scope.Remove(frame);
+}
 
 }  // namespace detail
 
-Time& Time::Get() { return Engine::Current().GetTime(); }
-Input& Input::Get() { return Engine::Current().GetInput(); }
-SceneManager& SceneManager::Get() { return Engine::Current().GetScenes(); }
+Time& Time::Get() {
+    return Engine::Current().GetTime();
+}
+Input& Input::Get() {
+    return Engine::Current().GetInput();
+}
+SceneManager& SceneManager::Get() {
+    return Engine::Current().GetScenes();
+}
 
 void Time::SetFixedDeltaTime(float seconds) {
     if (seconds > 0) fixedDeltaTime_ = seconds;
 }
-void Time::SetTimeScale(float scale) { timeScale_ = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+    timeScale_ = std::max(0.0f, scale);
+}
 
 template <typename F>
 void Engine::Call(const char* what, Component& c, F&& call) {
@@ -84,13 +100,16 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::Exists() { return gCurrent != nullptr; }
+bool Engine::Exists() {
+    return gCurrent != nullptr;
+}
 
 SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system, int order) {
     const SystemId id = ++lastSystemId_;
     System s{id, phase, order, std::move(system)};
     // Stable by order: after every system of the same or lower order.
-    auto at = std::find_if(systems_.begin(), systems_.end(), [order](const System& x) { return x.order > order; });
+    auto at = std::find_if(systems_.begin(), systems_.end(),
+                           [order](const System& x) { return x.order > order; });
     systems_.insert(at, std::move(s));
     return id;
 }
@@ -105,14 +124,17 @@ void Engine::RunSystems(FramePhase phase) {
     for (const System& s : systems_)
         if (s.phase == phase && !s.removed) due.emplace_back(s.id, s.run);
     for (auto& [id, run] : due) {
-        const bool stillThere = std::any_of(systems_.begin(), systems_.end(),
-                                            [id = id](const System& s) { return s.id == id && !s.removed; });
+        const bool stillThere =
+            std::any_of(systems_.begin(), systems_.end(),
+                        [id = id](const System& s) { return s.id == id && !s.removed; });
         if (stillThere) Guarded([] { return "A frame system"; }, run);
     }
     std::erase_if(systems_, [](const System& s) { return s.removed; });
 }
 
-void Engine::NextPhase() { ++clock_.serial; }
+void Engine::NextPhase() {
+    ++clock_.serial;
+}
 
 void Engine::Step(float seconds) {
     if (inFrame_) throw std::logic_error("Engine::Step inside a frame");
@@ -301,7 +323,8 @@ void Engine::DestroyComponents(const std::vector<GameObject*>& subtree) {
     }
     // Callbacks may add components; walk by index and re-read.
     for (GameObject* o : subtree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) DisableAndStop(o->components_[i].get());
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            DisableAndStop(o->components_[i].get());
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
@@ -333,8 +356,9 @@ void Engine::DestroyNow(GameObject* object) {
     if (object->parent_) {
         object->parent_->RemoveChild(object, doomed);
     } else if (Scene* scene = object->scene_) {
-        auto it = std::find_if(scene->roots_.begin(), scene->roots_.end(),
-                               [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
+        auto it = std::find_if(
+            scene->roots_.begin(), scene->roots_.end(),
+            [object](const std::unique_ptr<GameObject>& p) { return p.get() == object; });
         if (it != scene->roots_.end()) {
             doomed = std::move(*it);
             scene->roots_.erase(it);

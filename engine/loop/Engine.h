@@ -8,12 +8,12 @@
 
 #include "engine/loop/EngineLocals.h"
 #include "engine/loop/FramePhase.h"
+#include "engine/loop/Time.h"
 #include "engine/objects/Handle.h"
+#include "engine/objects/SceneManager.h"
 #include "engine/platform/Input.h"
 #include "engine/routines/Scheduler.h"
-#include "engine/objects/SceneManager.h"
 #include "engine/routines/TaskScope.h"
-#include "engine/loop/Time.h"
 
 namespace engine {
 
@@ -77,7 +77,9 @@ public:
     // systems are always the loop's.
     class LoopCalls final {
     public:
-        explicit LoopCalls(Engine& engine) : engine_(engine), previous_(engine.loopCalls_) { engine.loopCalls_ = true; }
+        explicit LoopCalls(Engine& engine) : engine_(engine), previous_(engine.loopCalls_) {
+            engine.loopCalls_ = true;
+        }
         ~LoopCalls() { engine_.loopCalls_ = previous_; }
         LoopCalls(const LoopCalls&) = delete;
         LoopCalls& operator=(const LoopCalls&) = delete;

@@ -1,4 +1,5 @@
-// State that the layers above the engine keep once per engine: registries, caches, current settings.
+// State that the layers above the engine keep once per engine: registries, caches, current
+// settings.
 #pragma once
 
 #include <cstddef>

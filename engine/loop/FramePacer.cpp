@@ -14,14 +14,16 @@ constexpr double kHighestRefreshHz = 500.0;
 }  // namespace
 
 FramePacer::Timing FramePacer::RealTiming() {
-    return {[] { return Clock::now(); }, [](Clock::time_point at) { std::this_thread::sleep_until(at); }};
+    return {[] { return Clock::now(); },
+            [](Clock::time_point at) { std::this_thread::sleep_until(at); }};
 }
 
 FramePacer::FramePacer(double refreshHz, bool presentWaits, Timing timing)
     : timing_(std::move(timing)),
       interval_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-          1.0 / (refreshHz >= kLowestRefreshHz && refreshHz <= kHighestRefreshHz ? refreshHz
-                                                                                 : kDefaultRefreshHz)))),
+          1.0 / (refreshHz >= kLowestRefreshHz && refreshHz <= kHighestRefreshHz
+                     ? refreshHz
+                     : kDefaultRefreshHz)))),
       presentWaits_(presentWaits) {}
 
 void FramePacer::FrameShown() {

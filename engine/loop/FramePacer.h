@@ -1,4 +1,5 @@
-// Holds a window's frames to the display's refresh, so the game does not spin a core between frames.
+// Holds a window's frames to the display's refresh, so the game does not spin a core between
+// frames.
 #pragma once
 
 #include <chrono>

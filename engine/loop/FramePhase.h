@@ -14,6 +14,13 @@ namespace engine {
 //   Render systems (cameras draw here, ordered by their order value)
 //   EndOfFrame systems, end-of-frame waits, the resume queue
 //   deferred destruction, scene loads and activations
-enum class FramePhase { AfterInput, AfterFixedStep, AfterUpdate, AfterLateUpdate, Render, EndOfFrame };
+enum class FramePhase {
+    AfterInput,
+    AfterFixedStep,
+    AfterUpdate,
+    AfterLateUpdate,
+    Render,
+    EndOfFrame
+};
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Runs one call into game code and logs what it throws, so that one failing component does not stop the frame.
+// Runs one call into game code and logs what it throws, so that one failing component does not stop
+// the frame.
 #pragma once
 
 #include <exception>

@@ -1,4 +1,5 @@
-// Steps the frame loop with a fixed time step and injects input: the harness of every engine-level test.
+// Steps the frame loop with a fixed time step and injects input: the harness of every engine-level
+// test.
 #pragma once
 
 #include <functional>
@@ -33,8 +34,12 @@ public:
     // Queued for the next frame.
     void KeyDown(Key key) { engine_.GetInput().Push(InputEvent::KeyDown(key)); }
     void KeyUp(Key key) { engine_.GetInput().Push(InputEvent::KeyUp(key)); }
-    void PointerDown(Vector2 pixel, int pointerId = 0) { engine_.GetInput().Push(InputEvent::PointerDown(pixel, pointerId)); }
-    void PointerUp(Vector2 pixel, int pointerId = 0) { engine_.GetInput().Push(InputEvent::PointerUp(pixel, pointerId)); }
+    void PointerDown(Vector2 pixel, int pointerId = 0) {
+        engine_.GetInput().Push(InputEvent::PointerDown(pixel, pointerId));
+    }
+    void PointerUp(Vector2 pixel, int pointerId = 0) {
+        engine_.GetInput().Push(InputEvent::PointerUp(pixel, pointerId));
+    }
     // Down in the next frame (which this runs), up in the frame after (queued, not run).
     void PressKey(Key key);
     void Tap(Vector2 pixel, int pointerId = 0);

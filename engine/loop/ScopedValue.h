@@ -1,4 +1,5 @@
-// Sets a variable for as long as a scope lasts and puts its old value back however the scope is left.
+// Sets a variable for as long as a scope lasts and puts its old value back however the scope is
+// left.
 #pragma once
 
 #include <utility>
@@ -10,7 +11,8 @@ namespace engine {
 template <typename T>
 class ScopedValue final {
 public:
-    ScopedValue(T& variable, T value) : variable_(variable), previous_(std::exchange(variable, std::move(value))) {}
+    ScopedValue(T& variable, T value)
+        : variable_(variable), previous_(std::exchange(variable, std::move(value))) {}
     ~ScopedValue() { variable_ = std::move(previous_); }
     ScopedValue(const ScopedValue&) = delete;
     ScopedValue& operator=(const ScopedValue&) = delete;

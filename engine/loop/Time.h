@@ -11,8 +11,12 @@ class Time final {
 public:
     static Time& Get();  // the current engine's clock
 
-    float DeltaTime() const { return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ * timeScale_ : deltaTime_); }
-    float UnscaledDeltaTime() const { return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ : unscaledDeltaTime_); }
+    float DeltaTime() const {
+        return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ * timeScale_ : deltaTime_);
+    }
+    float UnscaledDeltaTime() const {
+        return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ : unscaledDeltaTime_);
+    }
     float GameTime() const { return static_cast<float>(gameTime_); }
     double PreciseGameTime() const { return gameTime_; }
     // Unscaled time since the engine started, as the frames have told it.

@@ -1,8 +1,8 @@
 // Base of the trigger colliders: an area on its object that reports overlaps on the fixed step.
 #pragma once
 
-#include "engine/objects/Component.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
 
 namespace engine {
 

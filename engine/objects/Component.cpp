@@ -13,8 +13,12 @@ namespace {
 thread_local GameObject* gConstructing = nullptr;
 }  // namespace
 
-GameObject::ConstructionGuard::ConstructionGuard(GameObject* o) : previous_(gConstructing) { gConstructing = o; }
-GameObject::ConstructionGuard::~ConstructionGuard() { gConstructing = previous_; }
+GameObject::ConstructionGuard::ConstructionGuard(GameObject* o) : previous_(gConstructing) {
+    gConstructing = o;
+}
+GameObject::ConstructionGuard::~ConstructionGuard() {
+    gConstructing = previous_;
+}
 
 Component::Component() : gameObject_(gConstructing) {
     if (!gameObject_) throw std::logic_error("components are made by GameObject::AddComponent");
@@ -23,9 +27,13 @@ Component::Component() : gameObject_(gConstructing) {
 
 Component::~Component() = default;
 
-const std::string& Component::Name() const { return gameObject_->Name(); }
+const std::string& Component::Name() const {
+    return gameObject_->Name();
+}
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -48,8 +56,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().GetScheduler().Start(this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().GetScheduler().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+    Engine::Current().GetScheduler().Stop(handle);
+}
 
-void Component::StopAllRoutines() { Engine::Current().GetScheduler().StopAll(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().GetScheduler().StopAll(this);
+}
 
 }  // namespace engine

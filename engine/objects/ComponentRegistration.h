@@ -1,4 +1,5 @@
-// Keeps a component in its engine's lists (started components, start queue) exactly as long as it lives.
+// Keeps a component in its engine's lists (started components, start queue) exactly as long as it
+// lives.
 #pragma once
 
 namespace engine {

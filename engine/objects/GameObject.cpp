@@ -11,9 +11,13 @@ namespace engine {
 
 namespace {
 
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+float SafeDivide(float a, float b) {
+    return b == 0 ? 0 : a / b;
+}
 
-Vector3 DivideScale(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+Vector3 DivideScale(Vector3 a, Vector3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 
 }  // namespace
 
@@ -59,7 +63,9 @@ bool GameObject::ParentChainActive() const {
     return scene_ && scene_->IsActivated();
 }
 
-bool GameObject::ActiveInHierarchy() const { return activeSelf_ && ParentChainActive(); }
+bool GameObject::ActiveInHierarchy() const {
+    return activeSelf_ && ParentChainActive();
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -81,7 +87,8 @@ void GameObject::Activated() {
     Engine& engine = Engine::Current();
     for (GameObject* o : subtree) {
         if (!o->ActiveInHierarchy()) continue;  // inactive itself, or a callback deactivated it
-        for (std::size_t i = 0; i < o->components_.size(); ++i) engine.WakeAndEnable(o->components_[i].get());
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            engine.WakeAndEnable(o->components_[i].get());
     }
 }
 
@@ -90,10 +97,13 @@ void GameObject::Deactivated() {
     CollectSubtree(subtree);
     Engine& engine = Engine::Current();
     for (GameObject* o : subtree)
-        for (std::size_t i = 0; i < o->components_.size(); ++i) engine.DisableAndStop(o->components_[i].get());
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            engine.DisableAndStop(o->components_[i].get());
 }
 
-void GameObject::Destroy() { Engine::Current().RequestDestroy(this); }
+void GameObject::Destroy() {
+    Engine::Current().RequestDestroy(this);
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
@@ -118,7 +128,8 @@ std::vector<GameObject*> GameObject::Children() const {
     return all;
 }
 
-bool GameObject::Walk(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+bool GameObject::Walk(bool includeInactive,
+                      const std::function<bool(const GameObject&)>& visit) const {
     if (!includeInactive && !ActiveInHierarchy()) return true;
     if (!visit(*this)) return false;
     for (std::size_t i = 0; i < children_.size(); ++i)
@@ -152,8 +163,9 @@ bool GameObject::IsAncestorOf(const GameObject& other) const {
 }
 
 void GameObject::RemoveChild(GameObject* child, std::unique_ptr<GameObject>& out) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const std::unique_ptr<GameObject>& p) { return p.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(),
+                     [child](const std::unique_ptr<GameObject>& p) { return p.get() == child; });
     if (it == children_.end()) return;
     out = std::move(*it);
     children_.erase(it);
@@ -176,8 +188,9 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent_) {
         parent_->RemoveChild(this, self);
     } else if (scene_) {
-        auto it = std::find_if(scene_->roots_.begin(), scene_->roots_.end(),
-                               [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
+        auto it =
+            std::find_if(scene_->roots_.begin(), scene_->roots_.end(),
+                         [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
         self = std::move(*it);
         scene_->roots_.erase(it);
         scene_ = nullptr;
@@ -207,8 +220,9 @@ void GameObject::SurviveSceneLoads() {
     Scene& survivors = Engine::Current().GetScenes().SurvivorScene();
     if (scene_ == &survivors) return;
     const bool was = ActiveInHierarchy();
-    auto it = std::find_if(scene_->roots_.begin(), scene_->roots_.end(),
-                           [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
+    auto it =
+        std::find_if(scene_->roots_.begin(), scene_->roots_.end(),
+                     [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     scene_->roots_.erase(it);
     scene_ = &survivors;
@@ -226,13 +240,17 @@ Vector3 GameObject::InverseTransformPoint(Vector3 world) const {
     return DivideScale(localRotation_.Inverse() * (inParent - localPosition_), localScale_);
 }
 
-Vector3 GameObject::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 GameObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void GameObject::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion GameObject::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quaternion GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void GameObject::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/objects/Component.h"
-#include "engine/objects/Object.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/Component.h"
+#include "engine/objects/Object.h"
 
 namespace engine {
 

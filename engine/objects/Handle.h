@@ -1,4 +1,5 @@
-// A weak reference to a scene object or component that reports a destroyed target instead of dangling.
+// A weak reference to a scene object or component that reports a destroyed target instead of
+// dangling.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,10 @@ template <typename T>
 class Handle final {
 public:
     Handle() = default;
-    Handle(T* target) : target_(target), life_(target ? target->Life() : std::weak_ptr<const ObjectLife>()) {}  // implicit: a pointer converts where a handle is kept
+    Handle(T* target)
+        : target_(target),
+          life_(target ? target->Life() : std::weak_ptr<const ObjectLife>()) {
+    }  // implicit: a pointer converts where a handle is kept
 
     T* Get() const { return life_.expired() ? nullptr : target_; }
     bool IsAlive() const { return Get() != nullptr; }

@@ -1,4 +1,5 @@
-// Base of scene objects and components: identity, a liveness token for handles, pending destruction.
+// Base of scene objects and components: identity, a liveness token for handles, pending
+// destruction.
 #pragma once
 
 #include <memory>

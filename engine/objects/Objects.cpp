@@ -33,7 +33,8 @@ GameObject* BuildCopy(const GameObject& original, GameObject* parent) {
 
 }  // namespace
 
-GameObject* Objects::CreateTemplate(std::string name, TemplateBuilder builder, GameObject* parent, bool active) {
+GameObject* Objects::CreateTemplate(std::string name, TemplateBuilder builder, GameObject* parent,
+                                    bool active) {
     GameObject* object = GameObject::Create(std::move(name), parent);
     object->SetActive(false);
     object->builder_ = std::make_shared<const TemplateBuilder>(std::move(builder));
@@ -42,7 +43,8 @@ GameObject* Objects::CreateTemplate(std::string name, TemplateBuilder builder, G
     return object;
 }
 
-GameObject* Objects::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation) {
+GameObject* Objects::Instantiate(const GameObject& original, Vector3 position,
+                                 Quaternion rotation) {
     GameObject* copy = BuildCopy(original, nullptr);
     if (!copy) return nullptr;
     copy->builder_ = original.builder_;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/loop/Engine.h"
-#include "engine/objects/GameObject.h"
 #include "engine/math/Quaternion.h"
-#include "engine/objects/Scene.h"
 #include "engine/math/Vector3.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Scene.h"
 
 namespace engine {
 
@@ -18,14 +18,15 @@ public:
 
     // A template: an object built by `builder` (inactive unless asked), which Instantiate copies by
     // running the builder again. Components that read a template read this object itself.
-    static GameObject* CreateTemplate(std::string name, TemplateBuilder builder, GameObject* parent = nullptr,
-                                      bool active = false);
+    static GameObject* CreateTemplate(std::string name, TemplateBuilder builder,
+                                      GameObject* parent = nullptr, bool active = false);
 
-    // A copy of a template object: named like it plus "(Clone)", built by its builder while inactive,
-    // given its root's layer, local rotation and scale, then placed and given its active flag (its
-    // Awake and OnEnable run then). An object without a builder cannot be copied: an error is logged
-    // and the result is null.
-    static GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation);
+    // A copy of a template object: named like it plus "(Clone)", built by its builder while
+    // inactive, given its root's layer, local rotation and scale, then placed and given its active
+    // flag (its Awake and OnEnable run then). An object without a builder cannot be copied: an
+    // error is logged and the result is null.
+    static GameObject* Instantiate(const GameObject& original, Vector3 position,
+                                   Quaternion rotation);
     // The copy as a child of parent, keeping the original's local position.
     static GameObject* Instantiate(const GameObject& original, GameObject* parent);
     template <typename T>

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/objects/BoxCollider.h"
 #include "engine/loop/Engine.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/Guarded.h"
+#include "engine/objects/BoxCollider.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/SphereCollider.h"
 
 namespace engine {
@@ -25,7 +25,8 @@ bool SphereBox(const Collider::Shape& s, const Collider::Shape& b) {
         const float d = std::clamp(c, bc - h, bc + h) - c;
         return d * d;
     };
-    const float d2 = axis(s.center.x, b.center.x, b.halfExtents.x) + axis(s.center.y, b.center.y, b.halfExtents.y) +
+    const float d2 = axis(s.center.x, b.center.x, b.halfExtents.x) +
+                     axis(s.center.y, b.center.y, b.halfExtents.y) +
                      axis(s.center.z, b.center.z, b.halfExtents.z);
     return d2 <= s.halfExtents.x * s.halfExtents.x;
 }
@@ -36,13 +37,20 @@ void Physics::Tell(Collider& to, Collider& other, Contact kind) {
     GameObject& object = to.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
     for (Component* c : object.Components()) {
-        Guarded([&object] { return "A trigger contact of '" + object.Name() + "'"; }, [&] {
-            switch (kind) {
-                case Contact::Enter: c->OnTriggerEnter(other); break;
-                case Contact::Stay: c->OnTriggerStay(other); break;
-                case Contact::Exit: c->OnTriggerExit(other); break;
-            }
-        });
+        Guarded([&object] { return "A trigger contact of '" + object.Name() + "'"; },
+                [&] {
+                    switch (kind) {
+                        case Contact::Enter:
+                            c->OnTriggerEnter(other);
+                            break;
+                        case Contact::Stay:
+                            c->OnTriggerStay(other);
+                            break;
+                        case Contact::Exit:
+                            c->OnTriggerExit(other);
+                            break;
+                    }
+                });
     }
 }
 
@@ -51,7 +59,9 @@ void Physics::TellBoth(Collider& a, Collider& b, Contact kind) {
     Tell(b, a, kind);
 }
 
-Collider::Collider() { Engine::Current().GetPhysics().Add(this); }
+Collider::Collider() {
+    Engine::Current().GetPhysics().Add(this);
+}
 Collider::~Collider() {
     if (Engine::Exists()) Engine::Current().GetPhysics().Remove(this);
 }
@@ -68,11 +78,15 @@ Collider::Shape SphereCollider::WorldShape() const {
     return {true, o.TransformPoint(center_), {r, r, r}};
 }
 
-void Physics::Add(Collider* collider) { colliders_.push_back(collider); }
+void Physics::Add(Collider* collider) {
+    colliders_.push_back(collider);
+}
 
 void Physics::Remove(Collider* collider) {
     std::erase(colliders_, collider);
-    std::erase_if(contacts_, [collider](const auto& c) { return c.first == collider || c.second == collider; });
+    std::erase_if(contacts_, [collider](const auto& c) {
+        return c.first == collider || c.second == collider;
+    });
 }
 
 bool Physics::Overlap(const Collider& a, const Collider& b) {
@@ -86,7 +100,8 @@ bool Physics::Overlap(const Collider& a, const Collider& b) {
     if (sa.sphere) return SphereBox(sa, sb);
     if (sb.sphere) return SphereBox(sb, sa);
     const Vector3 d = sa.center - sb.center;
-    return std::fabs(d.x) <= sa.halfExtents.x + sb.halfExtents.x && std::fabs(d.y) <= sa.halfExtents.y + sb.halfExtents.y &&
+    return std::fabs(d.x) <= sa.halfExtents.x + sb.halfExtents.x &&
+           std::fabs(d.y) <= sa.halfExtents.y + sb.halfExtents.y &&
            std::fabs(d.z) <= sa.halfExtents.z + sb.halfExtents.z;
 }
 
@@ -104,9 +119,11 @@ void Physics::Step() {
     }
     const auto previous = std::move(contacts_);
     contacts_ = now;
-    // Handlers may add colliders; the lists above are copies, and freeing waits for the frame's end.
+    // Handlers may add colliders; the lists above are copies, and freeing waits for the frame's
+    // end.
     for (const auto& c : previous)
-        if (std::find(now.begin(), now.end(), c) == now.end()) TellBoth(*c.first, *c.second, Contact::Exit);
+        if (std::find(now.begin(), now.end(), c) == now.end())
+            TellBoth(*c.first, *c.second, Contact::Exit);
     for (const auto& c : now) {
         const bool lasting = std::find(previous.begin(), previous.end(), c) != previous.end();
         TellBoth(*c.first, *c.second, lasting ? Contact::Stay : Contact::Enter);

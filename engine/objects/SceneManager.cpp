@@ -17,15 +17,23 @@ constexpr int kMaxUnloadRounds = 64;
 }  // namespace
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), active_(new Scene("Untitled", true)), survivors_(new Scene("SurvivesSceneLoads", true)) {}
+    : engine_(engine),
+      active_(new Scene("Untitled", true)),
+      survivors_(new Scene("SurvivesSceneLoads", true)) {}
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
 
-bool SceneManager::IsRegistered(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool SceneManager::IsRegistered(std::string_view name) const {
+    return builders_.find(name) != builders_.end();
+}
 
-std::vector<Scene*> SceneManager::LoadedScenes() const { return {active_.get(), survivors_.get()}; }
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+    return {active_.get(), survivors_.get()};
+}
 
 bool SceneManager::LoadScene(std::string_view name) {
     if (!IsRegistered(name)) {
@@ -92,8 +100,8 @@ void SceneManager::Unload(std::initializer_list<Scene*> scenes) {
             for (GameObject* root : scene->RootObjects()) roots.emplace_back(root);
         if (roots.empty()) return;
         if (round == kMaxUnloadRounds) {
-            Log::Error("Objects kept making objects while their scene was unloaded; " + std::to_string(roots.size()) +
-                       " freed without OnDestroy");
+            Log::Error("Objects kept making objects while their scene was unloaded; " +
+                       std::to_string(roots.size()) + " freed without OnDestroy");
             return;
         }
         for (const Handle<GameObject>& root : roots)

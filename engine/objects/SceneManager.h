@@ -22,7 +22,8 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // Main thread only. A load replaces the active scene: its objects are destroyed (OnDisable,
 // OnDestroy, routines stopped, tasks dropped), the new scene is built and activated (Awake,
-// OnEnable through its roots in order). Objects marked to survive loads live in a scene of their own.
+// OnEnable through its roots in order). Objects marked to survive loads live in a scene of their
+// own.
 class SceneManager final {
 public:
     static SceneManager& Get();  // the current engine's

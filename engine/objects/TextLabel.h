@@ -1,4 +1,5 @@
-// A text label: the text of an object and a notification when it changes; drawn labels derive from it.
+// A text label: the text of an object and a notification when it changes; drawn labels derive from
+// it.
 #pragma once
 
 #include <string>

@@ -28,7 +28,8 @@ const char* Env(const char* name) {
 
 }  // namespace
 
-Application::Application() : version_(BALLSORT_VERSION), productName_("Ball Sort"), identifier_("com.quillon.ballsort") {}
+Application::Application()
+    : version_(BALLSORT_VERSION), productName_("Ball Sort"), identifier_("com.quillon.ballsort") {}
 
 std::filesystem::path Application::DefaultDataFolder(std::string_view identifier) {
     namespace fs = std::filesystem;
@@ -38,13 +39,15 @@ std::filesystem::path Application::DefaultDataFolder(std::string_view identifier
     } else if (const char* home = Env("HOME")) {
         base = fs::path(home) / ".local" / "share";
     } else {
-        base = fs::temp_directory_path();  // no home at all (a bare service account): still somewhere
+        base =
+            fs::temp_directory_path();  // no home at all (a bare service account): still somewhere
     }
     return base / std::string(identifier);
 }
 
 std::string Application::DataFolder() const {
-    const std::filesystem::path folder = dataFolder_ ? *dataFolder_ : DefaultDataFolder(identifier_);
+    const std::filesystem::path folder =
+        dataFolder_ ? *dataFolder_ : DefaultDataFolder(identifier_);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (ec) Log::Warning("Cannot create the data folder " + folder.string() + ": " + ec.message());
@@ -53,7 +56,9 @@ std::string Application::DataFolder() const {
     return text;
 }
 
-void Application::SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+void Application::SetDataFolder(std::filesystem::path folder) {
+    dataFolder_ = std::move(folder);
+}
 
 SystemLanguage Application::LanguageFromLocale(std::string_view locale) {
     const std::string code = Lower(locale.substr(0, locale.find_first_of("_.@-")));

@@ -1,4 +1,5 @@
-// The application's identity and folders: version, product name, identifier, data folder, device language.
+// The application's identity and folders: version, product name, identifier, data folder, device
+// language.
 #pragma once
 
 #include <filesystem>

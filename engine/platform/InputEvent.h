@@ -1,8 +1,8 @@
 // One key or pointer event as the platform (or a test) hands it to the engine.
 #pragma once
 
-#include "engine/platform/Key.h"
 #include "engine/math/Vector2.h"
+#include "engine/platform/Key.h"
 
 namespace engine {
 
@@ -13,9 +13,15 @@ struct InputEvent {
 
     static InputEvent KeyDown(Key key) { return {Type::KeyDown, key, {}, 0}; }
     static InputEvent KeyUp(Key key) { return {Type::KeyUp, key, {}, 0}; }
-    static InputEvent PointerDown(Vector2 pixel, int pointerId = 0) { return {Type::PointerDown, Key::Unknown, pixel, pointerId}; }
-    static InputEvent PointerUp(Vector2 pixel, int pointerId = 0) { return {Type::PointerUp, Key::Unknown, pixel, pointerId}; }
-    static InputEvent PointerMove(Vector2 pixel, int pointerId = 0) { return {Type::PointerMove, Key::Unknown, pixel, pointerId}; }
+    static InputEvent PointerDown(Vector2 pixel, int pointerId = 0) {
+        return {Type::PointerDown, Key::Unknown, pixel, pointerId};
+    }
+    static InputEvent PointerUp(Vector2 pixel, int pointerId = 0) {
+        return {Type::PointerUp, Key::Unknown, pixel, pointerId};
+    }
+    static InputEvent PointerMove(Vector2 pixel, int pointerId = 0) {
+        return {Type::PointerMove, Key::Unknown, pixel, pointerId};
+    }
 
     Type type = Type::KeyDown;
     Key key = Key::Unknown;

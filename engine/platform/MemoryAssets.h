@@ -18,7 +18,8 @@ public:
         if (it == texts_.end()) return std::nullopt;
         return it->second;
     }
-    std::optional<std::filesystem::path> Find(std::string_view, std::initializer_list<std::string_view>) const override {
+    std::optional<std::filesystem::path> Find(
+        std::string_view, std::initializer_list<std::string_view>) const override {
         return std::nullopt;
     }
 

@@ -8,7 +8,9 @@ namespace {
 
 volatile std::sig_atomic_t sReceived = 0;
 
-void OnQuitSignal(int) { sReceived = 1; }
+void OnQuitSignal(int) {
+    sReceived = 1;
+}
 
 }  // namespace
 
@@ -20,6 +22,8 @@ void QuitSignals::Install() {
     sigaction(SIGINT, &action, nullptr);
 }
 
-bool QuitSignals::Received() { return sReceived != 0; }
+bool QuitSignals::Received() {
+    return sReceived != 0;
+}
 
 }  // namespace engine

@@ -21,7 +21,8 @@ public:
     int Range(int min, int max) {
         if (max <= min) return min;
         const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
-        return static_cast<int>(min + static_cast<std::int64_t>((static_cast<std::uint64_t>(bits_()) * span) >> 32));
+        return static_cast<int>(
+            min + static_cast<std::int64_t>((static_cast<std::uint64_t>(bits_()) * span) >> 32));
     }
 
 private:

@@ -1,8 +1,8 @@
 // The current engine's service set and its desktop defaults.
 #include "engine/platform/Services.h"
 
-#include "engine/platform/DesktopLinkOpener.h"
 #include "engine/loop/Engine.h"
+#include "engine/platform/DesktopLinkOpener.h"
 #include "engine/platform/FolderAssets.h"
 #include "engine/platform/MemoryClipboard.h"
 
@@ -17,21 +17,41 @@ struct Services::Set {
     std::unique_ptr<Clipboard> clipboard = std::make_unique<MemoryClipboard>();
 };
 
-Services::Set& Services::Current() { return Engine::Current().Local<Set>(); }
+Services::Set& Services::Current() {
+    return Engine::Current().Local<Set>();
+}
 
-Application& Services::App() { return Current().app; }
-Screen& Services::GetScreen() { return Current().screen; }
-Random& Services::GetRandom() { return Current().random; }
-LinkOpener& Services::Links() { return *Current().links; }
-Assets& Services::GetAssets() { return *Current().assets; }
-Clipboard& Services::GetClipboard() { return *Current().clipboard; }
+Application& Services::App() {
+    return Current().app;
+}
+Screen& Services::GetScreen() {
+    return Current().screen;
+}
+Random& Services::GetRandom() {
+    return Current().random;
+}
+LinkOpener& Services::Links() {
+    return *Current().links;
+}
+Assets& Services::GetAssets() {
+    return *Current().assets;
+}
+Clipboard& Services::GetClipboard() {
+    return *Current().clipboard;
+}
 
-void Services::SetLinkOpener(std::unique_ptr<LinkOpener> opener) { Current().links = std::move(opener); }
-void Services::SetAssets(std::unique_ptr<Assets> assets) { Current().assets = std::move(assets); }
+void Services::SetLinkOpener(std::unique_ptr<LinkOpener> opener) {
+    Current().links = std::move(opener);
+}
+void Services::SetAssets(std::unique_ptr<Assets> assets) {
+    Current().assets = std::move(assets);
+}
 void Services::SetClipboard(std::unique_ptr<Clipboard> clipboard) {
     Current().clipboard = clipboard ? std::move(clipboard) : std::make_unique<MemoryClipboard>();
 }
 
-void Services::ResetToDefaults() { Current() = Set(); }
+void Services::ResetToDefaults() {
+    Current() = Set();
+}
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The platform services, each small and replaceable: application, screen, random, links, assets, clipboard.
+// The platform services, each small and replaceable: application, screen, random, links, assets,
+// clipboard.
 #pragma once
 
 #include <memory>

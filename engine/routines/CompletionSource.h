@@ -19,15 +19,14 @@ public:
     bool IsSet() const { return state_->done; }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool SetResult(U value) {
+    requires(!std::is_void_v<U>) bool SetResult(U value) {
         if (state_->done) return false;
         state_->value.emplace(std::move(value));
         state_->Finish();
         return true;
     }
     template <typename U = T>
-        requires std::is_void_v<U>
+    requires std::is_void_v<U>
     bool SetResult() {
         if (state_->done) return false;
         state_->Finish();

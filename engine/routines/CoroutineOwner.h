@@ -14,8 +14,10 @@ namespace detail {
 // of a free one) as its first argument. A lambda coroutine's closure is still incomplete inside
 // its body: it is not an owner.
 template <typename Self>
-concept ComponentOwner = requires { sizeof(std::remove_cvref_t<Self>); } &&
-                         std::derived_from<std::remove_cvref_t<Self>, Component>;
+concept ComponentOwner = requires {
+    sizeof(std::remove_cvref_t<Self>);
+}
+&&std::derived_from<std::remove_cvref_t<Self>, Component>;
 
 }  // namespace detail
 }  // namespace engine

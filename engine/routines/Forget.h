@@ -1,4 +1,5 @@
-// Starts a task without waiting for it: an error raised inside goes to the log instead of being lost.
+// Starts a task without waiting for it: an error raised inside goes to the log instead of being
+// lost.
 #pragma once
 
 #include <exception>

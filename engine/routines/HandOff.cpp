@@ -5,12 +5,16 @@
 
 namespace engine {
 
-HandOff HandOff::To(const Object& receiver) { return To(receiver.Life()); }
+HandOff HandOff::To(const Object& receiver) {
+    return To(receiver.Life());
+}
 
 HandOff HandOff::To(std::weak_ptr<const void> receiver) {
     return HandOff(Engine::Current().HandOffs(), std::move(receiver), true);
 }
 
-HandOff HandOff::ToEngine() { return HandOff(Engine::Current().HandOffs(), {}, false); }
+HandOff HandOff::ToEngine() {
+    return HandOff(Engine::Current().HandOffs(), {}, false);
+}
 
 }  // namespace engine

@@ -1,12 +1,13 @@
-// The one road from any thread back to the main thread: a call posted for a receiver that may die first.
+// The one road from any thread back to the main thread: a call posted for a receiver that may die
+// first.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <utility>
 
-#include "engine/routines/HandOffInbox.h"
 #include "engine/objects/Object.h"
+#include "engine/routines/HandOffInbox.h"
 
 namespace engine {
 
@@ -24,17 +25,19 @@ public:
     HandOff() = default;
 
     // Main thread; the current engine's inbox.
-    static HandOff To(const Object& receiver);  // dropped once the object is freed
+    static HandOff To(const Object& receiver);              // dropped once the object is freed
     static HandOff To(std::weak_ptr<const void> receiver);  // dropped once the token expires
-    static HandOff ToEngine();  // runs while the engine lives
+    static HandOff ToEngine();                              // runs while the engine lives
 
     // Any thread.
     void Post(std::function<void()> call) const {
-        if (const auto inbox = inbox_.lock()) inbox->Post(receiver_, needsReceiver_, std::move(call));
+        if (const auto inbox = inbox_.lock())
+            inbox->Post(receiver_, needsReceiver_, std::move(call));
     }
 
 private:
-    HandOff(std::weak_ptr<HandOffInbox> inbox, std::weak_ptr<const void> receiver, bool needsReceiver)
+    HandOff(std::weak_ptr<HandOffInbox> inbox, std::weak_ptr<const void> receiver,
+            bool needsReceiver)
         : inbox_(std::move(inbox)), receiver_(std::move(receiver)), needsReceiver_(needsReceiver) {}
 
     std::weak_ptr<HandOffInbox> inbox_;

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-void HandOffInbox::Post(std::weak_ptr<const void> receiver, bool needsReceiver, std::function<void()> call) {
+void HandOffInbox::Post(std::weak_ptr<const void> receiver, bool needsReceiver,
+                        std::function<void()> call) {
     std::unique_lock lock(mutex_);
     if (closed_) {
         lock.unlock();

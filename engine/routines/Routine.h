@@ -1,4 +1,5 @@
-// A routine: a lazy, frame-stepped C++20 coroutine started on a component; it can run another inline.
+// A routine: a lazy, frame-stepped C++20 coroutine started on a component; it can run another
+// inline.
 #pragma once
 
 #include <coroutine>
@@ -8,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/routines/CoroutineOwner.h"
 #include "engine/objects/Object.h"
+#include "engine/routines/CoroutineOwner.h"
 #include "engine/routines/Wait.h"
 
 namespace engine {
@@ -24,14 +25,16 @@ void RoutineSuspend(RoutineRoot* root, Wait wait, std::coroutine_handle<> frame)
 void RoutineEnterChild(RoutineRoot* root, std::coroutine_handle<> child);
 void RoutineFrameEnded(RoutineRoot* root, std::coroutine_handle<> continuation);
 void RoutineFailed(RoutineRoot* root, std::exception_ptr error);
-void RoutineAwaitStatus(RoutineRoot* root, std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> frame);
+void RoutineAwaitStatus(RoutineRoot* root, std::shared_ptr<RoutineStatus> status,
+                        std::coroutine_handle<> frame);
 std::string KindFromLocation(const std::source_location& where);
 }  // namespace detail
 
-// Written as a coroutine returning Routine: `engine::Routine BlinkCo() { co_await WaitForSeconds(1); }`.
-// Created suspended; nothing runs until Component::StartRoutine, which runs it at once up to its
-// first wait. The Routine object owns the frame; destroying it (or stopping the started routine)
-// tears down the whole chain of inline routines wherever it stands, running destructors of locals.
+// Written as a coroutine returning Routine: `engine::Routine BlinkCo() { co_await
+// WaitForSeconds(1); }`. Created suspended; nothing runs until Component::StartRoutine, which runs
+// it at once up to its first wait. The Routine object owns the frame; destroying it (or stopping
+// the started routine) tears down the whole chain of inline routines wherever it stands, running
+// destructors of locals.
 //
 // Owner: a member routine of a component (or one whose first parameter is a component) belongs
 // to that component, whichever component runs it. When the owner is destroyed its frame is
@@ -48,10 +51,11 @@ public:
     public:
         promise_type() = default;
         template <typename Self, typename... Args>
-            requires detail::ComponentOwner<Self>
+        requires detail::ComponentOwner<Self>
         explicit promise_type(Self& self, Args&...) : owner_(&self), ownerLife_(self.Life()) {}
 
-        // On g++ 12 the default argument names the coroutine function itself, the same on every call.
+        // On g++ 12 the default argument names the coroutine function itself, the same on every
+        // call.
         Routine get_return_object(std::source_location where = std::source_location::current()) {
             kind_ = detail::KindFromLocation(where);
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -68,17 +72,22 @@ public:
             return Final{};
         }
         void return_void() noexcept {}
-        void unhandled_exception() noexcept { detail::RoutineFailed(root_, std::current_exception()); }
+        void unhandled_exception() noexcept {
+            detail::RoutineFailed(root_, std::current_exception());
+        }
 
         // Called by the engine's waits.
-        void SuspendOn(Wait wait, std::coroutine_handle<> self) { detail::RoutineSuspend(root_, std::move(wait), self); }
+        void SuspendOn(Wait wait, std::coroutine_handle<> self) {
+            detail::RoutineSuspend(root_, std::move(wait), self);
+        }
         void AwaitStatus(std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> self) {
             detail::RoutineAwaitStatus(root_, std::move(status), self);
         }
         // A routine waits for a task by testing its state after every update.
         template <typename State>
         void AwaitTask(std::shared_ptr<State> state, std::coroutine_handle<> self) {
-            SuspendOn(Wait(WaitKind::Condition, 0, [s = std::move(state)] { return s->done; }), self);
+            SuspendOn(Wait(WaitKind::Condition, 0, [s = std::move(state)] { return s->done; }),
+                      self);
         }
 
     private:
@@ -113,10 +122,10 @@ public:
         return std::move(*this);
     }
 
-    // `co_await OtherCo();` inside a routine runs the other one inline: the outer resumes in the same
-    // frame step in which the inner ends, and stopping the outer stops the inner. Yields true when
-    // the inner ran to its end, false when its owner was destroyed first (the outer then resumes
-    // after the next update).
+    // `co_await OtherCo();` inside a routine runs the other one inline: the outer resumes in the
+    // same frame step in which the inner ends, and stopping the outer stops the inner. Yields true
+    // when the inner ran to its end, false when its owner was destroyed first (the outer then
+    // resumes after the next update).
     bool await_ready() const noexcept { return !frame_ || frame_.done(); }
     void await_suspend(std::coroutine_handle<promise_type> parent) {
         frame_.promise().root_ = parent.promise().root_;

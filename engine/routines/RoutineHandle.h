@@ -32,12 +32,13 @@ public:
     // Ended by an error of its own: its body, a wait condition or an inline routine threw.
     bool Faulted() const { return status_ && status_->state == RoutineStatus::State::Faulted; }
     const std::string& Kind() const;
-    // Called once when the routine ends: true when it finished, false when stopped or failed. At once
-    // when it has already ended.
+    // Called once when the routine ends: true when it finished, false when stopped or failed. At
+    // once when it has already ended.
     void OnEnd(std::function<void(bool finished)> listener) const;
 
-    // In a routine, `co_await handle;` waits until that routine has ended (tested after each update).
-    // In a task it resumes on the main thread after the end and yields true when the routine finished.
+    // In a routine, `co_await handle;` waits until that routine has ended (tested after each
+    // update). In a task it resumes on the main thread after the end and yields true when the
+    // routine finished.
     bool await_ready() const noexcept { return !IsRunning(); }
     template <typename Promise>
     void await_suspend(std::coroutine_handle<Promise> h) const {

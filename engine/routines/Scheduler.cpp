@@ -11,7 +11,8 @@ namespace engine {
 
 namespace {
 
-constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of floats; do not miss a deadline by rounding
+constexpr double kTimeEpsilon =
+    1e-6;  // frame times are sums of floats; do not miss a deadline by rounding
 
 std::string Describe(std::exception_ptr error) {
     try {
@@ -48,18 +49,22 @@ void RoutineFrameEnded(RoutineRoot* root, std::coroutine_handle<> continuation) 
     }
 }
 
-void RoutineFailed(RoutineRoot* root, std::exception_ptr error) { root->error = error; }
+void RoutineFailed(RoutineRoot* root, std::exception_ptr error) {
+    root->error = error;
+}
 
-void RoutineAwaitStatus(RoutineRoot* root, std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> frame) {
-    RoutineSuspend(root,
-                   Wait(WaitKind::Condition, 0,
-                            [s = std::move(status)] { return s->state != RoutineStatus::State::Running; }),
-                   frame);
+void RoutineAwaitStatus(RoutineRoot* root, std::shared_ptr<RoutineStatus> status,
+                        std::coroutine_handle<> frame) {
+    RoutineSuspend(
+        root,
+        Wait(WaitKind::Condition, 0,
+             [s = std::move(status)] { return s->state != RoutineStatus::State::Running; }),
+        frame);
 }
 
 std::string KindFromLocation(const std::source_location& where) {
-    return std::string(where.function_name()) + " @" + where.file_name() + ":" + std::to_string(where.line()) + ":" +
-           std::to_string(where.column());
+    return std::string(where.function_name()) + " @" + where.file_name() + ":" +
+           std::to_string(where.line()) + ":" + std::to_string(where.column());
 }
 
 }  // namespace detail
@@ -82,7 +87,9 @@ const std::string& Routine::Kind() const {
     return frame_ ? frame_.promise().kind_ : kNone;
 }
 
-Scheduler::~Scheduler() { StopEverything(); }
+Scheduler::~Scheduler() {
+    StopEverything();
+}
 
 RoutineHandle Scheduler::Start(const Component* owner, Routine routine) {
     if (!routine.IsValid()) return {};
@@ -144,7 +151,8 @@ void Scheduler::End(RoutineRoot& r, RoutineStatus::State state) {
     status->endListeners.clear();
     const bool finished = state == RoutineStatus::State::Finished;
     for (auto& listener : listeners)
-        Guarded([&status] { return "An end listener of routine " + status->kind; }, [&] { listener(finished); });
+        Guarded([&status] { return "An end listener of routine " + status->kind; },
+                [&] { listener(finished); });
 }
 
 void Scheduler::Stop(const RoutineHandle& handle) {
@@ -289,7 +297,8 @@ void Scheduler::ResumeDue(WaitPhase phase) {
                 due = IsDue(taskWaits_[i].wait, phase);
             } catch (...) {
                 // WaitUntil hands its own errors to the task; any other wait's error drops it.
-                Log::Error("A task's wait failed: " + Describe(std::current_exception()) + "; the task is dropped");
+                Log::Error("A task's wait failed: " + Describe(std::current_exception()) +
+                           "; the task is dropped");
                 taskWaits_[i].done = true;
                 const Continuation c = taskWaits_[i].continuation;
                 c.handle.destroy();  // its awaiters get TaskCanceled
@@ -310,7 +319,9 @@ void Scheduler::AddTaskWait(Wait wait, Continuation continuation) {
     taskWaits_.push_back({std::move(wait), std::move(continuation)});
 }
 
-void Scheduler::Post(Continuation continuation) { posted_.push_back(std::move(continuation)); }
+void Scheduler::Post(Continuation continuation) {
+    posted_.push_back(std::move(continuation));
+}
 
 void Scheduler::DrainPosted() {
     while (!posted_.empty()) {
@@ -322,7 +333,8 @@ void Scheduler::DrainPosted() {
 
 void Scheduler::Sweep() {
     if (depth_ > 0) return;
-    std::erase_if(roots_, [](const std::unique_ptr<RoutineRoot>& r) { return r->dead && !r->running; });
+    std::erase_if(roots_,
+                  [](const std::unique_ptr<RoutineRoot>& r) { return r->dead && !r->running; });
 }
 
 }  // namespace engine

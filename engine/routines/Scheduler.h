@@ -28,10 +28,11 @@ struct FrameClock {
 struct RoutineRoot {
     class Scheduler* scheduler = nullptr;
     const Component* owner = nullptr;  // the component it runs on
-    Routine top;                      // owns the outermost frame, and through it every inline one
-    std::coroutine_handle<> current;  // the innermost frame, resumed next
+    Routine top;                       // owns the outermost frame, and through it every inline one
+    std::coroutine_handle<> current;   // the innermost frame, resumed next
     std::optional<Wait> wait;
-    bool ready = false;    // resume current again at once (entered or returned from an inline routine)
+    bool ready =
+        false;  // resume current again at once (entered or returned from an inline routine)
     bool running = false;  // a resume is on the stack
     bool stopRequested = false;
     bool topEnded = false;

@@ -1,4 +1,5 @@
-// A task: an eager C++20 coroutine with a result, awaitable; suspended frames belong to their owner.
+// A task: an eager C++20 coroutine with a result, awaitable; suspended frames belong to their
+// owner.
 #pragma once
 
 #include <coroutine>
@@ -73,7 +74,9 @@ public:
     std::suspend_never final_suspend() noexcept { return {}; }
 
     // Called by the engine's waits.
-    void SuspendOn(Wait wait, std::coroutine_handle<> self) { AddTaskWait(std::move(wait), {self, life_}); }
+    void SuspendOn(Wait wait, std::coroutine_handle<> self) {
+        AddTaskWait(std::move(wait), {self, life_});
+    }
     void AwaitStatus(std::shared_ptr<RoutineStatus> status, std::coroutine_handle<> self) {
         status->endListeners.push_back([c = Continuation{self, life_}](bool) { PostResume(c); });
     }
@@ -172,13 +175,14 @@ private:
     };
 
 public:
-    class promise_type final : public std::conditional_t<std::is_void_v<T>, VoidPromise, ValuePromise> {
+    class promise_type final
+        : public std::conditional_t<std::is_void_v<T>, VoidPromise, ValuePromise> {
         using Base = std::conditional_t<std::is_void_v<T>, VoidPromise, ValuePromise>;
 
     public:
         promise_type() : Base(nullptr) {}
         template <typename Self, typename... Args>
-            requires detail::ComponentOwner<Self>
+        requires detail::ComponentOwner<Self>
         explicit promise_type(Self& self, Args&...) : Base(&self) {}
     };
 

@@ -1,4 +1,5 @@
-// Raised where a task is awaited whose frame was dropped (its owner destroyed) or whose source was cancelled.
+// Raised where a task is awaited whose frame was dropped (its owner destroyed) or whose source was
+// cancelled.
 #pragma once
 
 #include <stdexcept>

@@ -1,4 +1,5 @@
-// What a suspended routine or task waits for, and the stamp that keeps it out of the phase it began in.
+// What a suspended routine or task waits for, and the stamp that keeps it out of the phase it began
+// in.
 #pragma once
 
 #include <coroutine>
@@ -12,7 +13,8 @@ enum class WaitKind {
     NextFrame,    // resumes after the update of a later frame
     FixedStep,    // resumes after the physics of a later fixed step
     EndOfFrame,   // resumes at the end of the frame, after rendering (the next one if begun there)
-    GameSeconds,  // scaled game time; resumes after the update of the first later frame past the deadline
+    GameSeconds,  // scaled game time; resumes after the update of the first later frame past the
+                  // deadline
     RealSeconds,  // unscaled time, likewise
     Condition,    // resumes after the update of the first later frame in which the condition holds
 };

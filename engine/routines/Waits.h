@@ -41,7 +41,8 @@ public:
     WaitForFixedStep() : EngineWait(Wait(WaitKind::FixedStep)) {}
 };
 
-// Resumes at the end of this frame, after rendering; begun at the end of a frame, at the next one's.
+// Resumes at the end of this frame, after rendering; begun at the end of a frame, at the next
+// one's.
 class WaitForEndOfFrame final : public detail::EngineWait {
 public:
     WaitForEndOfFrame() : EngineWait(Wait(WaitKind::EndOfFrame)) {}
@@ -57,7 +58,8 @@ public:
 // The same on unscaled time, which a time scale of 0 does not stop.
 class WaitForSecondsRealtime final : public detail::EngineWait {
 public:
-    explicit WaitForSecondsRealtime(double seconds) : EngineWait(Wait(WaitKind::RealSeconds, seconds)) {}
+    explicit WaitForSecondsRealtime(double seconds)
+        : EngineWait(Wait(WaitKind::RealSeconds, seconds)) {}
 };
 
 // Does not suspend when the condition already holds; otherwise tests it after every later update.
@@ -97,7 +99,9 @@ public:
     explicit WaitWhile(std::function<bool()> condition) : until_(Negate(std::move(condition))) {}
     bool await_ready() const { return until_.await_ready(); }
     template <typename Promise>
-    void await_suspend(std::coroutine_handle<Promise> h) { until_.await_suspend(h); }
+    void await_suspend(std::coroutine_handle<Promise> h) {
+        until_.await_suspend(h);
+    }
     void await_resume() const { until_.await_resume(); }
 
 private:

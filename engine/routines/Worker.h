@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "core/CancellationSource.h"
-#include "engine/routines/CompletionSource.h"
 #include "engine/loop/Engine.h"
+#include "engine/routines/CompletionSource.h"
 #include "engine/routines/HandOff.h"
 #include "engine/routines/WorkerThreads.h"
 
@@ -29,10 +29,14 @@ Task<T> RunOnWorker(CancellationSource cancel, std::function<T(const Cancellatio
                 back.Post([source]() mutable { source.SetResult(); });
             } else {
                 T result = work(cancel);
-                back.Post([source, result = std::move(result)]() mutable { source.SetResult(std::move(result)); });
+                back.Post([source, result = std::move(result)]() mutable {
+                    source.SetResult(std::move(result));
+                });
             }
         } catch (...) {
-            back.Post([source, error = std::current_exception()]() mutable { source.SetException(error); });
+            back.Post([source, error = std::current_exception()]() mutable {
+                source.SetException(error);
+            });
         }
     });
     return task;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-WorkerThreads::~WorkerThreads() { Shutdown(); }
+WorkerThreads::~WorkerThreads() {
+    Shutdown();
+}
 
 void WorkerThreads::Run(CancellationSource cancel, std::function<void()> work) {
     auto finished = std::make_shared<std::atomic<bool>>(false);

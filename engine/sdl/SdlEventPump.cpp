@@ -12,20 +12,34 @@ namespace engine::sdl {
 namespace {
 
 Key ToKey(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
+    if (k >= SDLK_a && k <= SDLK_z)
+        return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<Key>(static_cast<int>(Key::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_RETURN: return Key::Return;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        default: return Key::Unknown;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+            return Key::Return;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -42,7 +56,9 @@ bool SdlEventPump::Poll(SdlWindow& window, Input& input, Screen& screen) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 // A game in the background keeps quiet until the player comes back to it.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) sound::Audio::SetPaused(true);
@@ -57,24 +73,31 @@ bool SdlEventPump::Poll(SdlWindow& window, Input& input, Screen& screen) {
                     input.Push(InputEvent::KeyDown(ToKey(e.key.keysym.sym)));
                 }
                 break;
-            case SDL_KEYUP: input.Push(InputEvent::KeyUp(ToKey(e.key.keysym.sym))); break;
+            case SDL_KEYUP:
+                input.Push(InputEvent::KeyUp(ToKey(e.key.keysym.sym)));
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID)
-                    input.Push(InputEvent::PointerDown({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+                    input.Push(InputEvent::PointerDown(
+                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which != SDL_TOUCH_MOUSEID)
-                    input.Push(InputEvent::PointerUp({static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
+                    input.Push(InputEvent::PointerUp(
+                        {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERUP: {
                 const gfx::Size size = window.Backend()->ScreenSize();
-                const Vector2 p{e.tfinger.x * static_cast<float>(size.width), e.tfinger.y * static_cast<float>(size.height)};
+                const Vector2 p{e.tfinger.x * static_cast<float>(size.width),
+                                e.tfinger.y * static_cast<float>(size.height)};
                 const int id = static_cast<int>(e.tfinger.fingerId % 1000) + 1;
-                input.Push(e.type == SDL_FINGERDOWN ? InputEvent::PointerDown(p, id) : InputEvent::PointerUp(p, id));
+                input.Push(e.type == SDL_FINGERDOWN ? InputEvent::PointerDown(p, id)
+                                                    : InputEvent::PointerUp(p, id));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     const gfx::Size size = window.Backend()->ScreenSize();

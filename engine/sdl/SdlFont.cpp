@@ -8,8 +8,12 @@
 
 namespace engine::sdl {
 
-SdlFont::SdlFont(TTF_Font* font, int pixelSize, SDL_Renderer* renderer, std::weak_ptr<bool> rendererAlive)
-    : font_(font), pixelSize_(pixelSize), renderer_(renderer), rendererAlive_(std::move(rendererAlive)) {
+SdlFont::SdlFont(TTF_Font* font, int pixelSize, SDL_Renderer* renderer,
+                 std::weak_ptr<bool> rendererAlive)
+    : font_(font),
+      pixelSize_(pixelSize),
+      renderer_(renderer),
+      rendererAlive_(std::move(rendererAlive)) {
     // Glyphs are placed one by one, so the advances alone must give the layout.
     TTF_SetFontKerning(font_, 0);
     TTF_SetFontHinting(font_, TTF_HINTING_LIGHT);
@@ -20,9 +24,13 @@ SdlFont::~SdlFont() {
     TTF_CloseFont(font_);
 }
 
-int SdlFont::LineHeight() const { return TTF_FontLineSkip(font_); }
+int SdlFont::LineHeight() const {
+    return TTF_FontLineSkip(font_);
+}
 
-int SdlFont::Ascent() const { return TTF_FontAscent(font_); }
+int SdlFont::Ascent() const {
+    return TTF_FontAscent(font_);
+}
 
 std::optional<int> SdlFont::Advance(char32_t c) const {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
@@ -39,7 +47,8 @@ std::shared_ptr<gfx::Texture> SdlFont::Glyph(char32_t c) {
     }
     std::shared_ptr<gfx::Texture> result;
     if (!rendererAlive_.expired() && c > 0x20 && TTF_GlyphIsProvided32(font_, c)) {
-        if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255})) {
             if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);

@@ -13,7 +13,8 @@ namespace engine::sdl {
 
 class SdlFont final : public gfx::Font {
 public:
-    SdlFont(TTF_Font* font, int pixelSize, SDL_Renderer* renderer, std::weak_ptr<bool> rendererAlive);
+    SdlFont(TTF_Font* font, int pixelSize, SDL_Renderer* renderer,
+            std::weak_ptr<bool> rendererAlive);
     ~SdlFont() override;
 
     int PixelSize() const override { return pixelSize_; }

@@ -57,7 +57,8 @@ SdlMixerBackend::~SdlMixerBackend() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<sound::SoundClip> SdlMixerBackend::LoadClip(const std::filesystem::path& file, std::string name) {
+std::shared_ptr<sound::SoundClip> SdlMixerBackend::LoadClip(const std::filesystem::path& file,
+                                                            std::string name) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (!chunk) {
         Log::Error("Cannot read sound " + file.string() + ": " + Mix_GetError());
@@ -65,9 +66,10 @@ std::shared_ptr<sound::SoundClip> SdlMixerBackend::LoadClip(const std::filesyste
     }
     int frequency = 0;
     const int frameBytes = FrameBytes(&frequency);
-    const float length = frameBytes > 0 && frequency > 0
-                             ? static_cast<float>(chunk->alen / frameBytes) / static_cast<float>(frequency)
-                             : 0.0f;
+    const float length =
+        frameBytes > 0 && frequency > 0
+            ? static_cast<float>(chunk->alen / frameBytes) / static_cast<float>(frequency)
+            : 0.0f;
     return std::make_shared<MixerClip>(std::move(name), length, chunk);
 }
 
@@ -104,7 +106,8 @@ void SdlMixerBackend::Release(Voice& voice) {
     voice.clip.reset();
 }
 
-void SdlMixerBackend::Play(int id, std::shared_ptr<sound::SoundClip> clip, bool loop, float volume, float start) {
+void SdlMixerBackend::Play(int id, std::shared_ptr<sound::SoundClip> clip, bool loop, float volume,
+                           float start) {
     const auto it = voices_.find(id);
     if (it == voices_.end()) {
         return;
@@ -120,7 +123,8 @@ void SdlMixerBackend::Play(int id, std::shared_ptr<sound::SoundClip> clip, bool 
     Mix_Chunk* whole = static_cast<const MixerClip&>(*clip).Chunk();
     int frequency = 0;
     const int frameBytes = FrameBytes(&frequency);
-    const auto skip = static_cast<Uint32>(voice.start * static_cast<float>(frequency)) * static_cast<Uint32>(frameBytes);
+    const auto skip = static_cast<Uint32>(voice.start * static_cast<float>(frequency)) *
+                      static_cast<Uint32>(frameBytes);
     if (skip >= whole->alen) {
         return;
     }

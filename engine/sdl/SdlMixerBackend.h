@@ -18,10 +18,12 @@ public:
     SdlMixerBackend() = default;
     ~SdlMixerBackend() override;
 
-    std::shared_ptr<sound::SoundClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+    std::shared_ptr<sound::SoundClip> LoadClip(const std::filesystem::path& file,
+                                               std::string name) override;
     int OpenVoice() override;
     void CloseVoice(int voice) override;
-    void Play(int voice, std::shared_ptr<sound::SoundClip> clip, bool loop, float volume, float start) override;
+    void Play(int voice, std::shared_ptr<sound::SoundClip> clip, bool loop, float volume,
+              float start) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
@@ -33,7 +35,7 @@ private:
     struct Voice {
         int channel = 0;
         std::shared_ptr<sound::SoundClip> clip;  // keeps the samples alive while they play
-        Mix_Chunk* part = nullptr;                // the clip from its start position on
+        Mix_Chunk* part = nullptr;               // the clip from its start position on
         bool loop = false;
         float volume = 1.0f;
         float start = 0.0f;

@@ -38,7 +38,8 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     if (!InitLibraries()) {
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Cannot make an offscreen renderer: ") + SDL_GetError());
@@ -54,9 +55,11 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
         return nullptr;
     }
     SDL_Renderer* renderer = SDL_CreateRenderer(
-        window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC);
     }
     if (!renderer) {
         Log::Error(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
@@ -107,19 +110,22 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::LoadTexture(const std::filesyste
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    auto result = std::make_shared<SdlTexture>(texture, surface->w, surface->h, gfx::TextureKind::Static, alive_);
+    auto result = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
+                                               gfx::TextureKind::Static, alive_);
     SDL_FreeSurface(surface);
     return result;
 }
 
-std::shared_ptr<gfx::Texture> SdlRenderBackend::CreateTexture(int width, int height, gfx::TextureKind kind) {
+std::shared_ptr<gfx::Texture> SdlRenderBackend::CreateTexture(int width, int height,
+                                                              gfx::TextureKind kind) {
     if (!renderer_ || width <= 0 || height <= 0) {
         return nullptr;
     }
     const int access = kind == gfx::TextureKind::RenderTarget ? SDL_TEXTUREACCESS_TARGET
                        : kind == gfx::TextureKind::Streaming  ? SDL_TEXTUREACCESS_STREAMING
                                                               : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height);
     if (!texture) {
         Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -130,12 +136,14 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::CreateTexture(int width, int hei
 }
 
 void SdlRenderBackend::UploadPixels(gfx::Texture& texture, std::span<const gfx::Color32> pixels) {
-    if (renderer_ && pixels.size() == static_cast<std::size_t>(texture.Width()) * texture.Height()) {
+    if (renderer_ &&
+        pixels.size() == static_cast<std::size_t>(texture.Width()) * texture.Height()) {
         SDL_UpdateTexture(Native(&texture), nullptr, pixels.data(), texture.Width() * 4);
     }
 }
 
-std::shared_ptr<gfx::Font> SdlRenderBackend::LoadFont(const std::filesystem::path& file, int pixelSize) {
+std::shared_ptr<gfx::Font> SdlRenderBackend::LoadFont(const std::filesystem::path& file,
+                                                      int pixelSize) {
     TTF_Font* font = renderer_ ? TTF_OpenFont(file.string().c_str(), pixelSize) : nullptr;
     if (!font) {
         Log::Error("Cannot read font " + file.string() + ": " + TTF_GetError());
@@ -206,7 +214,8 @@ void SdlRenderBackend::FillBlended(const gfx::RectF& rect, const Color& color) {
     SDL_RenderFillRectF(renderer_, &r);
 }
 
-void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture, std::span<const gfx::Vertex> vertices,
+void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture,
+                                    std::span<const gfx::Vertex> vertices,
                                     std::span<const int> indices) {
     if (!renderer_ || vertices.empty()) {
         return;
@@ -217,7 +226,8 @@ void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture, std::span<const
         native.push_back({{v.x, v.y}, ToSdl(v.color), {v.u, v.v}});
     }
     SDL_RenderGeometry(renderer_, Native(texture), native.data(), static_cast<int>(native.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+                       indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void SdlRenderBackend::Present() {
@@ -230,7 +240,8 @@ std::vector<gfx::Color32> SdlRenderBackend::ReadPixels() {
     const gfx::Size size = TargetSize();
     std::vector<gfx::Color32> pixels(static_cast<std::size_t>(size.width) * size.height);
     if (!renderer_ || pixels.empty() ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), size.width * 4) != 0) {
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             size.width * 4) != 0) {
         return {};
     }
     return pixels;
@@ -243,8 +254,9 @@ bool SdlRenderBackend::SaveScreenPng(const std::filesystem::path& file) {
     std::vector<gfx::Color32> pixels = ReadPixels();
     SetTarget(previous);
     SDL_Surface* surface = pixels.empty() ? nullptr
-                           : SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.width, size.height, 32,
-                                                                size.width * 4, SDL_PIXELFORMAT_RGBA32);
+                                          : SDL_CreateRGBSurfaceWithFormatFrom(
+                                                pixels.data(), size.width, size.height, 32,
+                                                size.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
     if (!saved) {
         Log::Error("Cannot write " + file.string() + ": " + SDL_GetError());

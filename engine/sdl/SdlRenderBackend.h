@@ -19,14 +19,16 @@ public:
     // line, when SDL cannot make it.
     static std::shared_ptr<SdlRenderBackend> CreateOffscreen(int width, int height);
     // A renderer for the window (accelerated if possible, else software), synchronised with the
-    // display's refresh where the renderer offers it; the window must outlive the backend's drawing.
+    // display's refresh where the renderer offers it; the window must outlive the backend's
+    // drawing.
     static std::shared_ptr<SdlRenderBackend> CreateForWindow(SDL_Window* window);
 
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
     ~SdlRenderBackend() override;
 
     std::shared_ptr<gfx::Texture> LoadTexture(const std::filesystem::path& png) override;
-    std::shared_ptr<gfx::Texture> CreateTexture(int width, int height, gfx::TextureKind kind) override;
+    std::shared_ptr<gfx::Texture> CreateTexture(int width, int height,
+                                                gfx::TextureKind kind) override;
     void UploadPixels(gfx::Texture& texture, std::span<const gfx::Color32> pixels) override;
     std::shared_ptr<gfx::Font> LoadFont(const std::filesystem::path& file, int pixelSize) override;
 

@@ -7,7 +7,9 @@ namespace engine::sdl {
 
 SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, gfx::TextureKind kind,
                        std::weak_ptr<bool> rendererAlive)
-    : gfx::Texture(width, height, kind), texture_(texture), rendererAlive_(std::move(rendererAlive)) {}
+    : gfx::Texture(width, height, kind),
+      texture_(texture),
+      rendererAlive_(std::move(rendererAlive)) {}
 
 SdlTexture::~SdlTexture() {
     if (!rendererAlive_.expired()) {

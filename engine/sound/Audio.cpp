@@ -17,11 +17,15 @@ struct SoundState {
     bool paused = false;
 };
 
-SoundState& Get() { return Engine::Current().Local<SoundState>(); }
+SoundState& Get() {
+    return Engine::Current().Local<SoundState>();
+}
 
 }  // namespace
 
-SoundBackend& Audio::Backend() { return *Get().backend; }
+SoundBackend& Audio::Backend() {
+    return *Get().backend;
+}
 
 void Audio::SetBackend(std::shared_ptr<SoundBackend> backend) {
     SoundState& s = Get();
@@ -36,7 +40,9 @@ void Audio::SetPaused(bool paused) {
     s.backend->SetPaused(paused);
 }
 
-bool Audio::Paused() { return Get().paused; }
+bool Audio::Paused() {
+    return Get().paused;
+}
 
 std::shared_ptr<SoundClip> Audio::LoadClip(std::string_view name) {
     SoundState& s = Get();

@@ -7,7 +7,9 @@ namespace engine {
 
 AudioSource::AudioSource() : voice_(sound::Audio::Backend().OpenVoice()) {}
 
-AudioSource::~AudioSource() { sound::Audio::Backend().CloseVoice(voice_); }
+AudioSource::~AudioSource() {
+    sound::Audio::Backend().CloseVoice(voice_);
+}
 
 void AudioSource::Awake() {
     if (playOnAwake) Play();
@@ -28,9 +30,13 @@ void AudioSource::Stop() {
     startAt_ = 0.0f;
 }
 
-bool AudioSource::IsPlaying() const { return sound::Audio::Backend().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return sound::Audio::Backend().IsPlaying(voice_);
+}
 
-float AudioSource::Time() const { return IsPlaying() ? sound::Audio::Backend().Position(voice_) : startAt_; }
+float AudioSource::Time() const {
+    return IsPlaying() ? sound::Audio::Backend().Position(voice_) : startAt_;
+}
 
 void AudioSource::SetTime(float seconds) {
     if (IsPlaying()) {
@@ -40,6 +46,8 @@ void AudioSource::SetTime(float seconds) {
     }
 }
 
-void AudioListener::SetVolume(float volume) { sound::Audio::Backend().SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+    sound::Audio::Backend().SetListenerVolume(volume);
+}
 
 }  // namespace engine

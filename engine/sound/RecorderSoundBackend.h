@@ -27,10 +27,12 @@ public:
 
     RecorderSoundBackend() = default;
 
-    std::shared_ptr<SoundClip> LoadClip(const std::filesystem::path& file, std::string name) override;
+    std::shared_ptr<SoundClip> LoadClip(const std::filesystem::path& file,
+                                        std::string name) override;
     int OpenVoice() override;
     void CloseVoice(int voice) override { voices_.erase(voice); }
-    void Play(int voice, std::shared_ptr<SoundClip> clip, bool loop, float volume, float start) override;
+    void Play(int voice, std::shared_ptr<SoundClip> clip, bool loop, float volume,
+              float start) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;

@@ -19,12 +19,14 @@ public:
     SoundBackend& operator=(const SoundBackend&) = delete;
 
     // Nothing, with a log line, when the file cannot be read.
-    virtual std::shared_ptr<SoundClip> LoadClip(const std::filesystem::path& file, std::string name) = 0;
+    virtual std::shared_ptr<SoundClip> LoadClip(const std::filesystem::path& file,
+                                                std::string name) = 0;
 
     virtual int OpenVoice() = 0;
     virtual void CloseVoice(int voice) = 0;
     // Plays from `start` seconds into the clip; a null clip plays nothing (silence).
-    virtual void Play(int voice, std::shared_ptr<SoundClip> clip, bool loop, float volume, float start) = 0;
+    virtual void Play(int voice, std::shared_ptr<SoundClip> clip, bool loop, float volume,
+                      float start) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;  // 0 to 1, times the listener's volume
     virtual bool IsPlaying(int voice) const = 0;

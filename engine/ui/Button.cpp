@@ -33,7 +33,9 @@ void Button::LateUpdate() {
         graphic->tint = Color::White();
         return;
     }
-    graphic->tint = !(interactable && groupsAllow_) ? disabledColor : pressed_ ? pressedColor : normalColor;
+    graphic->tint = !(interactable && groupsAllow_) ? disabledColor
+                    : pressed_                      ? pressedColor
+                                                    : normalColor;
 }
 
 }  // namespace engine::ui

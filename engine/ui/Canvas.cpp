@@ -18,10 +18,12 @@ struct CanvasRegistry {
     std::vector<Canvas*> all;
 };
 
-std::vector<Canvas*>& Registry() { return Engine::Current().Local<CanvasRegistry>().all; }
+std::vector<Canvas*>& Registry() {
+    return Engine::Current().Local<CanvasRegistry>().all;
+}
 
-void Walk(const GameObject& object, const Affine2& toCanvas, const gfx::RectF& parentRect, float alpha,
-          bool interactable, bool blocks, std::vector<Canvas::Node>& out) {
+void Walk(const GameObject& object, const Affine2& toCanvas, const gfx::RectF& parentRect,
+          float alpha, bool interactable, bool blocks, std::vector<Canvas::Node>& out) {
     for (GameObject* child : object.Children()) {
         if (!child->ActiveSelf()) {
             continue;
@@ -49,28 +51,36 @@ void Walk(const GameObject& object, const Affine2& toCanvas, const gfx::RectF& p
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() {
+    return Registry();
+}
 
 void Canvas::Awake() {
     Registry().push_back(this);
     PointerRouter::EnsureExists();
 }
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() {
+    std::erase(Registry(), this);
+}
 
 Vector2 Canvas::CanvasSize(const gfx::RectF& viewport) const {
-    const float scale = std::min(viewport.width / referenceWidth, viewport.height / referenceHeight);
-    return scale > 0.0f ? Vector2{viewport.width / scale, viewport.height / scale} : Vector2{referenceWidth, referenceHeight};
+    const float scale =
+        std::min(viewport.width / referenceWidth, viewport.height / referenceHeight);
+    return scale > 0.0f ? Vector2{viewport.width / scale, viewport.height / scale}
+                        : Vector2{referenceWidth, referenceHeight};
 }
 
 Affine2 Canvas::CanvasToPixels(const gfx::RectF& viewport) const {
-    const float scale = std::min(viewport.width / referenceWidth, viewport.height / referenceHeight);
+    const float scale =
+        std::min(viewport.width / referenceWidth, viewport.height / referenceHeight);
     return {scale, 0.0f, 0.0f, -scale, viewport.x, viewport.y + viewport.height};
 }
 
 std::vector<Canvas::Node> Canvas::Layout(Vector2 canvasSize) const {
     std::vector<Node> nodes;
-    Walk(GetGameObject(), Affine2{}, {0.0f, 0.0f, canvasSize.x, canvasSize.y}, 1.0f, true, true, nodes);
+    Walk(GetGameObject(), Affine2{}, {0.0f, 0.0f, canvasSize.x, canvasSize.y}, 1.0f, true, true,
+         nodes);
     for (const Node& n : nodes) {
         if (auto* button = n.object->GetComponent<Button>()) {
             button->SetGroupsAllowClicks(n.interactable);
@@ -88,7 +98,8 @@ void Canvas::Draw(const RenderView& view) {
         for (Component* c : node.object->Components()) {
             auto* graphic = dynamic_cast<Graphic*>(c);
             if (graphic && graphic->GraphicEnabled()) {
-                graphic->DrawUi({view.backend, toPixels * node.toCanvas, node.rect, node.alpha, toPixels.a});
+                graphic->DrawUi(
+                    {view.backend, toPixels * node.toCanvas, node.rect, node.alpha, toPixels.a});
             }
         }
     }
@@ -98,8 +109,8 @@ Camera* Canvas::ScreenCamera() const {
     const LayerMask mask = Layers::Mask(GetGameObject().Layer());
     Camera* best = nullptr;
     for (Camera* camera : Camera::All()) {
-        if (camera->IsActiveAndEnabled() && !camera->TargetTexture() && (camera->CullingMask() & mask) != 0 &&
-            (!best || camera->Depth() > best->Depth())) {
+        if (camera->IsActiveAndEnabled() && !camera->TargetTexture() &&
+            (camera->CullingMask() & mask) != 0 && (!best || camera->Depth() > best->Depth())) {
             best = camera;
         }
     }
@@ -118,7 +129,8 @@ const Canvas::Node* Canvas::HitTest(const std::vector<Node>& nodes, Vector2 canv
         }
         const Vector2 local = it->toCanvas.Invert(canvasPoint);
         const gfx::RectF& r = it->rect;
-        if (takesPointer && local.x >= r.x && local.y >= r.y && local.x < r.x + r.width && local.y < r.y + r.height) {
+        if (takesPointer && local.x >= r.x && local.y >= r.y && local.x < r.x + r.width &&
+            local.y < r.y + r.height) {
             return &*it;
         }
     }

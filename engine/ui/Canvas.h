@@ -21,8 +21,8 @@ class Canvas final : public Renderer {
 public:
     struct Node {
         GameObject* object = nullptr;
-        Affine2 toCanvas;       // the element's frame to canvas units (origin bottom-left, y up)
-        gfx::RectF rect;        // in the element's frame
+        Affine2 toCanvas;  // the element's frame to canvas units (origin bottom-left, y up)
+        gfx::RectF rect;   // in the element's frame
         float alpha = 1.0f;
         bool interactable = true;
         bool blocksRaycasts = true;

@@ -1,8 +1,8 @@
 // Base of drawn interface elements (images, labels): colour, pointer blocking and drawing.
 #pragma once
 
-#include "engine/math/Color.h"
 #include "engine/gfx/RenderBackend.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Affine2.h"
 
 namespace engine::ui {
@@ -10,9 +10,9 @@ namespace engine::ui {
 // What a canvas hands an element to draw it: the element's frame in target pixels.
 struct UiDrawContext {
     gfx::RenderBackend* backend = nullptr;
-    Affine2 toPixels;     // element frame to target pixels (y down)
-    gfx::RectF rect;      // the element's rectangle in its own frame
-    float alpha = 1.0f;   // the product of the groups above
+    Affine2 toPixels;            // element frame to target pixels (y down)
+    gfx::RectF rect;             // the element's rectangle in its own frame
+    float alpha = 1.0f;          // the product of the groups above
     float pixelsPerUnit = 1.0f;  // target pixels per canvas unit
 };
 

@@ -23,7 +23,8 @@ void Image::DrawUi(const UiDrawContext& ctx) {
         v0 = static_cast<float>(sprite->rect.y) / th;
         v1 = static_cast<float>(sprite->rect.y + sprite->rect.height) / th;
         if (preserveAspect && sprite->rect.height > 0 && r.height > 0) {
-            const float aspect = static_cast<float>(sprite->rect.width) / static_cast<float>(sprite->rect.height);
+            const float aspect =
+                static_cast<float>(sprite->rect.width) / static_cast<float>(sprite->rect.height);
             const float w = std::min(r.width, r.height * aspect);
             const float h = w / aspect;
             r = {r.x + (r.width - w) * 0.5f, r.y + (r.height - h) * 0.5f, w, h};
@@ -33,7 +34,8 @@ void Image::DrawUi(const UiDrawContext& ctx) {
         const Vector2 p = ctx.toPixels.Apply({x, y});
         return gfx::Vertex{p.x, p.y, u, v, c};
     };
-    const gfx::Vertex quad[4] = {corner(r.x, r.y + r.height, u0, v0), corner(r.x + r.width, r.y + r.height, u1, v0),
+    const gfx::Vertex quad[4] = {corner(r.x, r.y + r.height, u0, v0),
+                                 corner(r.x + r.width, r.y + r.height, u1, v0),
                                  corner(r.x + r.width, r.y, u1, v1), corner(r.x, r.y, u0, v1)};
     ctx.backend->DrawQuad(texture, quad);
 }

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/objects/Component.h"
 #include "engine/gfx/Sprite.h"
+#include "engine/objects/Component.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine::ui {

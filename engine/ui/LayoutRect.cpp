@@ -21,8 +21,10 @@ Vector2 LayoutRect::Size(const gfx::RectF& parent) const {
 gfx::RectF LayoutRect::RectInParent(const gfx::RectF& parent) const {
     const Vector2 size = Size(parent);
     // The anchors' reference point for the pivot: between the anchors, weighted by the pivot.
-    const float refX = parent.x + parent.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
-    const float refY = parent.y + parent.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
+    const float refX =
+        parent.x + parent.width * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x);
+    const float refY =
+        parent.y + parent.height * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y);
     const float pivotX = refX + anchoredPosition.x;
     const float pivotY = refY + anchoredPosition.y;
     return {pivotX - pivot.x * size.x, pivotY - pivot.y * size.y, size.x, size.y};
@@ -35,8 +37,8 @@ Affine2 LayoutRect::ToParent(const gfx::RectF& parent) const {
     const Vector3 s = o.LocalScale();
     const Vector3 offset = o.LocalPosition();
     const float angle = o.LocalRotation().EulerAngles().z;
-    return Affine2::Translate({p.x + offset.x, p.y + offset.y}) * Affine2::ScaleRotate({s.x, s.y}, angle) *
-           Affine2::Translate({-p.x, -p.y});
+    return Affine2::Translate({p.x + offset.x, p.y + offset.y}) *
+           Affine2::ScaleRotate({s.x, s.y}, angle) * Affine2::Translate({-p.x, -p.y});
 }
 
 gfx::RectF LayoutRect::ParentRect() const {

@@ -1,9 +1,9 @@
 // An interface element's layout rectangle: anchors in its parent, pivot, anchored position, size.
 #pragma once
 
-#include "engine/objects/Component.h"
-#include "engine/math/Vector2.h"
 #include "engine/gfx/GfxTypes.h"
+#include "engine/math/Vector2.h"
+#include "engine/objects/Component.h"
 #include "engine/ui/Affine2.h"
 
 namespace engine::ui {

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/objects/Collider.h"
-#include "engine/loop/Engine.h"
-#include "engine/objects/GameObject.h"
-#include "engine/platform/Input.h"
-#include "engine/objects/Scene.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/loop/Engine.h"
+#include "engine/objects/Collider.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Scene.h"
+#include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerPressHandler.h"
@@ -22,14 +22,17 @@ struct LiveRouters {
     std::vector<PointerRouter*> live;
 };
 
-std::vector<PointerRouter*>& Live() { return Engine::Current().Local<LiveRouters>().live; }
+std::vector<PointerRouter*>& Live() {
+    return Engine::Current().Local<LiveRouters>().live;
+}
 
 bool Contains(const Collider::Shape& s, Vector3 p) {
     if (s.sphere) {
         const float dx = p.x - s.center.x, dy = p.y - s.center.y;
         return dx * dx + dy * dy <= s.halfExtents.x * s.halfExtents.x;
     }
-    return std::abs(p.x - s.center.x) <= s.halfExtents.x && std::abs(p.y - s.center.y) <= s.halfExtents.y;
+    return std::abs(p.x - s.center.x) <= s.halfExtents.x &&
+           std::abs(p.y - s.center.y) <= s.halfExtents.y;
 }
 
 int SortingOrderOf(const GameObject& o) {
@@ -83,8 +86,9 @@ bool PointerRouter::PressInterface(Vector2 screenPixel) {
     for (Canvas* c : Canvas::All()) {
         if (c->IsActiveAndEnabled()) canvases.push_back(c);
     }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() > b->SortingOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortingOrder() > b->SortingOrder();
+    });
     for (Canvas* canvas : canvases) {
         Camera* camera = canvas->ScreenCamera();
         if (!camera || !camera->ViewportContainsScreenPoint(screenPixel)) {
@@ -97,7 +101,8 @@ bool PointerRouter::PressInterface(Vector2 screenPixel) {
         if (!hit) {
             continue;
         }
-        if (auto* button = hit->object->GetComponent<Button>(); button && button->IsActiveAndEnabled()) {
+        if (auto* button = hit->object->GetComponent<Button>();
+            button && button->IsActiveAndEnabled()) {
             pressed_.emplace_back(button);
             button->Press(hit->interactable);
         }
@@ -109,11 +114,13 @@ bool PointerRouter::PressInterface(Vector2 screenPixel) {
 void PointerRouter::PressWorld(Vector2 screenPixel) {
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::All()) {
-        if (c->IsActiveAndEnabled() && !c->TargetTexture() && c->ViewportContainsScreenPoint(screenPixel)) {
+        if (c->IsActiveAndEnabled() && !c->TargetTexture() &&
+            c->ViewportContainsScreenPoint(screenPixel)) {
             cameras.push_back(c);
         }
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->Depth() > b->Depth(); });
     for (Camera* camera : cameras) {
         const Vector3 world = camera->ScreenToWorldPoint(screenPixel);
         PointerPressHandler* best = nullptr;
@@ -122,13 +129,15 @@ void PointerRouter::PressWorld(Vector2 screenPixel) {
             for (GameObject* root : scene->RootObjects()) {
                 for (Collider* collider : root->GetComponentsInChildren<Collider>()) {
                     const GameObject& o = collider->GetGameObject();
-                    if (!collider->Enabled() || (camera->CullingMask() & Layers::Mask(o.Layer())) == 0 ||
+                    if (!collider->Enabled() ||
+                        (camera->CullingMask() & Layers::Mask(o.Layer())) == 0 ||
                         !Contains(collider->WorldShape(), world)) {
                         continue;
                     }
                     for (Component* c : o.Components()) {
                         auto* handler = dynamic_cast<PointerPressHandler*>(c);
-                        if (handler && c->IsActiveAndEnabled() && (!best || SortingOrderOf(o) > bestOrder)) {
+                        if (handler && c->IsActiveAndEnabled() &&
+                            (!best || SortingOrderOf(o) > bestOrder)) {
                             best = handler;
                             bestOrder = SortingOrderOf(o);
                         }

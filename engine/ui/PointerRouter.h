@@ -4,9 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
-#include "engine/math/Vector2.h"
 
 namespace engine::ui {
 

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 struct RichTextElement {
-    char32_t character = 0;  // 0 for an inline sprite
+    char32_t character = 0;   // 0 for an inline sprite
     std::string spriteSheet;  // set for an inline sprite
     std::string spriteName;
     // The colour of the innermost open colour tag; nothing outside every tag (the label's colour).

@@ -7,8 +7,12 @@
 namespace engine::ui {
 namespace {
 
-bool IsSpace(const RichTextElement& e) { return !e.IsSprite() && (e.character == ' ' || e.character == '\t'); }
-bool IsNewline(const RichTextElement& e) { return !e.IsSprite() && e.character == '\n'; }
+bool IsSpace(const RichTextElement& e) {
+    return !e.IsSprite() && (e.character == ' ' || e.character == '\t');
+}
+bool IsNewline(const RichTextElement& e) {
+    return !e.IsSprite() && e.character == '\n';
+}
 
 struct Line {
     int first = 0;  // element range [first, end)
@@ -24,7 +28,9 @@ RichTextLayoutResult RichTextLayout::Lay(const std::vector<RichTextElement>& ele
     std::vector<float> widths(elements.size(), 0.0f);
     for (int i = 0; i < count; ++i) {
         const RichTextElement& e = elements[i];
-        widths[i] = e.IsSprite() ? s.spriteAdvance(e) : IsNewline(e) ? 0.0f : s.advance(e.character).value_or(0.0f);
+        widths[i] = e.IsSprite()   ? s.spriteAdvance(e)
+                    : IsNewline(e) ? 0.0f
+                                   : s.advance(e.character).value_or(0.0f);
     }
 
     // Break into lines: at newlines, and when wrapping, before the word that would overflow.
@@ -51,7 +57,8 @@ RichTextLayoutResult RichTextLayout::Lay(const std::vector<RichTextElement>& ele
             lastBreak = -1;
             continue;
         }
-        const bool overflows = s.wrap && !IsSpace(e) && pen + widths[i] > s.boxWidth + 0.001f && i > line.first;
+        const bool overflows =
+            s.wrap && !IsSpace(e) && pen + widths[i] > s.boxWidth + 0.001f && i > line.first;
         if (overflows) {
             const int breakAt = lastBreak >= line.first ? lastBreak + 1 : i;  // else split the word
             line.end = breakAt;
@@ -85,12 +92,14 @@ RichTextLayoutResult RichTextLayout::Lay(const std::vector<RichTextElement>& ele
         const int lineInPage = l % linesPerPage;
         const int linesOnThisPage = std::min(linesPerPage, result.lineCount - page * linesPerPage);
         const float blockHeight = static_cast<float>(linesOnThisPage) * s.lineHeight;
-        const float top = s.vertical == VerticalAlignment::Top      ? 0.0f
-                          : s.vertical == VerticalAlignment::Middle ? (s.boxHeight - blockHeight) * 0.5f
-                                                                    : s.boxHeight - blockHeight;
-        const float left = s.horizontal == HorizontalAlignment::Left     ? 0.0f
-                           : s.horizontal == HorizontalAlignment::Center ? (s.boxWidth - ln.width) * 0.5f
-                                                                         : s.boxWidth - ln.width;
+        const float top = s.vertical == VerticalAlignment::Top ? 0.0f
+                          : s.vertical == VerticalAlignment::Middle
+                              ? (s.boxHeight - blockHeight) * 0.5f
+                              : s.boxHeight - blockHeight;
+        const float left = s.horizontal == HorizontalAlignment::Left ? 0.0f
+                           : s.horizontal == HorizontalAlignment::Center
+                               ? (s.boxWidth - ln.width) * 0.5f
+                               : s.boxWidth - ln.width;
         if (static_cast<int>(result.pages.size()) <= page) {
             result.pages.push_back({ln.first, ln.first});
         }
@@ -99,7 +108,8 @@ RichTextLayoutResult RichTextLayout::Lay(const std::vector<RichTextElement>& ele
             if (IsNewline(elements[i])) {
                 continue;
             }
-            result.placed.push_back({i, x, top + static_cast<float>(lineInPage) * s.lineHeight, widths[i], l, page});
+            result.placed.push_back(
+                {i, x, top + static_cast<float>(lineInPage) * s.lineHeight, widths[i], l, page});
             result.pages[page].lastCharacterIndex = i;
             x += widths[i];
         }

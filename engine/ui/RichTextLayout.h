@@ -30,7 +30,7 @@ struct RichTextLayoutSettings {
 };
 
 struct PlacedElement {
-    int index = 0;  // into the parsed elements; also the character index pages report
+    int index = 0;   // into the parsed elements; also the character index pages report
     float x = 0.0f;  // from the box's left edge
     float y = 0.0f;  // top of its line, from the box's top edge, within its page
     float width = 0.0f;
@@ -47,7 +47,7 @@ struct RichTextLayoutResult {
     std::vector<PlacedElement> placed;  // every element that takes room or draws, in order
     std::vector<TextPage> pages;        // at least one
     int lineCount = 0;
-    float preferredWidth = 0.0f;        // the widest line
+    float preferredWidth = 0.0f;  // the widest line
 };
 
 class RichTextLayout final {

@@ -13,7 +13,8 @@ struct NamedColor {
 };
 
 constexpr Color FromHex(unsigned rgb) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, 1.0f};
+    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f,
+            1.0f};
 }
 
 constexpr std::array<NamedColor, 8> kNamedColors{{
@@ -47,7 +48,10 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& at) {
     if (lead < 0x80) {
         return lead;
     }
-    int extra = lead >= 0xf0 && lead < 0xf5 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc2 && lead < 0xe0 ? 1 : -1;
+    int extra = lead >= 0xf0 && lead < 0xf5   ? 3
+                : lead >= 0xe0                ? 2
+                : lead >= 0xc2 && lead < 0xe0 ? 1
+                                              : -1;
     if (extra < 0 || (lead >= 0xf0 && extra != 3)) {
         return 0xfffd;
     }

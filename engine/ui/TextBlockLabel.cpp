@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RichTextParser.h"
 
@@ -18,7 +18,8 @@ std::vector<RichTextElement> PlainElements(const std::string& text) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t lt = text.find('<', start);
-        const std::string part = text.substr(start, lt == std::string::npos ? std::string::npos : lt - start);
+        const std::string part =
+            text.substr(start, lt == std::string::npos ? std::string::npos : lt - start);
         for (auto& e : RichTextParser::Parse(part)) out.push_back(std::move(e));
         if (lt == std::string::npos) break;
         RichTextElement e;
@@ -29,13 +30,16 @@ std::vector<RichTextElement> PlainElements(const std::string& text) {
     return out;
 }
 
-float SpriteHeight(float fontSize) { return fontSize; }
+float SpriteHeight(float fontSize) {
+    return fontSize;
+}
 
 // Inline sprites are as tall as the font size and keep their proportions.
 float SpriteAdvance(const RichTextElement& e, float fontSize) {
     const auto sprite = gfx::Graphics::FindSprite(e.spriteSheet, e.spriteName);
     if (!sprite || sprite->rect.height == 0) return fontSize;
-    return SpriteHeight(fontSize) * static_cast<float>(sprite->rect.width) / static_cast<float>(sprite->rect.height);
+    return SpriteHeight(fontSize) * static_cast<float>(sprite->rect.width) /
+           static_cast<float>(sprite->rect.height);
 }
 
 }  // namespace
@@ -46,7 +50,8 @@ void TextBlockLabel::OnTextChanged() {
 }
 
 std::shared_ptr<gfx::Font> TextBlockLabel::LayoutFont() const {
-    return gfx::Graphics::LoadFont(fontName, std::max(1, static_cast<int>(std::lround(fontSize * kLayoutOversample))));
+    return gfx::Graphics::LoadFont(
+        fontName, std::max(1, static_cast<int>(std::lround(fontSize * kLayoutOversample))));
 }
 
 std::optional<float> TextBlockLabel::CharacterAdvance(char32_t c) const {
@@ -57,11 +62,13 @@ std::optional<float> TextBlockLabel::CharacterAdvance(char32_t c) const {
 }
 
 float TextBlockLabel::ElementAdvance(const RichTextElement& element) const {
-    return element.IsSprite() ? SpriteAdvance(element, fontSize) : CharacterAdvance(element.character).value_or(0.0f);
+    return element.IsSprite() ? SpriteAdvance(element, fontSize)
+                              : CharacterAdvance(element.character).value_or(0.0f);
 }
 
 void TextBlockLabel::Relayout(float width, float height) {
-    if (!dirty_ && width == laidWidth_ && height == laidHeight_ && laidFont_ == fontName && laidSize_ == fontSize) {
+    if (!dirty_ && width == laidWidth_ && height == laidHeight_ && laidFont_ == fontName &&
+        laidSize_ == fontSize) {
         return;
     }
     const auto font = LayoutFont();
@@ -96,7 +103,8 @@ void TextBlockLabel::Relayout(float width, float height) {
 std::optional<gfx::RectF> TextBlockLabel::LayoutBox() const {
     const Canvas* canvas = GetGameObject().GetComponentInParent<Canvas>();
     if (!canvas) return std::nullopt;
-    for (const Canvas::Node& n : canvas->Layout({canvas->referenceWidth, canvas->referenceHeight})) {
+    for (const Canvas::Node& n :
+         canvas->Layout({canvas->referenceWidth, canvas->referenceHeight})) {
         if (n.object == &GetGameObject()) return n.rect;
     }
     return std::nullopt;
@@ -111,7 +119,9 @@ void TextBlockLabel::ForceMeshUpdate() {
     }
 }
 
-int TextBlockLabel::PageCount() const { return static_cast<int>(layout_.pages.size()); }
+int TextBlockLabel::PageCount() const {
+    return static_cast<int>(layout_.pages.size());
+}
 
 int TextBlockLabel::PageFirstCharacterIndex(int page) const {
     return page >= 0 && page < PageCount() ? layout_.pages[page].firstCharacterIndex : 0;
@@ -128,11 +138,14 @@ void TextBlockLabel::DrawUi(const UiDrawContext& ctx) {
     if (!font) {
         return;
     }
-    const int page = overflow == TextOverflow::Page ? std::clamp(pageToDisplay, 1, PageCount()) - 1 : -1;
-    // The layout's size of the font may fail where the drawing size loads: the layout's own fallback.
+    const int page =
+        overflow == TextOverflow::Page ? std::clamp(pageToDisplay, 1, PageCount()) - 1 : -1;
+    // The layout's size of the font may fail where the drawing size loads: the layout's own
+    // fallback.
     const auto layoutFont = LayoutFont();
-    const float lineHeight =
-        layoutFont ? static_cast<float>(layoutFont->LineHeight()) / kLayoutOversample : fontSize * 1.2f;
+    const float lineHeight = layoutFont
+                                 ? static_cast<float>(layoutFont->LineHeight()) / kLayoutOversample
+                                 : fontSize * 1.2f;
     for (const PlacedElement& p : layout_.placed) {
         if (page >= 0 && p.page != page) continue;
         const RichTextElement& e = elements_[static_cast<std::size_t>(p.index)];
@@ -153,7 +166,8 @@ void TextBlockLabel::DrawUi(const UiDrawContext& ctx) {
             w = p.width;
             h = SpriteHeight(fontSize);
             y0 = top - (lineHeight - h) * 0.5f;
-            const auto tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+            const auto tw = static_cast<float>(texture->Width()),
+                       th = static_cast<float>(texture->Height());
             u0 = static_cast<float>(sprite->rect.x) / tw;
             u1 = static_cast<float>(sprite->rect.x + sprite->rect.width) / tw;
             v0 = static_cast<float>(sprite->rect.y) / th;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/TextLabel.h"
 #include "engine/gfx/Font.h"
+#include "engine/objects/TextLabel.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichTextLayout.h"
 

@@ -27,16 +27,21 @@ void WorldTextLabel::OnDestroy() {
     }
 }
 
-gfx::RectF WorldTextLabel::Box() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+gfx::RectF WorldTextLabel::Box() const {
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
 
-std::optional<gfx::RectF> WorldTextLabel::LayoutBox() const { return Box(); }
+std::optional<gfx::RectF> WorldTextLabel::LayoutBox() const {
+    return Box();
+}
 
 void WorldTextLabel::DrawInWorld(const RenderView& view, const Color& rendererTint) {
     const GameObject& o = GetGameObject();
     // The box's frame (world pixels, y up) to target pixels: an affine map, read off the images
     // of the origin and the two unit steps.
     const auto toTarget = [&](float x, float y) {
-        return view.WorldToPixel(o.TransformPoint({x / PIXELS_PER_UNIT, y / PIXELS_PER_UNIT, 0.0f}));
+        return view.WorldToPixel(
+            o.TransformPoint({x / PIXELS_PER_UNIT, y / PIXELS_PER_UNIT, 0.0f}));
     };
     const Vector2 origin = toTarget(0.0f, 0.0f);
     const Vector2 stepX = toTarget(1.0f, 0.0f) - origin;

@@ -1,10 +1,10 @@
 // A rich-text label drawn in the world, on a scene object, by the cameras that see its layer.
 #pragma once
 
-#include "engine/math/Color.h"
-#include "engine/objects/Handle.h"
-#include "engine/math/Vector2.h"
 #include "engine/gfx/RenderView.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/objects/Handle.h"
 #include "engine/ui/TextBlockLabel.h"
 
 namespace engine::ui {

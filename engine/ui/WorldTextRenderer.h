@@ -1,8 +1,8 @@
 // The renderer that draws a WorldTextLabel on its object for the cameras that see it.
 #pragma once
 
-#include "engine/objects/Handle.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/objects/Handle.h"
 
 namespace engine::ui {
 

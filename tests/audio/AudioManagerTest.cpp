@@ -1,14 +1,13 @@
 // Tests of the audio manager on the silent recorder: groups, music groups, missing clips, volumes.
-#include "audio/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "audio/AudioManager.h"
 #include "core/Log.h"
-#include "engine/platform/FolderAssets.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/platform/FolderAssets.h"
 #include "engine/platform/Services.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
@@ -18,9 +17,11 @@ namespace {
 // The packaged resources, plus two pieces of "music" borrowed from the effects.
 class AssetsWithMusic final : public engine::Assets {
 public:
-    std::optional<std::string> LoadText(std::string_view name) const override { return folder_.LoadText(name); }
-    std::optional<std::filesystem::path> Find(std::string_view name,
-                                              std::initializer_list<std::string_view> extensions) const override {
+    std::optional<std::string> LoadText(std::string_view name) const override {
+        return folder_.LoadText(name);
+    }
+    std::optional<std::filesystem::path> Find(
+        std::string_view name, std::initializer_list<std::string_view> extensions) const override {
         if (name == "Music/theme") return folder_.Find("Sfx/win", extensions);
         if (name == "Music/other") return folder_.Find("Sfx/reveal", extensions);
         return folder_.Find(name, extensions);
@@ -40,7 +41,9 @@ protected:
     }
     void TearDown() override { engine::sound::Audio::SetBackend(nullptr); }
 
-    engine::AudioSource& Source(const std::string& group) { return *audio_->GetGroup(group).audioSource; }
+    engine::AudioSource& Source(const std::string& group) {
+        return *audio_->GetGroup(group).audioSource;
+    }
     std::vector<std::string> Played() const {
         std::vector<std::string> names;
         for (const auto& p : recorder_->History()) names.push_back(p.clip);
@@ -48,7 +51,8 @@ protected:
     }
 
     engine::HeadlessRunner runner_{0.02f};
-    std::shared_ptr<engine::sound::RecorderSoundBackend> recorder_ = std::make_shared<engine::sound::RecorderSoundBackend>();
+    std::shared_ptr<engine::sound::RecorderSoundBackend> recorder_ =
+        std::make_shared<engine::sound::RecorderSoundBackend>();
     AudioManager* audio_ = nullptr;
     LogCapture log_;
 };
@@ -67,7 +71,8 @@ TEST_F(AudioManagerTest, ASecondSoundOnAGroupCutsOffTheFirstWhileOtherGroupsOver
     audio_->PlaySfx("star");
     audio_->PlaySfx("win", "win");
 
-    EXPECT_EQ(Played(), (std::vector<std::string>{"Sfx/click", "Sfx/click", "Sfx/star", "Sfx/win"}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{"Sfx/click", "Sfx/click", "Sfx/star", "Sfx/win"}));
     const auto& h = recorder_->History();
     EXPECT_EQ(h[0].voice, h[2].voice) << "one source for the group";
     EXPECT_NE(h[2].voice, h[3].voice);
@@ -80,7 +85,8 @@ TEST_F(AudioManagerTest, AMissingClipIsLoggedOnceAndPlaysSilence) {
     audio_->PlaySfx("no_such_sound");
     audio_->PlaySfx("no_such_sound");
     std::size_t lines = 0;
-    for (const auto& e : log_.Entries()) lines += e.level == LogLevel::Warning && e.text == "sfx not found: no_such_sound";
+    for (const auto& e : log_.Entries())
+        lines += e.level == LogLevel::Warning && e.text == "sfx not found: no_such_sound";
     EXPECT_EQ(lines, 1u) << "one warning: a packaging fault, not news";
     EXPECT_EQ(Played(), (std::vector<std::string>{"", ""}));
     EXPECT_FALSE(Source("sfx").IsPlaying());
@@ -136,7 +142,8 @@ TEST_F(AudioManagerTest, OnceDestroyedThereIsNoInstanceAnyMore) {
     audio_->GetGameObject().Destroy();
     runner_.Step();
     EXPECT_EQ(AudioManager::Instance(), nullptr);
-    EXPECT_TRUE(log_.ContainsPrefix(LogLevel::Warning, "[SingletonComponent] Instance 'AudioManager' already destroyed"));
+    EXPECT_TRUE(log_.ContainsPrefix(
+        LogLevel::Warning, "[SingletonComponent] Instance 'AudioManager' already destroyed"));
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 
 namespace {
 
-const char* const kEffects[] = {"click", "wrong", "plock", "plock2", "right", "reveal", "call",
-                                "slide", "voice0", "win", "star", "coin_collect", "coins", "xylo_c5"};
+const char* const kEffects[] = {"click",  "wrong",        "plock", "plock2", "right",
+                                "reveal", "call",         "slide", "voice0", "win",
+                                "star",   "coin_collect", "coins", "xylo_c5"};
 
 TEST(SfxClipsTest, EveryEffectOfTheGameIsAShortClipTheMixerLoads) {
     Resources::SetRoot(BALLSORT_RESOURCES_DIR);

@@ -8,7 +8,8 @@
 namespace {
 
 int RunBench(const std::string& args) {
-    const std::string command = "timeout 60 '" + std::string(BALLSORT_BENCH_BINARY) + "' " + args + " >/dev/null 2>&1";
+    const std::string command =
+        "timeout 60 '" + std::string(BALLSORT_BENCH_BINARY) + "' " + args + " >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -33,7 +33,8 @@ TEST(Deal, RecipesGiveTheirDocumentedBoards) {
         const SortBallModel board(c.colors, c.empty, c.seed);
         EXPECT_EQ(board.ToString(), c.board);
         ASSERT_EQ(board.Tubes().size(), static_cast<std::size_t>(c.colors + c.empty));
-        for (std::size_t i = 0; i < board.Tubes().size(); ++i) EXPECT_EQ(board.Tubes()[i].Index(), static_cast<int>(i));
+        for (std::size_t i = 0; i < board.Tubes().size(); ++i)
+            EXPECT_EQ(board.Tubes()[i].Index(), static_cast<int>(i));
     }
 }
 

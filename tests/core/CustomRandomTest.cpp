@@ -1,4 +1,5 @@
-// The deal generator gives the documented sequences, wraps like 32-bit arithmetic and rejects bad bounds.
+// The deal generator gives the documented sequences, wraps like 32-bit arithmetic and rejects bad
+// bounds.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -25,7 +26,8 @@ TEST(CustomRandom, KnownSeedsGiveTheirDocumentedSequences) {
         {0, {1559595546, 1755192844, 1649316166}},
         {42, {1434747710, 302596119, 269548474}},
         {-42, {1434747710, 302596119, 269548474}},
-        {2147483647, {1559595546, 1755192844, 1649316172}},   // the third value needs wrapped subtraction
+        {2147483647,
+         {1559595546, 1755192844, 1649316172}},  // the third value needs wrapped subtraction
         {-2147483647 - 1, {1559595546, 1755192844, 1649316172}},
     };
     for (const auto& c : cases) {
@@ -80,5 +82,6 @@ TEST(CustomRandom, NextBytesTakesTheLowByteOfOneValueEach) {
     CustomRandom r(0);
     std::vector<std::uint8_t> bytes(3);
     r.NextBytes(bytes);
-    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{1559595546 & 0xFF, 1755192844 & 0xFF, 1649316166 & 0xFF}));
+    EXPECT_EQ(bytes,
+              (std::vector<std::uint8_t>{1559595546 & 0xFF, 1755192844 & 0xFF, 1649316166 & 0xFF}));
 }

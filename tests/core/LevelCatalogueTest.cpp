@@ -1,5 +1,5 @@
-// The catalogue loads its recipes with the documented log lines, reports bad data without losing the
-// good recipes, authors solvable recipes, and the shipped catalogue holds what it claims.
+// The catalogue loads its recipes with the documented log lines, reports bad data without losing
+// the good recipes, authors solvable recipes, and the shipped catalogue holds what it claims.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +35,8 @@ TEST(LevelCatalogue, LoadsTwoHundredRecipesAndLogsTheirCashTotal) {
     std::int64_t sum = 0;
     for (const auto& r : recipes) sum += r.bestMoveCount;
     LogCapture log;
-    const SortBallGameLevelGenerator catalogue("levels.json", SortBallGameLevelGenerator::ToJson(recipes));
+    const SortBallGameLevelGenerator catalogue("levels.json",
+                                               SortBallGameLevelGenerator::ToJson(recipes));
     EXPECT_EQ(catalogue.Count(), 200);
     EXPECT_EQ(catalogue.Levels(), recipes);
     const auto entries = log.Entries();
@@ -49,7 +50,8 @@ TEST(LevelCatalogue, SumsOnlyTheFirstTwoHundred) {
     auto recipes = Recipes(201);
     recipes.back().bestMoveCount = 1000;
     LogCapture log;
-    const SortBallGameLevelGenerator catalogue("levels.json", SortBallGameLevelGenerator::ToJson(recipes));
+    const SortBallGameLevelGenerator catalogue("levels.json",
+                                               SortBallGameLevelGenerator::ToJson(recipes));
     std::int64_t sum = 0;
     for (int i = 0; i < 200; ++i) sum += recipes[static_cast<std::size_t>(i)].bestMoveCount;
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Level 200 total cash: " + std::to_string(sum)));
@@ -58,7 +60,8 @@ TEST(LevelCatalogue, SumsOnlyTheFirstTwoHundred) {
 
 TEST(LevelCatalogue, LevelReturnsACopyAndRejectsIndexesOutside) {
     LogCapture log;
-    const SortBallGameLevelGenerator catalogue("levels.json", SortBallGameLevelGenerator::ToJson(Recipes(3)));
+    const SortBallGameLevelGenerator catalogue("levels.json",
+                                               SortBallGameLevelGenerator::ToJson(Recipes(3)));
     Recipe copy = catalogue.Level(1);
     copy.colors = 9;
     EXPECT_NE(copy, catalogue.Level(1));
@@ -80,8 +83,9 @@ TEST(LevelCatalogue, BadResourcesAreReportedWithTheFileAndTheProblem) {
         {std::string("{\"colors\": 3}"), 0, "not a JSON array"},
         // found by fuzz_levels: a number too large for a double threw past the loader
         {std::string("[{\"colors\": 2, \"randSeed\": -1700e003129}]"), 0, "not valid JSON"},
-        {std::string("[7, {\"colors\": 4, \"emptyTubes\": 2, \"randSeed\": 7, \"bestMoveCount\": 14}]"), 1,
-         "element 0 is not an object"},
+        {std::string(
+             "[7, {\"colors\": 4, \"emptyTubes\": 2, \"randSeed\": 7, \"bestMoveCount\": 14}]"),
+         1, "element 0 is not an object"},
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -90,7 +94,8 @@ TEST(LevelCatalogue, BadResourcesAreReportedWithTheFileAndTheProblem) {
         EXPECT_TRUE(HasErrorWith(log, "/data/levels.json")) << c.problem;
         EXPECT_TRUE(HasErrorWith(log, c.problem)) << c.problem;
         EXPECT_TRUE(HasErrorWith(log, "fewer than 200")) << c.problem;
-        EXPECT_TRUE(log.Contains(LogLevel::Info, "Número de níveis atual: " + std::to_string(c.count)));
+        EXPECT_TRUE(
+            log.Contains(LogLevel::Info, "Número de níveis atual: " + std::to_string(c.count)));
     }
 }
 
@@ -110,7 +115,8 @@ TEST(LevelCatalogue, KeepsTheReadableRecipesInOrderAndNamesEachBadOne) {
 
     LogCapture log;
     const SortBallGameLevelGenerator catalogue("levels.json", text);
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "Level 200 total cash: 23"));  // over the recipes present
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "Level 200 total cash: 23"));  // over the recipes present
 }
 
 TEST(LevelCatalogue, GenerateAppendsSolvableRecipesReproduciblyFromASeed) {
@@ -132,7 +138,8 @@ TEST(LevelCatalogue, GenerateAppendsSolvableRecipesReproduciblyFromASeed) {
 
 TEST(LevelCatalogue, DrawnSeedsStayBelowTheLargestValue) {
     std::mt19937_64 random(5);
-    for (int i = 0; i < 100000; ++i) EXPECT_LT(SortBallGameLevelGenerator::DrawSeed(random), INT32_MAX);
+    for (int i = 0; i < 100000; ++i)
+        EXPECT_LT(SortBallGameLevelGenerator::DrawSeed(random), INT32_MAX);
 }
 
 TEST(ShippedCatalogue, RisesFromTheTutorialToTwelveColours) {
@@ -145,7 +152,8 @@ TEST(ShippedCatalogue, RisesFromTheTutorialToTwelveColours) {
     ASSERT_GE(levels.size(), 1000u);
     EXPECT_EQ(levels[0].colors, 2);
     EXPECT_EQ(levels[1].colors, 3);
-    for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_GE(levels[i].colors, levels[i - 1].colors) << i;
+    for (std::size_t i = 1; i < levels.size(); ++i)
+        EXPECT_GE(levels[i].colors, levels[i - 1].colors) << i;
     EXPECT_EQ(levels.back().colors, 12);
 }
 
@@ -158,7 +166,8 @@ TEST(ShippedCatalogue, ASeededSampleSolvesInExactlyItsBestMoveCount) {
     ASSERT_FALSE(levels.empty());
     std::mt19937_64 random(20261223);
     std::vector<std::size_t> sample = {0, 1, levels.size() - 1};
-    for (int i = 0; i < 12; ++i) sample.push_back(static_cast<std::size_t>(random() % levels.size()));
+    for (int i = 0; i < 12; ++i)
+        sample.push_back(static_cast<std::size_t>(random() % levels.size()));
     for (const std::size_t i : sample) {
         const auto& r = levels[i];
         const SortBallModel board(r.colors, r.emptyTubes, r.randSeed);
@@ -170,14 +179,18 @@ TEST(ShippedCatalogue, ASeededSampleSolvesInExactlyItsBestMoveCount) {
 }
 
 TEST(LevelCatalogue, TheGameLeavesOutRecipesItCannotShowAndTheToolKeepsThem) {
-    const std::vector<Recipe> recipes = {{12, 2, 1, 30}, {13, 1, 2, 30}, {10, 5, 3, 30}, {4, 2, 4, 9}};
+    const std::vector<Recipe> recipes = {
+        {12, 2, 1, 30}, {13, 1, 2, 30}, {10, 5, 3, 30}, {4, 2, 4, 9}};
     const std::string text = SortBallGameLevelGenerator::ToJson(recipes);
     {
         LogCapture log;
-        const SortBallGameLevelGenerator game("levels.json", text, SortBallGameLevelGenerator::GAME_LIMITS);
+        const SortBallGameLevelGenerator game("levels.json", text,
+                                              SortBallGameLevelGenerator::GAME_LIMITS);
         EXPECT_EQ(game.Levels(), (std::vector<Recipe>{recipes[0], recipes[3]}));
-        EXPECT_TRUE(HasErrorWith(log, "levels.json: element 1 has \"colors\" outside 2 to 12; it is left out"));
-        EXPECT_TRUE(HasErrorWith(log, "levels.json: element 2 has \"emptyTubes\" below 0 or more than 14 tubes"));
+        EXPECT_TRUE(HasErrorWith(
+            log, "levels.json: element 1 has \"colors\" outside 2 to 12; it is left out"));
+        EXPECT_TRUE(HasErrorWith(
+            log, "levels.json: element 2 has \"emptyTubes\" below 0 or more than 14 tubes"));
     }
     LogCapture log;
     const SortBallGameLevelGenerator tool("levels.json", text);

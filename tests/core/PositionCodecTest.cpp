@@ -1,4 +1,5 @@
-// A child's key made by editing one code in its parent's sorted row equals the key packed from scratch.
+// A child's key made by editing one code in its parent's sorted row equals the key packed from
+// scratch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +21,9 @@ std::vector<std::uint64_t> PackedKey(const PositionCodec& codec, std::vector<std
 
 // The key of row with the code at index from replaced by replacement, made as the search makes it.
 template <typename Lane, std::size_t N>
-std::vector<std::uint64_t> EditedKey(const PositionCodec& codec, const std::vector<std::uint64_t>& key,
-                                     std::size_t from, std::uint32_t replacement) {
+std::vector<std::uint64_t> EditedKey(const PositionCodec& codec,
+                                     const std::vector<std::uint64_t>& key, std::size_t from,
+                                     std::uint32_t replacement) {
     using Ops = SortedLanes<Lane, N>;
     typename Ops::Row row;
     row.Fill();
@@ -57,9 +59,11 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
         std::sort(sorted.begin(), sorted.end());
         const auto key = PackedKey(*codec, codes);
         for (std::size_t from = 0; from < sorted.size(); ++from) {
-            if (from > 0 && sorted[from - 1] == sorted[from]) continue;  // the first of equal codes is replaced
+            if (from > 0 && sorted[from - 1] == sorted[from])
+                continue;  // the first of equal codes is replaced
             for (const std::uint32_t code : sorted) {
-                // Larger codes as a destination tube takes a ball, smaller ones as a source gives one.
+                // Larger codes as a destination tube takes a ball, smaller ones as a source gives
+                // one.
                 for (const std::uint32_t replacement : {code - 1, code, code + 1}) {
                     if (replacement == sorted[from] || code == 0) continue;
                     std::vector<std::uint32_t> changed = sorted;
@@ -67,12 +71,15 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
                     const auto expected = PackedKey(*codec, changed);
                     if (codec->CodeBits() == 16) {
                         // The vector form for up to 16 tubes and the plain one for more.
-                        EXPECT_EQ((EditedKey<std::int16_t, 16>(*codec, key, from, replacement)), expected)
+                        EXPECT_EQ((EditedKey<std::int16_t, 16>(*codec, key, from, replacement)),
+                                  expected)
                             << text << " field " << from << " to " << replacement;
-                        EXPECT_EQ((EditedKey<std::int16_t, 32>(*codec, key, from, replacement)), expected)
+                        EXPECT_EQ((EditedKey<std::int16_t, 32>(*codec, key, from, replacement)),
+                                  expected)
                             << text << " field " << from << " to " << replacement;
                     } else {
-                        EXPECT_EQ((EditedKey<std::uint32_t, 32>(*codec, key, from, replacement)), expected)
+                        EXPECT_EQ((EditedKey<std::uint32_t, 32>(*codec, key, from, replacement)),
+                                  expected)
                             << text << " field " << from << " to " << replacement;
                     }
                 }

@@ -1,4 +1,5 @@
-// A literal, string-keyed recursive form of the solver's search, against which the packed one is checked.
+// A literal, string-keyed recursive form of the solver's search, against which the packed one is
+// checked.
 #pragma once
 
 #include <map>
@@ -10,7 +11,8 @@
 
 #include "core/SortBallModel.h"
 
-// Slow and plain on purpose: canonical strings as keys, recursion, shared nodes. Only for small boards.
+// Slow and plain on purpose: canonical strings as keys, recursion, shared nodes. Only for small
+// boards.
 class ReferenceSolver final {
 public:
     struct RefNode {
@@ -35,7 +37,8 @@ public:
     }
 
 private:
-    std::shared_ptr<RefNode> SolveInternal(Cache& cache, std::set<std::string>& visited, int fFrom = 0, int fEnd = -1) {
+    std::shared_ptr<RefNode> SolveInternal(Cache& cache, std::set<std::string>& visited,
+                                           int fFrom = 0, int fEnd = -1) {
         const std::string k = s_.ToCanonicalString();
         if (auto it = cache.find(k); it != cache.end()) return it->second;
         visited.insert(k);
@@ -57,7 +60,8 @@ private:
                     child = it->second;
                 } else if (s_.IsEndGame()) {
                     s_.MoveBall(t, f);
-                    best = std::make_shared<RefNode>(RefNode{s_.MoveToCanonical(IndexMove(f, t)), nullptr, 1});
+                    best = std::make_shared<RefNode>(
+                        RefNode{s_.MoveToCanonical(IndexMove(f, t)), nullptr, 1});
                     goto done;
                 } else {
                     child = SolveInternal(cache, visited);
@@ -65,7 +69,8 @@ private:
                     if (!child) continue;
                 }
                 if (best && child->counter + 1 >= best->counter) continue;
-                best = std::make_shared<RefNode>(RefNode{s_.MoveToCanonical(IndexMove(f, t)), child, child->counter + 1});
+                best = std::make_shared<RefNode>(
+                    RefNode{s_.MoveToCanonical(IndexMove(f, t)), child, child->counter + 1});
             }
         }
     done:

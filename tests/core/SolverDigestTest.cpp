@@ -63,22 +63,24 @@ struct Recorded {
 
 TEST(SolverDigest, BuiltCachesEqualTheRecordedOnes) {
     const std::vector<Recorded> boards = {
-        {2, 1, 0, 6, "a413688ede1a7703"},         {3, 1, 1, 24, "77b4287c2c08176d"},
-        {4, 1, 3, 33, "4f3a20735cc812c6"},        {5, 1, 2, 0, "cbf29ce484222325"},
-        {2, 2, 0, 36, "05815cad06610003"},        {3, 2, 1, 145, "b63186264f61d1b7"},
-        {4, 2, 7, 747, "d53f8e698523aade"},       {5, 2, 3, 1411, "769c402026967842"},
-        {6, 2, 4, 3344, "acd1843c2ed10db3"},      {7, 2, 1, 11538, "275fe0784b830c90"},
-        {9, 2, 3, 7673, "23e7c7d764380636"},      {11, 2, 5, 14222, "a49c1e4022037b35"},
-        {12, 2, 999, 31943, "63e38523fa06a714"},  {4, 3, 2, 2450, "1cc66b444e3908bc"},
-        {5, 3, 1, 15543, "aba42fbdb05eadd8"},     {6, 3, 5, 17796, "942bca086f5b0fa3"},
-        {10, 2, 4, 19773, "96545d53edb0d887"},  // twelve tubes: the key has no padding lane of its own
+        {2, 1, 0, 6, "a413688ede1a7703"},        {3, 1, 1, 24, "77b4287c2c08176d"},
+        {4, 1, 3, 33, "4f3a20735cc812c6"},       {5, 1, 2, 0, "cbf29ce484222325"},
+        {2, 2, 0, 36, "05815cad06610003"},       {3, 2, 1, 145, "b63186264f61d1b7"},
+        {4, 2, 7, 747, "d53f8e698523aade"},      {5, 2, 3, 1411, "769c402026967842"},
+        {6, 2, 4, 3344, "acd1843c2ed10db3"},     {7, 2, 1, 11538, "275fe0784b830c90"},
+        {9, 2, 3, 7673, "23e7c7d764380636"},     {11, 2, 5, 14222, "a49c1e4022037b35"},
+        {12, 2, 999, 31943, "63e38523fa06a714"}, {4, 3, 2, 2450, "1cc66b444e3908bc"},
+        {5, 3, 1, 15543, "aba42fbdb05eadd8"},    {6, 3, 5, 17796, "942bca086f5b0fa3"},
+        {10, 2, 4, 19773, "96545d53edb0d887"},  // twelve tubes: the key has no padding lane of its
+                                                // own
     };
     for (const Recorded& r : boards) {
         const SortBallModel board(r.colors, r.empty, r.seed);
         SortBallModelSolver solver(board);
         const auto cache = solver.BuildCache();
         EXPECT_EQ(cache->Count(), r.positions) << board.ToString();
-        EXPECT_EQ(CacheDigest(*cache), r.digest) << r.colors << " colours, " << r.empty << " empty, seed " << r.seed;
+        EXPECT_EQ(CacheDigest(*cache), r.digest)
+            << r.colors << " colours, " << r.empty << " empty, seed " << r.seed;
     }
 }
 
@@ -110,7 +112,9 @@ TEST(SolverDigest, HintSearchesIntoABuiltCacheEqualTheRecordedOnes) {
             }
             live.MoveBall(step.fromTubeIndex, step.toTubeIndex);
         }
-        EXPECT_EQ(answers.Hex(), h.answers) << h.colors << " colours, " << h.empty << " empty, seed " << h.seed;
-        EXPECT_EQ(CacheDigest(*cache), h.cache) << h.colors << " colours, " << h.empty << " empty, seed " << h.seed;
+        EXPECT_EQ(answers.Hex(), h.answers)
+            << h.colors << " colours, " << h.empty << " empty, seed " << h.seed;
+        EXPECT_EQ(CacheDigest(*cache), h.cache)
+            << h.colors << " colours, " << h.empty << " empty, seed " << h.seed;
     }
 }

@@ -1,5 +1,5 @@
-// The solver returns exactly the literal search's moves and cache, answers reorderings from its cache
-// and splits first moves by tube chunks.
+// The solver returns exactly the literal search's moves and cache, answers reorderings from its
+// cache and splits first moves by tube chunks.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -49,7 +49,8 @@ TEST(Solver, KnownBoardsSolveInTheirDocumentedMoveCounts) {
         const char* board;
         std::size_t moves;
     };
-    for (const Case& c : {Case{"bbaa,abab,,", 6}, Case{"aabc,bbac,acbc,,", 9}, Case{"bdca,bcad,cdbc,aabd,,", 14}}) {
+    for (const Case& c :
+         {Case{"bbaa,abab,,", 6}, Case{"aabc,bbac,acbc,,", 9}, Case{"bdca,bcad,cdbc,aabd,,", 14}}) {
         const SortBallModel board = Board(c.board);
         SortBallModelSolver solver(board);
         const auto moves = solver.Solve();
@@ -81,7 +82,8 @@ TEST(Solver, MatchesTheLiteralSearchMoveForMoveOnManyDeals) {
 }
 
 TEST(Solver, BuildCacheHoldsExactlyTheLiteralSearchsCache) {
-    for (const char* text : {"bbaa,abab,,", "aabc,bbac,acbc,,", "bdca,bcad,cdbc,aabd,,", "abc,bca,cab,,", "ab,ba,"}) {
+    for (const char* text :
+         {"bbaa,abab,,", "aabc,bbac,acbc,,", "bdca,bcad,cdbc,aabd,,", "abc,bca,cab,,", "ab,ba,"}) {
         const SortBallModel board = Board(text);
         ReferenceSolver::Cache refCache;
         const auto expected = ReferenceSolver(board).Search(refCache);
@@ -92,7 +94,8 @@ TEST(Solver, BuildCacheHoldsExactlyTheLiteralSearchsCache) {
         EXPECT_EQ(cache->Count(), refCache.size()) << text;
         EXPECT_EQ(Contents(*cache), Contents(refCache)) << text;
         if (expected) {
-            EXPECT_TRUE(log.Contains(LogLevel::Info, "solucao 0: " + std::to_string(expected->counter)));
+            EXPECT_TRUE(
+                log.Contains(LogLevel::Info, "solucao 0: " + std::to_string(expected->counter)));
         } else {
             EXPECT_TRUE(log.Entries().empty());
         }
@@ -175,9 +178,11 @@ TEST(Solver, FirstMovesSplitIntoConsecutiveChunks) {
             const auto node = solver.SolveInternal(nullptr, c.cores, core, nullptr);
             ASSERT_EQ(node != nullptr, expected != nullptr) << "core " << core;
             if (node) {
-                EXPECT_EQ(SortBallModelSolver::NodeToList(node), ReferenceSolver::ToList(expected)) << "core " << core;
+                EXPECT_EQ(SortBallModelSolver::NodeToList(node), ReferenceSolver::ToList(expected))
+                    << "core " << core;
             }
         }
-        EXPECT_EQ(solver.SolveInternal(nullptr, c.cores, c.cores, nullptr), nullptr);  // beyond the chunks
+        EXPECT_EQ(solver.SolveInternal(nullptr, c.cores, c.cores, nullptr),
+                  nullptr);  // beyond the chunks
     }
 }

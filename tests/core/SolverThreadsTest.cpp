@@ -28,7 +28,8 @@ TEST(SolverThreads, SplitSearchTakesTheShortestChunkResultLowerChunkFirst) {
     for (const auto& [colors, seed] : {std::pair{3, 1}, std::pair{4, 7}, std::pair{5, 2}}) {
         const SortBallModel board(colors, 2, seed);
         const int tubes = static_cast<int>(board.Tubes().size());
-        const int cores = std::min(std::max(1, processors - 1), colors);  // the mixed tubes are the non-empty ones
+        const int cores = std::min(std::max(1, processors - 1),
+                                   colors);  // the mixed tubes are the non-empty ones
         std::shared_ptr<ReferenceSolver::RefNode> expected;
         const int c = std::min(tubes, cores);
         const int d = tubes / c;

@@ -14,7 +14,8 @@ using Calls = std::vector<std::string>;
 
 class Recorder final : public engine::Component {
 public:
-    explicit Recorder(Calls& calls, std::string tag = "") : calls_(calls), tag_(tag.empty() ? Name() : tag) {}
+    explicit Recorder(Calls& calls, std::string tag = "")
+        : calls_(calls), tag_(tag.empty() ? Name() : tag) {}
 
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }

@@ -1,4 +1,5 @@
-// One error ends the routine or task it belongs to, is logged once, and the frames after it run as usual.
+// One error ends the routine or task it belongs to, is logged once, and the frames after it run as
+// usual.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,9 +8,9 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/routines/Forget.h"
 #include "engine/routines/HandOff.h"
-#include "engine/loop/HeadlessRunner.h"
 #include "engine/routines/Task.h"
 #include "engine/routines/Waits.h"
 
@@ -40,9 +41,7 @@ public:
         throw std::runtime_error("broken body");
     }
     Routine OneFrame() { co_await engine::WaitForNextFrame(); }
-    Routine BreakInline() {
-        co_await BreakOnTheSecondFrame();
-    }
+    Routine BreakInline() { co_await BreakOnTheSecondFrame(); }
     engine::Task<void> TaskOnABadCondition() {
         co_await engine::WaitUntil([this]() -> bool {
             if (++polls_ == 2) throw std::runtime_error("bad task condition");
@@ -83,7 +82,8 @@ TEST_P(Faults, EndOnlyTheirOwnRoutineOrTaskAreLoggedOnceAndTheNextTenFramesRun) 
     for (const LogEntry& e : log.Entries())
         if (e.level == LogLevel::Error) errors.push_back(e);
     ASSERT_EQ(errors.size(), 1u);
-    for (const std::string& part : GetParam().logged) EXPECT_NE(errors[0].text.find(part), std::string::npos) << errors[0].text;
+    for (const std::string& part : GetParam().logged)
+        EXPECT_NE(errors[0].text.find(part), std::string::npos) << errors[0].text;
 
     const int own = ownTicks, other = otherTicks;
     runner.Step(10);
@@ -95,33 +95,34 @@ TEST_P(Faults, EndOnlyTheirOwnRoutineOrTaskAreLoggedOnceAndTheNextTenFramesRun) 
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Faults,
-    ::testing::Values(
-        Fault{"AThrowingWaitCondition",
-              [](Faulty& f) { f.StartRoutine(f.WaitOnABadCondition()); },
-              {"Routine ", "WaitOnABadCondition", "failed: bad condition"}},
-        Fault{"AThrowingRoutineBody",
-              [](Faulty& f) { f.StartRoutine(f.BreakOnTheSecondFrame()); },
-              {"Routine ", "BreakOnTheSecondFrame", "failed: broken body"}},
-        Fault{"AThrowingInlineRoutine",
-              [](Faulty& f) { f.StartRoutine(f.BreakInline()); },
-              {"Routine ", "BreakInline", "failed: broken body"}},
-        Fault{"AThrowingTaskWaitCondition",
-              [](Faulty& f) { engine::Forget(f.TaskOnABadCondition()); },
-              {"Task ", "TaskOnABadCondition", "failed: bad task condition"}},
-        Fault{"AThrowingTaskContinuation",
-              [](Faulty& f) { engine::Forget(f.TaskThatBreaksAfterAWait()); },
-              {"Task ", "TaskThatBreaksAfterAWait", "failed: broken continuation"}},
-        Fault{"AThrowingDeliveredCall",
-              [](Faulty&) {
-                  engine::HandOff::ToEngine().Post([] { throw std::runtime_error("bad delivery"); });
-              },
-              {"A call handed to the main thread failed: bad delivery"}},
-        Fault{"AThrowingEndListener",
-              [](Faulty& f) {
-                  const RoutineHandle h = f.StartRoutine(f.OneFrame().Named("listened"));
-                  h.OnEnd([](bool) { throw std::runtime_error("bad listener"); });
-              },
-              {"An end listener of routine listened failed: bad listener"}}),
+    ::testing::Values(Fault{"AThrowingWaitCondition",
+                            [](Faulty& f) { f.StartRoutine(f.WaitOnABadCondition()); },
+                            {"Routine ", "WaitOnABadCondition", "failed: bad condition"}},
+                      Fault{"AThrowingRoutineBody",
+                            [](Faulty& f) { f.StartRoutine(f.BreakOnTheSecondFrame()); },
+                            {"Routine ", "BreakOnTheSecondFrame", "failed: broken body"}},
+                      Fault{"AThrowingInlineRoutine",
+                            [](Faulty& f) { f.StartRoutine(f.BreakInline()); },
+                            {"Routine ", "BreakInline", "failed: broken body"}},
+                      Fault{"AThrowingTaskWaitCondition",
+                            [](Faulty& f) { engine::Forget(f.TaskOnABadCondition()); },
+                            {"Task ", "TaskOnABadCondition", "failed: bad task condition"}},
+                      Fault{"AThrowingTaskContinuation",
+                            [](Faulty& f) { engine::Forget(f.TaskThatBreaksAfterAWait()); },
+                            {"Task ", "TaskThatBreaksAfterAWait", "failed: broken continuation"}},
+                      Fault{"AThrowingDeliveredCall",
+                            [](Faulty&) {
+                                engine::HandOff::ToEngine().Post(
+                                    [] { throw std::runtime_error("bad delivery"); });
+                            },
+                            {"A call handed to the main thread failed: bad delivery"}},
+                      Fault{"AThrowingEndListener",
+                            [](Faulty& f) {
+                                const RoutineHandle h =
+                                    f.StartRoutine(f.OneFrame().Named("listened"));
+                                h.OnEnd([](bool) { throw std::runtime_error("bad listener"); });
+                            },
+                            {"An end listener of routine listened failed: bad listener"}}),
     [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
 TEST(FaultedRoutines, ReportFaultedThroughTheirHandleAndToWhoeverAwaitsThem) {

@@ -23,16 +23,17 @@ protected:
 TEST_F(FrameLoop, SystemsRunInTheirPhaseBetweenTheComponentCalls) {
     GameObject::Create("o")->AddComponent<Recorder>(calls);
     runner.Step();
-    for (auto [phase, name] : {std::pair{FramePhase::Render, "render"}, std::pair{FramePhase::AfterInput, "input"},
-                               std::pair{FramePhase::AfterUpdate, "afterUpdate"},
-                               std::pair{FramePhase::AfterLateUpdate, "afterLate"},
-                               std::pair{FramePhase::AfterFixedStep, "afterFixed"},
-                               std::pair{FramePhase::EndOfFrame, "end"}})
+    for (auto [phase, name] :
+         {std::pair{FramePhase::Render, "render"}, std::pair{FramePhase::AfterInput, "input"},
+          std::pair{FramePhase::AfterUpdate, "afterUpdate"},
+          std::pair{FramePhase::AfterLateUpdate, "afterLate"},
+          std::pair{FramePhase::AfterFixedStep, "afterFixed"},
+          std::pair{FramePhase::EndOfFrame, "end"}})
         engine.AddSystem(phase, [this, name = std::string(name)] { calls.push_back(name); });
     calls.clear();
     runner.Step();
-    EXPECT_EQ(calls, (Calls{"input", "o.FixedUpdate", "afterFixed", "o.Update", "afterUpdate", "o.LateUpdate", "afterLate",
-                            "render", "end"}));
+    EXPECT_EQ(calls, (Calls{"input", "o.FixedUpdate", "afterFixed", "o.Update", "afterUpdate",
+                            "o.LateUpdate", "afterLate", "render", "end"}));
 }
 
 TEST_F(FrameLoop, AFixedStepWaitResumesAfterThePhysicsOfTheNextStep) {
@@ -49,8 +50,10 @@ TEST_F(FrameLoop, AFixedStepWaitResumesAfterThePhysicsOfTheNextStep) {
 }
 
 TEST_F(FrameLoop, RenderSystemsRunByOrderAndCanBeRemoved) {
-    engine.AddSystem(FramePhase::Render, [this] { calls.push_back("late"); }, 10);
-    const auto early = engine.AddSystem(FramePhase::Render, [this] { calls.push_back("early"); }, -1);
+    engine.AddSystem(
+        FramePhase::Render, [this] { calls.push_back("late"); }, 10);
+    const auto early = engine.AddSystem(
+        FramePhase::Render, [this] { calls.push_back("early"); }, -1);
     engine.AddSystem(FramePhase::Render, [this] { calls.push_back("middle"); });
     runner.Step();
     EXPECT_EQ(calls, (Calls{"early", "middle", "late"}));

@@ -1,10 +1,11 @@
-// The frame pacer on a fake clock: when it sleeps, how long, and that it never sleeps when the display holds the frames.
-#include "engine/loop/FramePacer.h"
-
+// The frame pacer on a fake clock: when it sleeps, how long, and that it never sleeps when the
+// display holds the frames.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <vector>
+
+#include "engine/loop/FramePacer.h"
 
 namespace {
 
@@ -86,11 +87,13 @@ TEST(FramePacer, TheIntervalFollowsTheDisplayAndFallsBackToSixtyHertz) {
         double hz;
         double expectedHz;
     };
-    for (const Case c : {Case{60, 60}, Case{144, 144}, Case{75, 75}, Case{0, 60}, Case{-1, 60}, Case{1, 60},
-                         Case{100000, 60}}) {
+    for (const Case c : {Case{60, 60}, Case{144, 144}, Case{75, 75}, Case{0, 60}, Case{-1, 60},
+                         Case{1, 60}, Case{100000, 60}}) {
         FakeTime time;
         const FramePacer pacer(c.hz, false, time.Timing());
-        EXPECT_NEAR(std::chrono::duration<double>(pacer.Interval()).count(), 1.0 / c.expectedHz, 1e-9) << c.hz;
+        EXPECT_NEAR(std::chrono::duration<double>(pacer.Interval()).count(), 1.0 / c.expectedHz,
+                    1e-9)
+            << c.hz;
     }
 }
 

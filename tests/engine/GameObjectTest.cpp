@@ -48,7 +48,8 @@ TEST_F(GameObjects, WorldTransformsComposeThroughTheParentChain) {
 }
 
 TEST_F(GameObjects, EulerAnglesRoundTrip) {
-    for (const Vector3 e : {Vector3{0, 0, 0}, Vector3{0, 0, 270}, Vector3{30, 45, 60}, Vector3{10, 200, 350}}) {
+    for (const Vector3 e :
+         {Vector3{0, 0, 0}, Vector3{0, 0, 270}, Vector3{30, 45, 60}, Vector3{10, 200, 350}}) {
         const Vector3 back = Quaternion::Euler(e).EulerAngles();
         const Quaternion a = Quaternion::Euler(e), b = Quaternion::Euler(back);
         // The same rotation (Euler triples are not unique): compare what they do to a point.
@@ -89,7 +90,8 @@ TEST_F(GameObjects, ComponentSearchesHonourInactiveChildrenOnlyWhenAsked) {
     EXPECT_EQ(root->GetComponent<Marker>(), nullptr);
     EXPECT_EQ(root->GetComponentInChildren<Marker>(), onMarker);
     EXPECT_EQ(root->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{onMarker}));
-    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{onMarker, deepMarker}));
+    EXPECT_EQ(root->GetComponentsInChildren<Marker>(true),
+              (std::vector<Marker*>{onMarker, deepMarker}));
     EXPECT_EQ(deepMarker->GetComponentInParent<Marker>(), deepMarker);
     EXPECT_EQ(Objects::FindObjectsOfType<Marker>().size(), 1u);
     EXPECT_EQ(Objects::FindObjectsOfType<Marker>(true).size(), 2u);
@@ -121,7 +123,8 @@ TEST_F(GameObjects, TemplatesAreCopiedByRunningTheirBuilderAgain) {
     EXPECT_NE(copy->GetComponentInChildren<Marker>(), nullptr);
 
     GameObject* holder = GameObject::Create("holder");
-    GameObject* child = Objects::Instantiate(*copy, holder);  // a copy of a copy has the builder too
+    GameObject* child =
+        Objects::Instantiate(*copy, holder);  // a copy of a copy has the builder too
     ASSERT_NE(child, nullptr);
     EXPECT_EQ(child->Parent(), holder);
 }

@@ -1,6 +1,5 @@
-// The hand-off from other threads to the main thread: when posted calls run, and when they are dropped.
-#include "engine/routines/HandOff.h"
-
+// The hand-off from other threads to the main thread: when posted calls run, and when they are
+// dropped.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "core/Log.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/HandOff.h"
 #include "engine/routines/Waits.h"
 #include "tests/engine/CallRecorder.h"
 
@@ -46,10 +46,13 @@ TEST_F(HandOffs, APostedCallRunsOnTheMainThreadAfterTheUpdateAndBeforeRoutinesRe
     calls.clear();
 
     const engine::HandOff to = engine::HandOff::To(*receiver);
-    PostFromAnotherThread(to, [this, main] { calls.push_back(std::this_thread::get_id() == main ? "call" : "elsewhere"); });
+    PostFromAnotherThread(to, [this, main] {
+        calls.push_back(std::this_thread::get_id() == main ? "call" : "elsewhere");
+    });
     EXPECT_TRUE(calls.empty()) << "nothing runs on the posting thread";
     runner.Step();
-    EXPECT_EQ(calls, (Calls{"receiver.FixedUpdate", "receiver.Update", "call", "routine", "receiver.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"receiver.FixedUpdate", "receiver.Update", "call", "routine",
+                            "receiver.LateUpdate"}));
 }
 
 TEST_F(HandOffs, AResultForAReceiverDestroyedBeforeTheDrainIsDropped) {
@@ -107,7 +110,8 @@ TEST_F(HandOffs, AThrowingCallIsLoggedAndTheOthersStillRun) {
     to.Post([&after] { after = true; });
     runner.Step();
     EXPECT_TRUE(after);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "A call handed to the main thread failed: bad result"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "A call handed to the main thread failed: bad result"));
     runner.Step();
     EXPECT_EQ(log.Entries().size(), 1u) << "logged once";
 }

@@ -1,4 +1,5 @@
-// Test helper: counts constructions, destructions and copies, so a leaked or copied coroutine frame shows.
+// Test helper: counts constructions, destructions and copies, so a leaked or copied coroutine frame
+// shows.
 #pragma once
 
 namespace enginetest {

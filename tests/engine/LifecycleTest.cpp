@@ -62,7 +62,8 @@ TEST_F(Lifecycle, DisablingAComponentKeepsItAwakeAndDelaysStartUntilEnabled) {
     EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "a.OnDisable"}));
     r->SetEnabled(true);
     runner.Step();
-    EXPECT_EQ(Take(), (Calls{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, AnObjectMadeDuringUpdateWakesAtOnceAndStartsNextFrame) {
@@ -75,10 +76,12 @@ TEST_F(Lifecycle, AnObjectMadeDuringUpdateWakesAtOnceAndStartsNextFrame) {
     };
     Take();
     runner.Step();
-    EXPECT_EQ(Take(), (Calls{"spawner.FixedUpdate", "spawner.Update", "made.Awake", "made.OnEnable", "spawner.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"spawner.FixedUpdate", "spawner.Update", "made.Awake", "made.OnEnable",
+                             "spawner.LateUpdate"}));
     runner.Step();
-    EXPECT_EQ(Take(), (Calls{"made.Start", "spawner.FixedUpdate", "made.FixedUpdate", "spawner.Update", "made.Update",
-                             "spawner.LateUpdate", "made.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"made.Start", "spawner.FixedUpdate", "made.FixedUpdate", "spawner.Update",
+                     "made.Update", "spawner.LateUpdate", "made.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, AnObjectActivatedDuringUpdateWakesAtOnceAndStartsNextFrame) {
@@ -91,17 +94,21 @@ TEST_F(Lifecycle, AnObjectActivatedDuringUpdateWakesAtOnceAndStartsNextFrame) {
         later->SetActive(true);
     };
     runner.Step();
-    EXPECT_EQ(Take(), (Calls{"switcher.Awake", "switcher.OnEnable", "switcher.Start", "switcher.FixedUpdate",
-                             "switcher.Update", "later.Awake", "later.OnEnable", "switcher.LateUpdate"}));
+    EXPECT_EQ(Take(), (Calls{"switcher.Awake", "switcher.OnEnable", "switcher.Start",
+                             "switcher.FixedUpdate", "switcher.Update", "later.Awake",
+                             "later.OnEnable", "switcher.LateUpdate"}));
     runner.Step();
-    EXPECT_EQ(Take(), (Calls{"later.Start", "later.FixedUpdate", "switcher.FixedUpdate", "later.Update", "switcher.Update",
-                             "later.LateUpdate", "switcher.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"later.Start", "later.FixedUpdate", "switcher.FixedUpdate", "later.Update",
+                     "switcher.Update", "later.LateUpdate", "switcher.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, AThrowingUpdateIsLoggedAndTheFrameGoesOn) {
     LogCapture log;
     GameObject* bad = GameObject::Create("bad");
-    bad->AddComponent<Recorder>(calls)->onUpdate = [](Recorder&) { throw std::runtime_error("boom"); };
+    bad->AddComponent<Recorder>(calls)->onUpdate = [](Recorder&) {
+        throw std::runtime_error("boom");
+    };
     GameObject::Create("good")->AddComponent<Recorder>(calls);
     runner.Step();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Update of 'bad' failed: boom"));
@@ -122,8 +129,9 @@ TEST_F(Lifecycle, DestructionDuringUpdateWaitsForTheEndOfTheFrameAndHandlesThenR
     Take();
     runner.Step();
     // b is out of the loop at once, still reachable until the frame ends, then gone with its child.
-    EXPECT_EQ(Take(), (Calls{"a.FixedUpdate", "b.FixedUpdate", "bChild.FixedUpdate", "a.Update", "a.LateUpdate",
-                             "b.OnDisable", "bChild.OnDisable", "b.OnDestroy", "bChild.OnDestroy"}));
+    EXPECT_EQ(Take(), (Calls{"a.FixedUpdate", "b.FixedUpdate", "bChild.FixedUpdate", "a.Update",
+                             "a.LateUpdate", "b.OnDisable", "bChild.OnDisable", "b.OnDestroy",
+                             "bChild.OnDestroy"}));
     EXPECT_FALSE(bHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_EQ(engine::Objects::FindObjectsOfType<Recorder>().size(), 1u);
@@ -138,7 +146,8 @@ TEST_F(Lifecycle, DestroyingOneComponentLeavesItsObjectAndSiblings) {
     engine::Objects::Destroy(first);
     Take();
     runner.Step();
-    EXPECT_EQ(Take(), (Calls{"second.FixedUpdate", "second.Update", "second.LateUpdate", "first.OnDisable", "first.OnDestroy"}));
+    EXPECT_EQ(Take(), (Calls{"second.FixedUpdate", "second.Update", "second.LateUpdate",
+                             "first.OnDisable", "first.OnDestroy"}));
     EXPECT_FALSE(h);
     EXPECT_EQ(a->GetComponent<Recorder>()->IsDestroyRequested(), false);
 }

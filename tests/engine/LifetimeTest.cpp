@@ -33,7 +33,7 @@ protected:
 };
 
 enum class Hook { OnDisable, OnDestroy };
-enum class Death { SceneSwitch, Destroy };        // how the maker goes
+enum class Death { SceneSwitch, Destroy };              // how the maker goes
 enum class Place { SceneRoot, MakersChild, Survivor };  // where the new object is put
 
 struct MadeWhileDying {
@@ -46,9 +46,13 @@ struct MadeWhileDying {
 
 class ObjectsMadeWhileOthersGo : public ::testing::TestWithParam<MadeWhileDying> {
 protected:
-    ObjectsMadeWhileOthersGo() { engine::SceneManager::Get().Register("Next", [](engine::Scene&) {}); }
+    ObjectsMadeWhileOthersGo() {
+        engine::SceneManager::Get().Register("Next", [](engine::Scene&) {});
+    }
 
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
 
     Calls calls;  // outlives the runner, whose teardown still records
     engine::HeadlessRunner runner{0.02f};
@@ -59,7 +63,8 @@ TEST_P(ObjectsMadeWhileOthersGo, GoInTheSamePassOrSurviveAsTheirSceneSays) {
     GameObject* makerObject = GameObject::Create("maker");
     auto* maker = makerObject->AddComponent<Maker>();
     auto make = [this, place = c.place](Maker& self) {
-        GameObject* made = GameObject::Create("made", place == Place::MakersChild ? &self.GetGameObject() : nullptr);
+        GameObject* made = GameObject::Create(
+            "made", place == Place::MakersChild ? &self.GetGameObject() : nullptr);
         if (place == Place::Survivor) made->SurviveSceneLoads();
         made->AddComponent<Recorder>(calls);
     };
@@ -84,20 +89,23 @@ TEST_P(ObjectsMadeWhileOthersGo, GoInTheSamePassOrSurviveAsTheirSceneSays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ObjectsMadeWhileOthersGo,
-    ::testing::Values(
-        MadeWhileDying{"OnDestroyOfASceneSwitchPutsItInTheSceneGoing", Hook::OnDestroy, Death::SceneSwitch,
-                       Place::SceneRoot, false},
-        MadeWhileDying{"OnDisableOfASceneSwitchPutsItInTheSceneGoing", Hook::OnDisable, Death::SceneSwitch,
-                       Place::SceneRoot, false},
-        MadeWhileDying{"OnDestroyOfASceneSwitchUnderTheDyingObject", Hook::OnDestroy, Death::SceneSwitch,
-                       Place::MakersChild, false},
-        MadeWhileDying{"OnDestroyOfASceneSwitchAsASurvivor", Hook::OnDestroy, Death::SceneSwitch, Place::Survivor,
-                       true},
-        MadeWhileDying{"OnDisableOfADyingObjectUnderIt", Hook::OnDisable, Death::Destroy, Place::MakersChild, false},
-        MadeWhileDying{"OnDestroyOfADyingObjectUnderIt", Hook::OnDestroy, Death::Destroy, Place::MakersChild, false},
-        MadeWhileDying{"OnDisableOfADyingObjectInTheSceneThatStays", Hook::OnDisable, Death::Destroy,
-                       Place::SceneRoot, true}),
-    [](const ::testing::TestParamInfo<MadeWhileDying>& info) { return std::string(info.param.name); });
+    ::testing::Values(MadeWhileDying{"OnDestroyOfASceneSwitchPutsItInTheSceneGoing",
+                                     Hook::OnDestroy, Death::SceneSwitch, Place::SceneRoot, false},
+                      MadeWhileDying{"OnDisableOfASceneSwitchPutsItInTheSceneGoing",
+                                     Hook::OnDisable, Death::SceneSwitch, Place::SceneRoot, false},
+                      MadeWhileDying{"OnDestroyOfASceneSwitchUnderTheDyingObject", Hook::OnDestroy,
+                                     Death::SceneSwitch, Place::MakersChild, false},
+                      MadeWhileDying{"OnDestroyOfASceneSwitchAsASurvivor", Hook::OnDestroy,
+                                     Death::SceneSwitch, Place::Survivor, true},
+                      MadeWhileDying{"OnDisableOfADyingObjectUnderIt", Hook::OnDisable,
+                                     Death::Destroy, Place::MakersChild, false},
+                      MadeWhileDying{"OnDestroyOfADyingObjectUnderIt", Hook::OnDestroy,
+                                     Death::Destroy, Place::MakersChild, false},
+                      MadeWhileDying{"OnDisableOfADyingObjectInTheSceneThatStays", Hook::OnDisable,
+                                     Death::Destroy, Place::SceneRoot, true}),
+    [](const ::testing::TestParamInfo<MadeWhileDying>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST(ObjectsMadeWhileTheEngineEnds, GoWithItThroughTheirWholeLifeCycle) {
     Calls calls;
@@ -117,9 +125,9 @@ TEST(ObjectsMadeWhileTheEngineEnds, GoWithItThroughTheirWholeLifeCycle) {
         runner.Step();
     }
     // The next round takes the active scene first, then the survivors, as every round does.
-    EXPECT_EQ(calls, (Calls{"late survivor.Awake", "late survivor.OnEnable", "late.Awake", "late.OnEnable",
-                            "late.OnDisable", "late.OnDestroy", "late survivor.OnDisable",
-                            "late survivor.OnDestroy"}));
+    EXPECT_EQ(calls, (Calls{"late survivor.Awake", "late survivor.OnEnable", "late.Awake",
+                            "late.OnEnable", "late.OnDisable", "late.OnDestroy",
+                            "late survivor.OnDisable", "late survivor.OnDestroy"}));
 }
 
 // Each one makes the next as it goes: the unload gives up after a bound, with an error, and
@@ -134,7 +142,8 @@ TEST(ObjectsMadeWhileOthersGoForEver, StopAfterABoundWithAnError) {
     GameObject::Create("first")->AddComponent<Maker>()->onDestroy = makeNext;
     engine::SceneManager::Get().LoadScene("Next");
     runner.Step(2);
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Objects kept making objects while their scene was unloaded"));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error,
+                                   "Objects kept making objects while their scene was unloaded"));
     EXPECT_EQ(GameObject::Find("again"), nullptr);
 }
 

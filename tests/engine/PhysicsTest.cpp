@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/BoxCollider.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/BoxCollider.h"
 #include "engine/objects/Physics.h"
 #include "engine/objects/SphereCollider.h"
 
@@ -40,8 +40,8 @@ TEST_F(Triggers, ShapesOverlapByTheirWorldExtents) {
         Vector3 at;
         bool overlaps;
     };
-    for (const Case& c : {Case{{1.9f, 0, 0}, true}, Case{{2.1f, 0, 0}, false}, Case{{1.8f, 1.8f, 0}, false},
-                          Case{{1.5f, 1.5f, 0}, true}}) {
+    for (const Case& c : {Case{{1.9f, 0, 0}, true}, Case{{2.1f, 0, 0}, false},
+                          Case{{1.8f, 1.8f, 0}, false}, Case{{1.5f, 1.5f, 0}, true}}) {
         b->SetLocalPosition(c.at);
         EXPECT_EQ(engine::Physics::Overlap(*box, *sphere), c.overlaps) << c.at.x << "," << c.at.y;
     }
@@ -61,7 +61,8 @@ TEST_F(Triggers, BothObjectsHearTheContactAndDeactivationEndsIt) {
     ball->SetActive(false);
     runner.Step();
     EXPECT_EQ(zoneEars->heard, (std::vector<std::string>{"enter:ball", "stay:ball", "exit:ball"}));
-    EXPECT_EQ(ballEars->heard, (std::vector<std::string>{"enter:zone", "stay:zone"}));  // inactive: not told
+    EXPECT_EQ(ballEars->heard,
+              (std::vector<std::string>{"enter:zone", "stay:zone"}));  // inactive: not told
 }
 
 TEST_F(Triggers, AFreedColliderEndsItsContactsSilently) {

@@ -1,9 +1,9 @@
 // Asking the process to end only raises the flag the frame loop polls; the process goes on.
-#include "engine/platform/QuitSignals.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include "engine/platform/QuitSignals.h"
 
 namespace {
 

@@ -19,7 +19,9 @@ using enginetest::WaitTargets;
 
 namespace {
 
-Routine Long() { co_await engine::WaitForSeconds(100); }
+Routine Long() {
+    co_await engine::WaitForSeconds(100);
+}
 
 // Runs routines of other owners, and awaits them in its own.
 class Host final : public engine::Component {
@@ -58,7 +60,8 @@ protected:
     WaitingOwner* owner = ownerObject->AddComponent<WaitingOwner>(notes);
 };
 
-class AnOwnersRoutineRunElsewhere : public RoutineOwners, public ::testing::WithParamInterface<WaitingRoutine> {};
+class AnOwnersRoutineRunElsewhere : public RoutineOwners,
+                                    public ::testing::WithParamInterface<WaitingRoutine> {};
 
 TEST_P(AnOwnersRoutineRunElsewhere, EndsUnresumedWhenTheOwnerIsDestroyedWhileItWaits) {
     targets.other = host->StartRoutine(Long());
@@ -89,8 +92,11 @@ TEST_P(AnOwnersRoutineRunElsewhere, RunsOnThroughTheOwnersDeactivation) {
     EXPECT_GE(Resumes(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWait, AnOwnersRoutineRunElsewhere, ::testing::ValuesIn(enginetest::EveryWait()),
-                         [](const ::testing::TestParamInfo<WaitingRoutine>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWait, AnOwnersRoutineRunElsewhere,
+                         ::testing::ValuesIn(enginetest::EveryWait()),
+                         [](const ::testing::TestParamInfo<WaitingRoutine>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(RoutineOwners, AnInlineRoutineWhoseOwnerDiesCompletesAsStoppedAndTheAwaiterGoesOn) {
     const RoutineHandle handle = host->StartRoutine(host->AwaitInline(owner->OnTime()));
@@ -122,7 +128,8 @@ TEST_F(RoutineOwners, AwaitingTheHandleOfARoutineWhoseOwnerDiedYieldsStopped) {
 }
 
 TEST_F(RoutineOwners, AFreeRoutineAwaitingAnOwnersRoutineInlineGoesOnWhenTheOwnerDies) {
-    // A free coroutine has no owner: the owner's inline frame is not the top, so the free one goes on.
+    // A free coroutine has no owner: the owner's inline frame is not the top, so the free one goes
+    // on.
     auto outer = [](Routine inner, bool& after) -> Routine {
         co_await inner;
         after = true;

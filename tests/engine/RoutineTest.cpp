@@ -30,7 +30,8 @@ public:
     Calls Trace() const {
         Calls out;
         for (const auto& c : calls)
-            if (c != "o.Awake" && c != "o.OnEnable" && c != "o.Start" && c != "o.FixedUpdate") out.push_back(c);
+            if (c != "o.Awake" && c != "o.OnEnable" && c != "o.Start" && c != "o.FixedUpdate")
+                out.push_back(c);
         return out;
     }
 };
@@ -54,13 +55,10 @@ TEST_F(Routines, EachWaitResumesInItsFrameAndPhase) {
     runner.Step(3);  // frames 2..4
     host->onUpdate = [&](Recorder&) { go = engine::Time::Get().FrameCount() == 6; };
     runner.Step(3);  // frames 5..7
-    EXPECT_EQ(Trace(), (Calls{"begin@1",
-                              "o.Update", "next@2", "o.LateUpdate", "end@2",
-                              "o.Update", "o.LateUpdate",
-                              "o.Update", "half@4", "o.LateUpdate",
-                              "o.Update", "o.LateUpdate",
-                              "o.Update", "until@6", "o.LateUpdate",
-                              "o.Update", "o.LateUpdate"}));
+    EXPECT_EQ(Trace(), (Calls{"begin@1", "o.Update", "next@2", "o.LateUpdate", "end@2", "o.Update",
+                              "o.LateUpdate", "o.Update", "half@4", "o.LateUpdate", "o.Update",
+                              "o.LateUpdate", "o.Update", "until@6", "o.LateUpdate", "o.Update",
+                              "o.LateUpdate"}));
 }
 
 TEST_F(Routines, AWhileWaitHoldsAsLongAsItsConditionAndAHoldingUntilDoesNotWait) {
@@ -74,14 +72,20 @@ TEST_F(Routines, AWhileWaitHoldsAsLongAsItsConditionAndAHoldingUntilDoesNotWait)
     };
     host->StartRoutine(co(*this, updates));
     runner.Step(4);
-    EXPECT_EQ(Trace(), (Calls{"until@0", "o.Update", "o.LateUpdate", "o.Update", "o.LateUpdate", "o.Update", "while@3",
-                              "o.LateUpdate", "o.Update", "o.LateUpdate"}));
+    EXPECT_EQ(Trace(), (Calls{"until@0", "o.Update", "o.LateUpdate", "o.Update", "o.LateUpdate",
+                              "o.Update", "while@3", "o.LateUpdate", "o.Update", "o.LateUpdate"}));
 }
 
 TEST_F(Routines, RealTimeWaitsIgnoreTheTimeScaleAndGameTimeWaitsFollowIt) {
     int game = 0, real = 0;
-    auto gameCo = [](int& n) -> Routine { co_await engine::WaitForSeconds(0.5); ++n; };
-    auto realCo = [](int& n) -> Routine { co_await engine::WaitForSecondsRealtime(0.5); ++n; };
+    auto gameCo = [](int& n) -> Routine {
+        co_await engine::WaitForSeconds(0.5);
+        ++n;
+    };
+    auto realCo = [](int& n) -> Routine {
+        co_await engine::WaitForSecondsRealtime(0.5);
+        ++n;
+    };
     host->StartRoutine(gameCo(game));
     host->StartRoutine(realCo(real));
     engine::Time::Get().SetTimeScale(0);
@@ -106,9 +110,8 @@ TEST_F(Routines, AnInlineRoutineHandsBackInTheFrameItEnds) {
     };
     host->StartRoutine(outer(*this, inner));
     runner.Step(3);
-    EXPECT_EQ(Trace(), (Calls{"o.Update", "inner@1", "outer@1", "o.LateUpdate",
-                              "o.Update", "inner@2", "outer2@2", "o.LateUpdate",
-                              "o.Update", "o.LateUpdate"}));
+    EXPECT_EQ(Trace(), (Calls{"o.Update", "inner@1", "outer@1", "o.LateUpdate", "o.Update",
+                              "inner@2", "outer2@2", "o.LateUpdate", "o.Update", "o.LateUpdate"}));
 }
 
 TEST_F(Routines, DeactivatingTheObjectStopsANestedRoutineWhereItStands) {
@@ -200,8 +203,12 @@ TEST_F(Routines, ALocalThatStopsRoutinesAsItIsTornDownIsSafe) {
     runner.Step();
 }
 
-Routine FirstKind() { co_await engine::WaitForNextFrame(); }
-Routine SecondKind() { co_await engine::WaitForNextFrame(); }
+Routine FirstKind() {
+    co_await engine::WaitForNextFrame();
+}
+Routine SecondKind() {
+    co_await engine::WaitForNextFrame();
+}
 
 TEST_F(Routines, KindNamesTellProducingFunctionsApart) {
     Routine a1 = FirstKind(), a2 = FirstKind(), b = SecondKind();

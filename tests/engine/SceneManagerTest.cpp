@@ -68,8 +68,8 @@ TEST_F(Scenes, ALoadAskedForDuringAFrameHappensAtItsEnd) {
     };
     calls.clear();
     runner.Step();
-    EXPECT_EQ(calls, (Calls{"old.Start", "old.FixedUpdate", "old.Update", "old.LateUpdate", "old.OnDisable", "old.OnDestroy",
-                            "last.Awake", "last.OnEnable"}));
+    EXPECT_EQ(calls, (Calls{"old.Start", "old.FixedUpdate", "old.Update", "old.LateUpdate",
+                            "old.OnDisable", "old.OnDestroy", "last.Awake", "last.OnEnable"}));
 }
 
 TEST_F(Scenes, ABackgroundLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {

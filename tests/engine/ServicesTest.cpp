@@ -1,4 +1,5 @@
-// Platform services: the data folder's XDG rule, the device language, links, random numbers, swapping.
+// Platform services: the data folder's XDG rule, the device language, links, random numbers,
+// swapping.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,8 +8,8 @@
 #include <string>
 
 #include "core/Log.h"
-#include "engine/platform/DesktopLinkOpener.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/DesktopLinkOpener.h"
 #include "engine/platform/MemoryAssets.h"
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Services.h"
@@ -56,14 +57,16 @@ TEST_F(Platform, TheDataFolderFollowsTheXdgRule) {
     }
     {
         ScopedEnv xdg("XDG_DATA_HOME", "relative/path");  // not absolute: ignored
-        EXPECT_EQ(Application::DefaultDataFolder("com.example.game"), "/home/player/.local/share/com.example.game");
+        EXPECT_EQ(Application::DefaultDataFolder("com.example.game"),
+                  "/home/player/.local/share/com.example.game");
     }
     ScopedEnv xdg("XDG_DATA_HOME", nullptr);
     EXPECT_EQ(Application::DefaultDataFolder("id"), "/home/player/.local/share/id");
 }
 
 TEST_F(Platform, AnOverriddenDataFolderIsCreatedAndEndsWithASeparator) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ballsort-data-" + std::to_string(::getpid())) / "sub";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ballsort-data-" + std::to_string(::getpid())) / "sub";
     Services::App().SetDataFolder(dir);
     EXPECT_EQ(Services::App().DataFolder(), dir.string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
@@ -75,9 +78,10 @@ TEST_F(Platform, TheDeviceLanguageComesFromTheLocale) {
         const char* locale;
         SystemLanguage language;
     };
-    for (const Case& c : {Case{"pt_BR.UTF-8", SystemLanguage::Portuguese}, Case{"es_ES", SystemLanguage::Spanish},
-                          Case{"en_US.UTF-8", SystemLanguage::English}, Case{"C", SystemLanguage::Unknown},
-                          Case{"", SystemLanguage::Unknown}})
+    for (const Case& c :
+         {Case{"pt_BR.UTF-8", SystemLanguage::Portuguese}, Case{"es_ES", SystemLanguage::Spanish},
+          Case{"en_US.UTF-8", SystemLanguage::English}, Case{"C", SystemLanguage::Unknown},
+          Case{"", SystemLanguage::Unknown}})
         EXPECT_EQ(Application::LanguageFromLocale(c.locale), c.language) << c.locale;
     ScopedEnv all("LC_ALL", "es_MX.UTF-8");
     EXPECT_EQ(Services::App().DeviceLanguage(), SystemLanguage::Spanish);
@@ -86,9 +90,11 @@ TEST_F(Platform, TheDeviceLanguageComesFromTheLocale) {
 }
 
 TEST_F(Platform, OnlyWebMailAndStoreLinksGoToTheDesktopOpener) {
-    for (const char* ok : {"https://example.com/page?id=1", "http://example.com", "market://details?id=com.x"})
+    for (const char* ok :
+         {"https://example.com/page?id=1", "http://example.com", "market://details?id=com.x"})
         EXPECT_TRUE(engine::DesktopLinkOpener::IsAllowed(ok)) << ok;
-    for (const char* refused : {"file:///etc/passwd", "-h", "https://", "https://a b", "https://x\n--help", ""})
+    for (const char* refused :
+         {"file:///etc/passwd", "-h", "https://", "https://a b", "https://x\n--help", ""})
         EXPECT_FALSE(engine::DesktopLinkOpener::IsAllowed(refused)) << refused;
     LogCapture log;
     engine::DesktopLinkOpener opener;

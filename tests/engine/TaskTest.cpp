@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/Log.h"
+#include "engine/loop/HeadlessRunner.h"
 #include "engine/routines/CompletionSource.h"
 #include "engine/routines/Forget.h"
-#include "engine/loop/HeadlessRunner.h"
 #include "engine/routines/Task.h"
 #include "engine/routines/Waits.h"
 #include "tests/engine/CallRecorder.h"
@@ -79,14 +79,17 @@ TEST_F(Tasks, EngineWaitsResumeTasksInTheSamePhasesAsRoutines) {
     host->onUpdate = [&flag](Recorder&) { flag = true; };
     runner.Step();
     std::erase(calls, "o.FixedUpdate");
-    EXPECT_EQ(calls, (Calls{"o.Update", "next", "o.LateUpdate", "end", "o.Update", "until", "o.LateUpdate"}));
+    EXPECT_EQ(calls, (Calls{"o.Update", "next", "o.LateUpdate", "end", "o.Update", "until",
+                            "o.LateUpdate"}));
     EXPECT_TRUE(t.IsCompletedSuccessfully());
 }
 
 TEST_F(Tasks, AnAwaiterOfACompletionSourceResumesFromTheQueueNotInsideSetResult) {
     CompletionSource<std::string> source;
     std::string got;
-    auto work = [](CompletionSource<std::string>& s, std::string& out) -> Task<void> { out = co_await s.GetTask(); };
+    auto work = [](CompletionSource<std::string>& s, std::string& out) -> Task<void> {
+        out = co_await s.GetTask();
+    };
     Task<void> t = work(source, got);
     EXPECT_TRUE(source.SetResult("done"));
     EXPECT_FALSE(source.SetResult("again"));
@@ -158,9 +161,7 @@ TEST_F(Tasks, ATaskWhoseOwnerIsDestroyedIsDroppedWithoutResuming) {
 }
 
 TEST_F(Tasks, ATaskAndARoutineCanAwaitEachOther) {
-    auto co = []() -> Routine {
-        co_await engine::WaitForSeconds(0.5);
-    };
+    auto co = []() -> Routine { co_await engine::WaitForSeconds(0.5); };
     auto awaitRoutine = [](engine::RoutineHandle h) -> Task<bool> { co_return co_await h; };
 
     Task<bool> finished = awaitRoutine(host->StartRoutine(co()));
@@ -196,7 +197,8 @@ TEST_F(Tasks, ATaskStartedWithoutWaitingLogsItsErrorAndIgnoresCancellation) {
     // "Task <the lambda's name> failed: menu hide failed"
     const auto entries = log.Entries();
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const LogEntry& e) {
-        return e.level == LogLevel::Error && e.text.starts_with("Task ") && e.text.ends_with(" failed: menu hide failed");
+        return e.level == LogLevel::Error && e.text.starts_with("Task ") &&
+               e.text.ends_with(" failed: menu hide failed");
     }));
 
     log.Clear();

@@ -1,11 +1,12 @@
-// Test helper: a component whose member routines wait in each way a routine can, and that notes in its own memory when they resume.
+// Test helper: a component whose member routines wait in each way a routine can, and that notes in
+// its own memory when they resume.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "engine/routines/CompletionSource.h"
 #include "engine/objects/Component.h"
+#include "engine/routines/CompletionSource.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/Waits.h"
 

@@ -17,7 +17,8 @@ using engine::Task;
 namespace {
 
 // Frames until done, leaving the worker time to run; bounded, so a lost result fails the test.
-bool StepUntilDone(engine::HeadlessRunner& runner, const std::function<bool()>& done, int attempts = 10000) {
+bool StepUntilDone(engine::HeadlessRunner& runner, const std::function<bool()>& done,
+                   int attempts = 10000) {
     for (int i = 0; i < attempts; ++i) {
         if (runner.StepUntil(done, 1)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -44,10 +45,11 @@ TEST(Workers, TheResultComesBackOnTheMainThreadInsideAFrame) {
     const std::thread::id main = std::this_thread::get_id();
     std::thread::id workedOn, resumedOn;
     auto work = [&](std::thread::id& on) -> Task<int> {
-        const int v = co_await engine::RunOnWorker<int>(CancellationSource(), [&on](const CancellationSource&) {
-            on = std::this_thread::get_id();
-            return 41;
-        });
+        const int v = co_await engine::RunOnWorker<int>(CancellationSource(),
+                                                        [&on](const CancellationSource&) {
+                                                            on = std::this_thread::get_id();
+                                                            return 41;
+                                                        });
         resumedOn = std::this_thread::get_id();
         co_return v + 1;
     };
@@ -78,7 +80,8 @@ TEST(Workers, AResultForAnOwnerThatDiedIsDropped) {
     o->Destroy();
     runner.Step();
     go.set_value();
-    StepUntilDone(runner, [] { return false; }, 100);  // the late result arrives meanwhile
+    StepUntilDone(
+        runner, [] { return false; }, 100);  // the late result arrives meanwhile
     EXPECT_TRUE(t.IsCanceled());
     EXPECT_FALSE(resumed);
 }
@@ -87,10 +90,12 @@ TEST(Workers, ShuttingDownCancelsAndWaitsForRunningWork) {
     std::atomic<bool> sawCancel = false;
     {
         engine::HeadlessRunner runner;
-        Task<void> t = engine::RunOnWorker<void>(CancellationSource(), [&sawCancel](const CancellationSource& c) {
-            while (!c.IsCancellationRequested()) std::this_thread::yield();
-            sawCancel = true;
-        });
+        Task<void> t = engine::RunOnWorker<void>(CancellationSource(),
+                                                 [&sawCancel](const CancellationSource& c) {
+                                                     while (!c.IsCancellationRequested())
+                                                         std::this_thread::yield();
+                                                     sawCancel = true;
+                                                 });
         runner.Step();
     }
     EXPECT_TRUE(sawCancel);

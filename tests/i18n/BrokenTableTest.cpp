@@ -1,6 +1,4 @@
 // A game started with an unreadable translation table runs in the key phrases and logs why.
-#include "i18n/Translation.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/platform/MemoryAssets.h"
 #include "engine/platform/Services.h"
+#include "i18n/Translation.h"
 
 TEST(BrokenTableTest, TheGameRunsOnAnEmptyTableThatRefusesEveryLanguage) {
     engine::HeadlessRunner runner;  // its services and translation state go with it

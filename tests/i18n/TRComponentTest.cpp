@@ -1,8 +1,5 @@
 // Tests of the self-translating label: authored marks, formatting, arguments and language changes.
-#include "i18n/TRComponent.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,9 +7,10 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
+#include "i18n/TRComponent.h"
 #include "i18n/Translation.h"
 #include "util/Init.h"
 
@@ -105,11 +103,16 @@ TEST_F(TRComponentTest, ArgumentsFillThePlaceholdersAndStringsAreTranslatedToo) 
     EXPECT_EQ(label->Text(), "3 Movimentos");
 
     Translation::SetLanguage("en");
-    tr->SetText(TRText("Eu, <color={0}>{1}</color>, te ajudarei com <color={0}>{2}</color> movimentos.",
-                       std::vector<TRValue>{std::string("\"purple\""), std::string("Tom o gato"), std::int64_t{5}}));
-    EXPECT_EQ(label->Text(), "I, <color=\"purple\">Tom the Cat</color>, will help you with <color=\"purple\">5</color> moves.");
+    tr->SetText(
+        TRText("Eu, <color={0}>{1}</color>, te ajudarei com <color={0}>{2}</color> movimentos.",
+               std::vector<TRValue>{std::string("\"purple\""), std::string("Tom o gato"),
+                                    std::int64_t{5}}));
+    EXPECT_EQ(label->Text(),
+              "I, <color=\"purple\">Tom the Cat</color>, will help you with "
+              "<color=\"purple\">5</color> moves.");
     EXPECT_EQ(tr->GetText(), label->Text());
-    EXPECT_EQ(std::get<std::string>(tr->LastArgs()->at(1)), "Tom o gato") << "remembers the key, not the translation";
+    EXPECT_EQ(std::get<std::string>(tr->LastArgs()->at(1)), "Tom o gato")
+        << "remembers the key, not the translation";
 }
 
 TEST_F(TRComponentTest, APhraseThatCannotBeFormattedIsShownAsItStandsAndLogged) {
@@ -154,9 +157,8 @@ TEST_F(TRComponentTest, TheRegisteredStartUpActionReachesLabelsOfTheSceneAndOfLa
     vesk::Init::SceneInit();
     EXPECT_NE(label->GetComponent<TRComponent>(), nullptr);
 
-    GameObject* templ = engine::Objects::CreateTemplate("panel", [](GameObject& o) {
-        o.AddComponent<Label>()->SetText("{0} Movimentos");
-    });
+    GameObject* templ = engine::Objects::CreateTemplate(
+        "panel", [](GameObject& o) { o.AddComponent<Label>()->SetText("{0} Movimentos"); });
     GameObject* copy = vesk::Init::Instantiate(*templ, nullptr);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy->GetComponent<TRComponent>(), nullptr);

@@ -1,10 +1,10 @@
 // Checks the shipped translation table against itself and against the phrases the code uses.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -38,11 +38,15 @@ std::pair<std::multiset<std::string>, std::size_t> Shape(const std::string& text
         }
     }
     std::size_t spans = 0;
-    for (std::size_t at = text.find("<color="); at != std::string::npos; at = text.find("<color=", at + 1)) ++spans;
+    for (std::size_t at = text.find("<color="); at != std::string::npos;
+         at = text.find("<color=", at + 1))
+        ++spans;
     return {placeholders, spans};
 }
 
-bool IsIdentifier(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsIdentifier(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 // A string literal of a source, with the function it is the first argument of (if any) and the
 // character that follows it.
@@ -108,11 +112,14 @@ std::vector<Literal> Literals(const std::string& src) {
 std::set<std::string> PhrasesIn(const std::string& source) {
     std::set<std::string> phrases;
     for (const Literal& l : Literals(source)) {
-        const bool marked = (l.callee == "TR" || l.callee == "TRText") && (l.after == ',' || l.after == ')');
-        const bool translatedLabel = l.callee == "SetText" && l.after == ',';  // a plain label's has one argument
+        const bool marked =
+            (l.callee == "TR" || l.callee == "TRText") && (l.after == ',' || l.after == ')');
+        const bool translatedLabel =
+            l.callee == "SetText" && l.after == ',';  // a plain label's has one argument
         if (marked || translatedLabel) phrases.insert(l.text);
         const bool authored = l.text.size() > 1 && (l.text[0] == '!' || l.text[0] == '#') &&
-                              (std::isupper(static_cast<unsigned char>(l.text[1])) || l.text[1] == '{' || l.text[1] == '<');
+                              (std::isupper(static_cast<unsigned char>(l.text[1])) ||
+                               l.text[1] == '{' || l.text[1] == '<');
         if (authored) phrases.insert(l.text.substr(1));
     }
     return phrases;
@@ -120,7 +127,8 @@ std::set<std::string> PhrasesIn(const std::string& source) {
 
 std::set<std::string> PhrasesInTheCode() {
     std::set<std::string> phrases;
-    for (const char* folder : {"play", "pet", "menus", "scenes", "monetisation", "audio", "i18n", "util", "app"}) {
+    for (const char* folder :
+         {"play", "pet", "menus", "scenes", "monetisation", "audio", "i18n", "util", "app"}) {
         const fs::path dir = kResources.parent_path() / folder;
         if (!fs::exists(dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
@@ -153,7 +161,8 @@ TEST(TrResourceTest, EveryPhraseHasBothTranslationsWithTheKeysPlaceholdersAndCol
     for (const auto& [phrase, texts] : data.translations) {
         for (const char* code : {"en", "es"}) {
             const auto text = texts.find(code);
-            ASSERT_TRUE(text != texts.end() && !text->second.empty()) << code << " missing for: " << phrase;
+            ASSERT_TRUE(text != texts.end() && !text->second.empty())
+                << code << " missing for: " << phrase;
             EXPECT_EQ(Shape(text->second), Shape(phrase)) << code << " of: " << phrase;
         }
     }
@@ -162,7 +171,8 @@ TEST(TrResourceTest, EveryPhraseHasBothTranslationsWithTheKeysPlaceholdersAndCol
 TEST(TrResourceTest, EveryPhraseTheCodeUsesIsInTheTable) {
     const TranslationData data = Shipped();
     for (const std::string& phrase : PhrasesInTheCode())
-        EXPECT_NE(data.translations.find(phrase), data.translations.end()) << "not translated: " << phrase;
+        EXPECT_NE(data.translations.find(phrase), data.translations.end())
+            << "not translated: " << phrase;
 }
 
 TEST(TrResourceTest, ThePhraseScanFindsEveryWayOfMarkingAPhrase) {

@@ -1,8 +1,5 @@
 // Tests of the translation table: lookups, language changes, formatting, loading and maintenance.
-#include "i18n/Translation.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/platform/MemoryAssets.h"
 #include "engine/platform/Services.h"
+#include "i18n/Translation.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +46,9 @@ protected:
         Resources::SetRoot(previousRoot_);
         fs::remove_all(dir_);
     }
-    void Write(const std::string& text) const { std::ofstream(dir_ / "tr.json", std::ios::binary) << text; }
+    void Write(const std::string& text) const {
+        std::ofstream(dir_ / "tr.json", std::ios::binary) << text;
+    }
 
     engine::HeadlessRunner runner_;  // the translation state is the engine's
     fs::path previousRoot_;
@@ -59,8 +59,10 @@ TEST_F(TranslationTest, APhraseShowsItsTranslationOrElseTheKeyPhrase) {
     EXPECT_EQ(Translation::GetTranslation("{0} Movimentos", "en"), "{0} Moves");
     EXPECT_EQ(Translation::GetTranslation("{0} Movimentos", "pt-BR"), "{0} Movimentos");
     EXPECT_EQ(Translation::GetTranslation("Feito!", "es"), "Feito!") << "an empty translation";
-    EXPECT_EQ(Translation::GetTranslation("roxo", "es"), "roxo") << "no translation for the language";
-    EXPECT_EQ(Translation::GetTranslation("Nunca visto", "en"), "Nunca visto") << "not in the table";
+    EXPECT_EQ(Translation::GetTranslation("roxo", "es"), "roxo")
+        << "no translation for the language";
+    EXPECT_EQ(Translation::GetTranslation("Nunca visto", "en"), "Nunca visto")
+        << "not in the table";
 
     EXPECT_EQ(Translation::TR("Feito!"), "Feito!") << "only marks the phrase";
     ASSERT_TRUE(Translation::SetLanguage("en"));
@@ -104,8 +106,9 @@ TEST_F(TranslationTest, ANullTextLeavesThatPhraseUntranslatedAndTheRestOfTheTabl
 }
 
 TEST_F(TranslationTest, AMissingOrMalformedTableIsRefusedAndTheLoadedOneKept) {
-    for (const char* bad : {"{\"translations\": ", "[1, 2]", "{\"languages\": []}",
-                            "{\"translations\": {\"Feito!\": {\"en\": 3}}}", "{\"keyLanguageCode\": 1}"}) {
+    for (const char* bad :
+         {"{\"translations\": ", "[1, 2]", "{\"languages\": []}",
+          "{\"translations\": {\"Feito!\": {\"en\": 3}}}", "{\"keyLanguageCode\": 1}"}) {
         Write(bad);
         LogCapture log;
         EXPECT_FALSE(Translation::LoadFromFile()) << bad;
@@ -136,7 +139,8 @@ TEST(TranslationFormatTest, FillsNumberedPlaceholdersAndRejectsMalformedPatterns
         {"{x}", std::nullopt},
         {"{-1}", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(Translation::Format(c.pattern, args), c.expected) << c.pattern;
+    for (const auto& c : cases)
+        EXPECT_EQ(Translation::Format(c.pattern, args), c.expected) << c.pattern;
     EXPECT_EQ(Translation::Format("{0}", {std::int64_t{-12}}), "-12");
 }
 
@@ -164,7 +168,9 @@ TEST(TranslationInEnginesInARow, TheNextEngineLoadsItsOwnTableAndStartsInTheKeyL
     {
         engine::HeadlessRunner first;
         auto assets = std::make_unique<engine::MemoryAssets>();
-        assets->SetText("tr", R"({"keyLanguageCode": "pt-BR", "languages": {"pt-BR": {"fullName": "P", "code": "pt-BR"},
+        assets->SetText(
+            "tr",
+            R"({"keyLanguageCode": "pt-BR", "languages": {"pt-BR": {"fullName": "P", "code": "pt-BR"},
             "xx": {"fullName": "X", "code": "xx"}}, "translations": {"Feito!": {"xx": "Fait"}}})");
         engine::Services::SetAssets(std::move(assets));
         Translation::OnLanguageChange().Add([&changes] { ++changes; });

@@ -1,10 +1,9 @@
 // The menus' fade, their Show and Hide guards and the one-step chain back to the previous menu.
-#include "menus/MenuBase.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/routines/Forget.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/Forget.h"
+#include "menus/MenuBase.h"
 
 namespace {
 
@@ -15,7 +14,9 @@ public:
 
 class MenuBaseTest : public ::testing::Test {
 protected:
-    PlainMenu* Make(const char* name) { return engine::GameObject::Create(name)->AddComponent<PlainMenu>(); }
+    PlainMenu* Make(const char* name) {
+        return engine::GameObject::Create(name)->AddComponent<PlainMenu>();
+    }
     void Settle() { runner.StepSeconds(0.6); }
 
     engine::HeadlessRunner runner;
@@ -60,7 +61,8 @@ TEST_F(MenuBaseTest, HidingAHiddenMenuDoesNothingEvenWithALastSet) {
     Settle();
     engine::Forget(b->Show(a));
     Settle();
-    b->GetGameObject().SetActive(false);  // closed from outside, as the pause menu closes its children
+    b->GetGameObject().SetActive(
+        false);  // closed from outside, as the pause menu closes its children
     engine::Forget(b->Hide());
     Settle();
     EXPECT_FALSE(a->IsShow()) << "a hidden menu does not follow its last";

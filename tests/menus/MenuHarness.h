@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Layers.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "tests/play/PlayDriver.h"
 

@@ -1,6 +1,5 @@
-// The pause menu in the real main scene: opening on the main menu, its submenus, the back key, closes by the game.
-#include "menus/MenuScreen.h"
-
+// The pause menu in the real main scene: opening on the main menu, its submenus, the back key,
+// closes by the game.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/Objects.h"
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Services.h"
+#include "engine/routines/Forget.h"
 #include "menus/MainMenu.h"
+#include "menus/MenuScreen.h"
 #include "menus/SettingsMenu.h"
 #include "play/UISortBallGame.h"
 #include "play/UITopBar.h"
@@ -98,7 +98,8 @@ TEST_F(PauseMenu, ReopeningAfterClosingOnASubmenuShowsTheMainMenu) {
 
 TEST_F(PauseMenu, ATapBesideItsButtonsDoesNothingToTheBoardBelow) {
     Open();
-    for (int tube = 0; tube < static_cast<int>(driver.Game().UiTubes().size()); ++tube) driver.Tap(tube);
+    for (int tube = 0; tube < static_cast<int>(driver.Game().UiTubes().size()); ++tube)
+        driver.Tap(tube);
     EXPECT_EQ(driver.Game().SelectedTubeIndex(), -1);
     EXPECT_EQ(driver.Game().CurrentNumberOfMoves(), 0);
     EXPECT_TRUE(mainMenu.IsFullyShown());
@@ -106,7 +107,8 @@ TEST_F(PauseMenu, ATapBesideItsButtonsDoesNothingToTheBoardBelow) {
     bar.OnMenuPressed();
     driver.StepSeconds(0.6);
     ASSERT_TRUE(driver.WaitForHint());
-    const int from = driver.LastHint()->front().fromTubeIndex;  // the first levels take only the hint's taps
+    const int from =
+        driver.LastHint()->front().fromTubeIndex;  // the first levels take only the hint's taps
     driver.Tap(from);
     EXPECT_EQ(driver.Game().SelectedTubeIndex(), from) << "closed, the board takes taps again";
 }
@@ -124,12 +126,14 @@ TEST_F(PauseMenu, ALevelLoadOrAWinClosesItAtOnceWithoutAFade) {
 }
 
 TEST_F(PauseMenu, TheLevelSelectBallSkinsAndPetsButtonsOpenTheirMenus) {
-    for (MenuBase* submenu : {mainMenu.levelSelect.Get(), mainMenu.skinSelect.Get(), mainMenu.petSelect.Get()}) {
+    for (MenuBase* submenu :
+         {mainMenu.levelSelect.Get(), mainMenu.skinSelect.Get(), mainMenu.petSelect.Get()}) {
         ASSERT_NE(submenu, nullptr);
         Open();
-        const engine::Task<> opening = submenu == mainMenu.levelSelect.Get()  ? mainMenu.OnLevelSelect()
-                                       : submenu == mainMenu.skinSelect.Get() ? mainMenu.OnSkinSelect()
-                                                                              : mainMenu.OnPetSelect();
+        const engine::Task<> opening =
+            submenu == mainMenu.levelSelect.Get()  ? mainMenu.OnLevelSelect()
+            : submenu == mainMenu.skinSelect.Get() ? mainMenu.OnSkinSelect()
+                                                   : mainMenu.OnPetSelect();
         engine::Forget(opening);
         driver.StepSeconds(0.8);
         EXPECT_TRUE(submenu->IsFullyShown()) << submenu->Name();

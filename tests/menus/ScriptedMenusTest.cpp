@@ -1,12 +1,13 @@
-// Around the board through the pointer only: moves, undo by button and back key, restart, the pause menu, English.
+// Around the board through the pointer only: moves, undo by button and back key, restart, the pause
+// menu, English.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 
 #include "engine/objects/Objects.h"
-#include "engine/platform/Services.h"
 #include "engine/objects/TextLabel.h"
+#include "engine/platform/Services.h"
 #include "i18n/Translation.h"
 #include "menus/MainMenu.h"
 #include "menus/MenuScreen.h"
@@ -65,7 +66,8 @@ TEST(ScriptedMenus, MovesUndosRestartAndTheSwitchToEnglishAllThroughThePointer) 
     ASSERT_TRUE(driver.Settle());
     driver.TapElement(bar.restartButton->GetGameObject());
     EXPECT_EQ(game.CurrentLevelIndex(), 3);
-    EXPECT_EQ(bar.undoText->Text(), std::to_string(UISortBallGame::MAX_UNDO)) << "a fresh start of the level";
+    EXPECT_EQ(bar.undoText->Text(), std::to_string(UISortBallGame::MAX_UNDO))
+        << "a fresh start of the level";
     driver.StepSeconds(1.5);  // the level number has played
 
     driver.TapElement(bar.menuButton->GetGameObject());
@@ -94,8 +96,10 @@ TEST(ScriptedMenus, MovesUndosRestartAndTheSwitchToEnglishAllThroughThePointer) 
 TEST(ScriptedMenus, TheChosenLanguageIsTheOneTheGameStartsInNextTime) {
     GameSave::Data saved;
     {
-        PlayDriver driver(3, PlayDriver::FRAME, [](GameSave::Data& data) { data.langCode = "pt-BR"; });
-        engine::Objects::FindObjectOfType<SettingsMenu>(true)->DecLanguage();  // back from the first: Spanish
+        PlayDriver driver(3, PlayDriver::FRAME,
+                          [](GameSave::Data& data) { data.langCode = "pt-BR"; });
+        engine::Objects::FindObjectOfType<SettingsMenu>(true)
+            ->DecLanguage();  // back from the first: Spanish
         saved = SavedOnDisk();
     }
     EXPECT_EQ(saved.langCode, "es");

@@ -1,20 +1,20 @@
-// The settings menu's language arrows: stepping round the table, a one-language table, a save per press.
-#include "menus/SettingsMenu.h"
-
+// The settings menu's language arrows: stepping round the table, a one-language table, a save per
+// press.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "engine/routines/Forget.h"
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/platform/MemoryAssets.h"
 #include "engine/platform/Services.h"
+#include "engine/routines/Forget.h"
 #include "engine/ui/Label.h"
 #include "i18n/Translation.h"
+#include "menus/SettingsMenu.h"
 #include "play/GameSave.h"
 
 namespace {
@@ -43,8 +43,8 @@ protected:
         return reread.data.langCode;
     }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ballsort-settings-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("ballsort-settings-" + std::to_string(::getpid()));
     engine::HeadlessRunner runner;
     engine::ui::Label* label = nullptr;
     SettingsMenu* settings = nullptr;
@@ -64,7 +64,8 @@ TEST_F(SettingsMenuTest, ThreePressesOfEitherArrowComeBackToTheFirstLanguageAndE
         EXPECT_EQ(label->Text(), Translation::GetLanguageInfo().fullName);
         EXPECT_EQ(Saved(), code);
     }
-    const std::vector<std::string> backward = {"es", "en", "pt-BR"};  // back from the first: the last
+    const std::vector<std::string> backward = {"es", "en",
+                                               "pt-BR"};  // back from the first: the last
     for (const std::string& code : backward) {
         settings->DecLanguage();
         EXPECT_EQ(Translation::GetLanguageCode(), code);

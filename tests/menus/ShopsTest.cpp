@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/Objects.h"
 #include "engine/platform/Services.h"
+#include "engine/routines/Forget.h"
 #include "menus/BallSkinSelect.h"
 #include "menus/PetSelect.h"
 #include "pet/Pet.h"

@@ -1,14 +1,13 @@
 // Tests of the game's advert access on the headless engine, with the provider on its own thread.
-#include "monetisation/Ads.h"
-
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "monetisation/Ads.h"
 #include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"
@@ -19,9 +18,12 @@ namespace {
 // Passes everything to the local provider and notes what was asked for, and when.
 class WatchedSdk final : public IAdSdk {
 public:
-    WatchedSdk(std::shared_ptr<LocalAdSdk> inner, engine::HeadlessRunner& runner) : inner_(std::move(inner)), runner_(runner) {}
+    WatchedSdk(std::shared_ptr<LocalAdSdk> inner, engine::HeadlessRunner& runner)
+        : inner_(std::move(inner)), runner_(runner) {}
 
-    void Initialize(std::function<void()> onComplete) override { inner_->Initialize(std::move(onComplete)); }
+    void Initialize(std::function<void()> onComplete) override {
+        inner_->Initialize(std::move(onComplete));
+    }
     std::shared_ptr<IBannerView> CreateBanner(const std::string& adUnitId) override {
         bannerIds.push_back(adUnitId);
         return inner_->CreateBanner(adUnitId);
@@ -150,8 +152,12 @@ TEST_F(AdsTest, TheRewardAndTheCloseReachTheScreenOnTheMainThreadInOrder) {
     ASSERT_NE(ad, nullptr);
     std::vector<std::string> seen;
     const auto main = std::this_thread::get_id();
-    ad->OnUserEarnedReward().Add([&] { seen.push_back(std::this_thread::get_id() == main ? "reward" : "reward elsewhere"); });
-    ad->OnAdClosed().Add([&] { seen.push_back(std::this_thread::get_id() == main ? "closed" : "closed elsewhere"); });
+    ad->OnUserEarnedReward().Add([&] {
+        seen.push_back(std::this_thread::get_id() == main ? "reward" : "reward elsewhere");
+    });
+    ad->OnAdClosed().Add([&] {
+        seen.push_back(std::this_thread::get_id() == main ? "closed" : "closed elsewhere");
+    });
 
     ad->Show();
     ASSERT_NE(playing, nullptr);
@@ -193,7 +199,8 @@ TEST_F(AdsTest, NotificationsAfterTheAdvertsOrTheAdsAreGoneGoNowhere) {
         const auto dropped = ads_->GetRewardedAd();
         ASSERT_NE(dropped, nullptr);
         dropped->OnAdClosed().Add([] { FAIL() << "a dropped advert's handler ran"; });
-        std::dynamic_pointer_cast<LocalRewardedAd>(dropped->SdkAd())->Show();  // no presenter: closes at once
+        std::dynamic_pointer_cast<LocalRewardedAd>(dropped->SdkAd())
+            ->Show();  // no presenter: closes at once
     }
     local_->Settle();
     Step();

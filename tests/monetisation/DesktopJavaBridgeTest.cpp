@@ -1,8 +1,7 @@
 // Tests of the desktop stand-in for the Java bridge: what it records and what it shares.
-#include "monetisation/DesktopJavaBridge.h"
-
 #include <gtest/gtest.h>
 
+#include "monetisation/DesktopJavaBridge.h"
 #include "monetisation/StoreLinks.h"
 
 namespace {
@@ -16,22 +15,27 @@ protected:
         const JavaRef intentClass = bridge_.FindClass("android.content.Intent");
         const JavaRef playerClass = bridge_.FindClass(kPlayer);
         const JavaRef intent = bridge_.NewObject("android.content.Intent", {});
-        bridge_.CallMethod(intent, "setAction", {bridge_.GetStaticField(intentClass, "ACTION_SEND")});
-        bridge_.CallMethod(intent, "putExtra", {bridge_.GetStaticField(intentClass, "EXTRA_TEXT"), text});
+        bridge_.CallMethod(intent, "setAction",
+                           {bridge_.GetStaticField(intentClass, "ACTION_SEND")});
+        bridge_.CallMethod(intent, "putExtra",
+                           {bridge_.GetStaticField(intentClass, "EXTRA_TEXT"), text});
         bridge_.CallMethod(intent, "setType", {std::string("text/plain")});
         const JavaValue activity = bridge_.GetStaticField(playerClass, "currentActivity");
-        const JavaValue chooser = bridge_.CallStaticMethod(intentClass, "createChooser", {intent, std::string("Share")});
+        const JavaValue chooser =
+            bridge_.CallStaticMethod(intentClass, "createChooser", {intent, std::string("Share")});
         bridge_.CallMethod(std::get<JavaRef>(activity), "startActivity", {chooser});
     }
 
     std::vector<std::string> shared_;
-    DesktopJavaBridge bridge_{kPlayer, [this](const std::string& text) { shared_.push_back(text); }};
+    DesktopJavaBridge bridge_{kPlayer,
+                              [this](const std::string& text) { shared_.push_back(text); }};
 };
 
 TEST_F(DesktopJavaBridgeTest, RecordsEveryCallInOrderAndSharesTheIntentsText) {
     Share("Hey, let's play -Tubes- https://example.org/?id=org.tubes");
 
-    EXPECT_EQ(shared_, std::vector<std::string>{"Hey, let's play -Tubes- https://example.org/?id=org.tubes"});
+    EXPECT_EQ(shared_, std::vector<std::string>{
+                           "Hey, let's play -Tubes- https://example.org/?id=org.tubes"});
     const std::vector<std::string> expected = {
         "FindClass android.content.Intent",
         "FindClass org.ballsort.engine.GamePlayer",
@@ -54,13 +58,18 @@ TEST_F(DesktopJavaBridgeTest, FailsLikeThePhoneOnWhatItDoesNotKnow) {
     const JavaRef intentClass = bridge_.FindClass("android.content.Intent");
     EXPECT_THROW(bridge_.GetStaticField(intentClass, "ACTION_VIEW"), JavaBridgeError);
     const JavaRef intent = bridge_.NewObject("android.content.Intent", {});
-    EXPECT_THROW(bridge_.CallMethod(intent, "putExtra", {std::string("only a key")}), JavaBridgeError);
-    EXPECT_THROW(bridge_.CallMethod(intent, "startActivity", {intent}), JavaBridgeError) << "an intent is no activity";
+    EXPECT_THROW(bridge_.CallMethod(intent, "putExtra", {std::string("only a key")}),
+                 JavaBridgeError);
+    EXPECT_THROW(bridge_.CallMethod(intent, "startActivity", {intent}), JavaBridgeError)
+        << "an intent is no activity";
 
-    const JavaRef activity = std::get<JavaRef>(bridge_.GetStaticField(bridge_.FindClass(kPlayer), "currentActivity"));
-    EXPECT_THROW(bridge_.CallMethod(activity, "startActivity", {intent}), JavaBridgeError) << "nothing to send";
+    const JavaRef activity =
+        std::get<JavaRef>(bridge_.GetStaticField(bridge_.FindClass(kPlayer), "currentActivity"));
+    EXPECT_THROW(bridge_.CallMethod(activity, "startActivity", {intent}), JavaBridgeError)
+        << "nothing to send";
     EXPECT_TRUE(shared_.empty());
-    EXPECT_EQ(bridge_.Calls().front(), "FindClass android.app.Nothing") << "failed calls are recorded too";
+    EXPECT_EQ(bridge_.Calls().front(), "FindClass android.app.Nothing")
+        << "failed calls are recorded too";
 }
 
 TEST(StoreLinksTest, JoinTheGreetingNameAndStorePageWithoutExtraBlanks) {
@@ -69,7 +78,8 @@ TEST(StoreLinksTest, JoinTheGreetingNameAndStorePageWithoutExtraBlanks) {
     links.storeAppDetailsUrl = "store://details?id=";
     links.productName = "Tubes";
     links.applicationId = "org.example.tubes";
-    EXPECT_EQ(links.ShareText("Ei, vamos jogar"), "Ei, vamos jogar -Tubes- https://store.example/details?id=org.example.tubes");
+    EXPECT_EQ(links.ShareText("Ei, vamos jogar"),
+              "Ei, vamos jogar -Tubes- https://store.example/details?id=org.example.tubes");
     EXPECT_EQ(links.StoreLink(), "store://details?id=org.example.tubes");
 }
 

@@ -1,11 +1,10 @@
 // The local provider's screen drawn offscreen: the house banner, the video's countdown, its close.
-#include "monetisation/LocalAdScreen.h"
-
 #include <gtest/gtest.h>
 
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Camera.h"
+#include "engine/objects/GameObject.h"
 #include "i18n/Translation.h"
+#include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"
@@ -41,7 +40,8 @@ protected:
         return pixels;
     }
     std::shared_ptr<LocalRewardedAd> LoadedVideo() {
-        auto ad = std::dynamic_pointer_cast<LocalRewardedAd>(sdk_->CreateRewardedAd("house-rewarded"));
+        auto ad =
+            std::dynamic_pointer_cast<LocalRewardedAd>(sdk_->CreateRewardedAd("house-rewarded"));
         ad->LoadAd(AdRequest{});
         clock_->Set(clock_->Now() + 10);
         sdk_->Settle();

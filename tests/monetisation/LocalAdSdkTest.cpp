@@ -1,6 +1,4 @@
 // Tests of the local advert provider: its thread, its timings and its videos' notifications.
-#include "monetisation/LocalAdSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +10,7 @@
 
 #include "core/Log.h"
 #include "monetisation/AdWorker.h"
+#include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"
 #include "monetisation/RewardedAdQueue.h"
@@ -45,7 +44,9 @@ private:
 
 class LocalAdSdkTest : public ::testing::Test {
 protected:
-    std::shared_ptr<LocalAdSdk> Make(const AdSettings& settings) { return LocalAdSdk::Create(settings, clock_); }
+    std::shared_ptr<LocalAdSdk> Make(const AdSettings& settings) {
+        return LocalAdSdk::Create(settings, clock_);
+    }
 
     void At(const std::shared_ptr<LocalAdSdk>& sdk, double seconds) {
         clock_->Set(seconds);
@@ -53,7 +54,8 @@ protected:
     }
 
     std::shared_ptr<LocalRewardedAd> Rewarded(const std::shared_ptr<LocalAdSdk>& sdk) {
-        auto ad = std::dynamic_pointer_cast<LocalRewardedAd>(sdk->CreateRewardedAd("house-rewarded"));
+        auto ad =
+            std::dynamic_pointer_cast<LocalRewardedAd>(sdk->CreateRewardedAd("house-rewarded"));
         ad->OnAdLoaded([this] { journal_.Add("loaded"); });
         ad->OnUserEarnedReward([this] { journal_.Add("reward"); });
         ad->OnAdClosed([this] { journal_.Add("closed"); });
@@ -129,7 +131,8 @@ TEST_F(LocalAdSdkTest, AWatchedVideoRewardsThenClosesOnTheProvidersThread) {
     LogCapture log;
     ad->Show();
     sdk->Settle();
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Rewarded advert house-rewarded shown while not loaded"));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning,
+                                   "Rewarded advert house-rewarded shown while not loaded"));
     EXPECT_EQ(journal_.Entries().size(), 3u) << "an advert shows only once";
 }
 
@@ -166,7 +169,8 @@ TEST_F(LocalAdSdkTest, AVideoThatCannotBePutOnScreenClosesWithoutReward) {
     EXPECT_EQ(journal_.Entries(), (Entries{"loaded", "loaded", "closed", "closed"}));
     EXPECT_FALSE(first->Rewarded());
     EXPECT_FALSE(second->Rewarded());
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning, "Rewarded advert house-rewarded could not be put on screen"));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Warning,
+                                   "Rewarded advert house-rewarded could not be put on screen"));
 }
 
 TEST_F(LocalAdSdkTest, SwitchedOffThereIsNoBannerAndVideosRewardAtOnce) {
@@ -195,7 +199,8 @@ TEST_F(LocalAdSdkTest, TheBannerShowsOnceALoadLandsAndKnowsATestUnit) {
     AdSettings settings;
     settings.bannerLoadLatency = 0.3;
     auto sdk = Make(settings);
-    auto banner = std::dynamic_pointer_cast<LocalBannerView>(sdk->CreateBanner(settings.testBannerAdUnitId));
+    auto banner =
+        std::dynamic_pointer_cast<LocalBannerView>(sdk->CreateBanner(settings.testBannerAdUnitId));
     EXPECT_EQ(sdk->Banner(), banner);
     banner->LoadAd(AdRequest{});
     At(sdk, 0.2);
@@ -223,8 +228,10 @@ TEST_F(LocalAdSdkTest, LoadsLandingOnTheProvidersThreadFillAQueueTheMainThreadEm
     }
     std::vector<std::shared_ptr<IRewardedAd>> taken;
     while (taken.size() < started.size()) {
-        if (auto ad = queue.PopOldest()) taken.push_back(ad);
-        else std::this_thread::yield();
+        if (auto ad = queue.PopOldest())
+            taken.push_back(ad);
+        else
+            std::this_thread::yield();
     }
     EXPECT_EQ(taken, started) << "handed out oldest first";
     EXPECT_TRUE(queue.Empty());

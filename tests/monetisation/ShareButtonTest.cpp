@@ -1,14 +1,12 @@
 // Tests of the share button and the store page on the headless engine with a recording bridge.
-#include "monetisation/ShareButton.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "core/Log.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Services.h"
 #include "engine/sound/Audio.h"
@@ -16,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "i18n/Translation.h"
 #include "monetisation/DesktopJavaBridge.h"
+#include "monetisation/ShareButton.h"
 #include "monetisation/ShareNotice.h"
 #include "monetisation/StorePage.h"
 
@@ -23,10 +22,12 @@ namespace {
 
 const char* const kPlayer = "org.example.Player";
 
-// The desktop stand-in, which can be told to fail one operation as a phone without a sharing app would.
+// The desktop stand-in, which can be told to fail one operation as a phone without a sharing app
+// would.
 class FlakyBridge final : public JavaBridge {
 public:
-    explicit FlakyBridge(DesktopJavaBridge::ShareHandler share) : inner_(kPlayer, std::move(share)) {}
+    explicit FlakyBridge(DesktopJavaBridge::ShareHandler share)
+        : inner_(kPlayer, std::move(share)) {}
 
     std::string failOn;  // "FindClass", "GetStaticField" ...
 
@@ -42,10 +43,12 @@ public:
         if (field == "currentActivity") Fail("currentActivity");
         return inner_.GetStaticField(c, field);
     }
-    JavaValue CallMethod(JavaRef o, const std::string& method, const std::vector<JavaValue>& args) override {
+    JavaValue CallMethod(JavaRef o, const std::string& method,
+                         const std::vector<JavaValue>& args) override {
         return inner_.CallMethod(o, method, args);
     }
-    JavaValue CallStaticMethod(JavaRef c, const std::string& method, const std::vector<JavaValue>& args) override {
+    JavaValue CallStaticMethod(JavaRef c, const std::string& method,
+                               const std::vector<JavaValue>& args) override {
         return inner_.CallStaticMethod(c, method, args);
     }
     const std::vector<std::string>& Calls() const { return inner_.Calls(); }
@@ -88,7 +91,8 @@ protected:
     }
 
     engine::HeadlessRunner runner_{0.05f};
-    std::shared_ptr<engine::sound::RecorderSoundBackend> sound_ = std::make_shared<engine::sound::RecorderSoundBackend>();
+    std::shared_ptr<engine::sound::RecorderSoundBackend> sound_ =
+        std::make_shared<engine::sound::RecorderSoundBackend>();
     std::vector<std::string> shared_;
     std::shared_ptr<FlakyBridge> bridge_ =
         std::make_shared<FlakyBridge>([this](const std::string& text) { shared_.push_back(text); });
@@ -99,7 +103,8 @@ protected:
 TEST_F(ShareButtonTest, TwoClicksShareTheSameInvitationInTheLanguageOfItsCreation) {
     ASSERT_TRUE(Translation::SetLanguage("en"));
     engine::ui::Button* button = MakeButton();
-    const std::string english = "Hey, let's play -Tubes- https://store.example/details?id=org.example.tubes";
+    const std::string english =
+        "Hey, let's play -Tubes- https://store.example/details?id=org.example.tubes";
     EXPECT_EQ(button->GetComponent<ShareButton>()->ShareText(), english);
     ASSERT_TRUE(Translation::SetLanguage("es"));
 
@@ -149,9 +154,11 @@ TEST_F(ShareButtonTest, ABridgeErrorDuringAClickEndsThatClickAndIsLogged) {
     bridge_->failOn = "currentActivity";
     Click(button);
     EXPECT_TRUE(shared_.empty());
-    const auto entries = log_.Entries();  // "Task <the click's task> failed: <the bridge's message>"
+    const auto entries =
+        log_.Entries();  // "Task <the click's task> failed: <the bridge's message>"
     EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const LogEntry& e) {
-        return e.level == LogLevel::Error && e.text.ends_with("failed: no activity found to handle the intent");
+        return e.level == LogLevel::Error &&
+               e.text.ends_with("failed: no activity found to handle the intent");
     }));
     bridge_->failOn.clear();
     Click(button);
@@ -162,7 +169,8 @@ TEST_F(ShareButtonTest, OnTheDesktopTheInvitationGoesToTheClipboardWithANotice) 
     ShareButton::Bridge() = previousBridge_;  // the desktop's own
     engine::ui::Button* button = MakeButton();
     Click(button);
-    EXPECT_EQ(engine::Services::GetClipboard().GetText(), button->GetComponent<ShareButton>()->ShareText());
+    EXPECT_EQ(engine::Services::GetClipboard().GetText(),
+              button->GetComponent<ShareButton>()->ShareText());
     ShareNotice* notice = ShareNotice::Instance();
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->IsShown());

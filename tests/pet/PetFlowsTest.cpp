@@ -7,8 +7,8 @@
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Services.h"
-#include "pet/MessageGenerator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "pet/MessageGenerator.h"
 #include "play/UIBall.h"
 #include "play/UITopBar.h"
 #include "play/UITube.h"
@@ -24,7 +24,8 @@ TEST(PetTutorial, OnTheFirstLevelOnlyTheAnnouncedMoveIsAllowedAndTheHandLeadsThe
     // Loaded from outside the frame loop, the new solve cannot have answered yet.
     game.LoadLevel(0);
     EXPECT_EQ(game.GetEnableMove().type, Gate::NONE);
-    for (int t = 0; t < static_cast<int>(game.Tubes().size()); ++t) scene.driver.Tube(t).OnClick(false);
+    for (int t = 0; t < static_cast<int>(game.Tubes().size()); ++t)
+        scene.driver.Tube(t).OnClick(false);
     EXPECT_EQ(game.SelectedTubeIndex(), -1) << "every tap is refused until the first best move";
 
     ASSERT_TRUE(scene.driver.WaitForHint());
@@ -44,12 +45,15 @@ TEST(PetTutorial, OnTheFirstLevelOnlyTheAnnouncedMoveIsAllowedAndTheHandLeadsThe
     EXPECT_EQ(game.SelectedTubeIndex(), m.fromTubeIndex);
     ASSERT_TRUE(scene.Until([&] { return !scene.hand->Moving(); }));
     const engine::Vector3 destination = scene.driver.Tube(m.toTubeIndex).CenterPos();
-    EXPECT_NEAR(scene.hand->GetGameObject().Position().x, destination.x, 1e-4) << "the hand glides to the destination";
+    EXPECT_NEAR(scene.hand->GetGameObject().Position().x, destination.x, 1e-4)
+        << "the hand glides to the destination";
 
     // The tutorial text is said once, with its reading pause; the pet slides out; no call button.
-    ASSERT_TRUE(scene.Until([&] { return scene.said.size() == 1 && scene.bubble->MessageQueue().empty() &&
-                                         scene.pet->GetComponent<TweenAnimPosition>()->GetState() ==
-                                             vesk::TweenAnimBase::State::REVERSE_COMPLETE; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.said.size() == 1 && scene.bubble->MessageQueue().empty() &&
+               scene.pet->GetComponent<TweenAnimPosition>()->GetState() ==
+                   vesk::TweenAnimBase::State::REVERSE_COMPLETE;
+    }));
     EXPECT_EQ(scene.said.front(), MessageGenerator::Instance().TutorialMessages(0).front().text);
     scene.driver.StepSeconds(3);
     EXPECT_EQ(scene.said.size(), 1u);
@@ -63,7 +67,8 @@ TEST(PetTutorial, LevelIndexTwoHasNoTutorialAndAllowsEveryMove) {
     EXPECT_TRUE(scene.said.empty());
     EXPECT_EQ(scene.Game().GetEnableMove().type, Gate::ALL);
     EXPECT_FALSE(scene.hand->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(scene.call->GetGameObject().ActiveSelf()) << "the call button shows at load from level index 3";
+    EXPECT_FALSE(scene.call->GetGameObject().ActiveSelf())
+        << "the call button shows at load from level index 3";
 }
 
 struct Offer {
@@ -83,7 +88,8 @@ TEST_P(PetOffers, ThePetOffersItsIndexPlusThreeMovesForTenCoins) {
     EXPECT_EQ(scene.pet->CurrentPetIndex(), GetParam().petIndex);
     const TRComponent& offer = *scene.bubble->text->GetComponent<TRComponent>();
     ASSERT_TRUE(offer.LastArgs().has_value());
-    EXPECT_EQ(offer.LastArgs()->at(1), TRValue(MessageGenerator::Instance().PetNameByIndex(GetParam().petIndex)));
+    EXPECT_EQ(offer.LastArgs()->at(1),
+              TRValue(MessageGenerator::Instance().PetNameByIndex(GetParam().petIndex)));
     EXPECT_EQ(offer.LastArgs()->at(2), TRValue(std::int64_t{GetParam().moves}));
     const TRComponent& title = *scene.buyMoves->titleText->GetComponent<TRComponent>();
     EXPECT_EQ(title.LastText(), "{0} Movimentos");
@@ -149,7 +155,9 @@ TEST(PetHelp, AfterTheNoMoreMovesWarningHelpIsDeniedUntilAnUndoMakesTheBoardWinn
     ASSERT_TRUE(scene.driver.WaitForHint());
     scene.PlayHint();
     scene.Game().noMoreMovesEvent.Invoke();  // as the controller reports a lost board
-    ASSERT_TRUE(scene.Until([&] { return scene.Says("<color={0}>Não há mais movimentos</color> para vencer esta partida."); }));
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.Says("<color={0}>Não há mais movimentos</color> para vencer esta partida.");
+    }));
     scene.Game().AddCoins(10);
     scene.pet->OnCallPressed();
     ASSERT_TRUE(scene.Until([&] { return scene.Says("Eu não posso ajudar nessa situação..."); }));
@@ -168,13 +176,16 @@ TEST(PetHelp, ASecondHelpOnTheSameLevelIsOfferedAgainAfterTheReminder) {
     PetScene scene(4);
     ASSERT_TRUE(scene.driver.WaitForHint());
     scene.BuyHelpWithCoins();
-    ASSERT_TRUE(scene.Until([&] { return !scene.pet->HelpFlag() && scene.call->GetGameObject().ActiveSelf(); }));
+    ASSERT_TRUE(scene.Until(
+        [&] { return !scene.pet->HelpFlag() && scene.call->GetGameObject().ActiveSelf(); }));
     EXPECT_FALSE(scene.Says("Já te ajudei nesse nível..."));
     scene.BuyHelpWithCoins();
     ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
-    const auto reminder = std::find(scene.said.begin(), scene.said.end(), "Já te ajudei nesse nível...");
+    const auto reminder =
+        std::find(scene.said.begin(), scene.said.end(), "Já te ajudei nesse nível...");
     ASSERT_NE(reminder, scene.said.end());
-    EXPECT_EQ(*(reminder + 1), MessageGenerator::Instance().Help(0, 3).front().text) << "then the usual offer";
+    EXPECT_EQ(*(reminder + 1), MessageGenerator::Instance().Help(0, 3).front().text)
+        << "then the usual offer";
     ASSERT_TRUE(scene.Until([&] { return !scene.pet->HelpFlag(); }));
     EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 6);
 }
@@ -186,7 +197,9 @@ TEST(PetHelp, RestartingDuringTheHelpLeavesUndoWorkingAndTheSleepSettingAsItWas)
     // The top bar's undo button follows the controller's undo state; its restart is the player's.
     const UITopBar* bar = engine::Objects::FindObjectOfType<UITopBar>();
     ASSERT_NE(bar, nullptr);
-    const auto undoOn = [bar] { return bar->undoButton->GetComponent<engine::ui::CanvasGroup>()->interactable; };
+    const auto undoOn = [bar] {
+        return bar->undoButton->GetComponent<engine::ui::CanvasGroup>()->interactable;
+    };
     ASSERT_TRUE(scene.driver.WaitForHint());
     scene.PlayHint();
     ASSERT_TRUE(undoOn());
@@ -206,7 +219,8 @@ TEST(PetHelp, RestartingDuringTheHelpLeavesUndoWorkingAndTheSleepSettingAsItWas)
     scene.PlayHint();
     EXPECT_TRUE(undoOn());
     scene.driver.StepSeconds(10);
-    EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 1) << "the help that was cut short plays on no more";
+    EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 1)
+        << "the help that was cut short plays on no more";
     screen.SetSleepTimeout(engine::Screen::kSystemSetting);
 }
 
@@ -218,7 +232,8 @@ TEST(PetHelp, AHelpThatEndsWithoutAWinRestoresTheSleepSetting) {
     scene.BuyHelpWithCoins();
     ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
     EXPECT_EQ(screen.SleepTimeout(), engine::Screen::kNeverSleep);
-    ASSERT_TRUE(scene.Until([&] { return !scene.pet->HelpFlag() && scene.call->GetGameObject().ActiveSelf(); }));
+    ASSERT_TRUE(scene.Until(
+        [&] { return !scene.pet->HelpFlag() && scene.call->GetGameObject().ActiveSelf(); }));
     EXPECT_EQ(screen.SleepTimeout(), engine::Screen::kSystemSetting);
     EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 3);
 }
@@ -230,7 +245,8 @@ TEST(PetComments, AWinByThePlayerIsCongratulated) {
     ASSERT_TRUE(scene.Until([&] { return !scene.said.empty(); }, 3));
     const std::vector<std::string> congratulations{"Muito bem!", "Sensacional!", "É isso aí!",
                                                    "Incrível!",  "Parabéns!",    "Excelente!"};
-    EXPECT_NE(std::find(congratulations.begin(), congratulations.end(), scene.said.back()), congratulations.end());
+    EXPECT_NE(std::find(congratulations.begin(), congratulations.end(), scene.said.back()),
+              congratulations.end());
 }
 
 // ---------------------------------------------------------------- rate us
@@ -258,7 +274,8 @@ TEST_F(PetRateUs, LaterAsksAgainTenLevelsOnNeverNeverAsksAgain) {
     scene.Save().rateUsCounter = Pet::RATE_US_EVERY - 1;
     scene.Game().LoadLevel(3);
     scene.driver.StepSeconds(8);
-    EXPECT_FALSE(scene.rateUs->GetGameObject().ActiveSelf()) << "nine finished levels are not enough";
+    EXPECT_FALSE(scene.rateUs->GetGameObject().ActiveSelf())
+        << "nine finished levels are not enough";
 
     ASSERT_TRUE(AskedOnNextLoad());
     EXPECT_EQ(scene.Save().rateUsCounter, 0);

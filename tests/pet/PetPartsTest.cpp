@@ -1,4 +1,5 @@
-// The pet's parts on the real main scene: the bubble's paging, the buy-moves screen, the call button.
+// The pet's parts on the real main scene: the bubble's paging, the buy-moves screen, the call
+// button.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,8 +30,9 @@ TEST_P(ReadingPauses, GrowWithThePageBetweenAQuarterAndTheWholeOfFiveSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PageLengths, ReadingPauses,
-                         ::testing::Values(Pause{0, 1.25}, Pause{8, 1.25}, Pause{13, 1.3}, Pause{30, 3.0},
-                                           Pause{49, 4.9}, Pause{60, 5.0}, Pause{400, 5.0}));
+                         ::testing::Values(Pause{0, 1.25}, Pause{8, 1.25}, Pause{13, 1.3},
+                                           Pause{30, 3.0}, Pause{49, 4.9}, Pause{60, 5.0},
+                                           Pause{400, 5.0}));
 
 // Watches the bubble frame by frame: when each page came up, and how it stands at the end.
 struct PageLog {
@@ -62,8 +64,10 @@ TEST(TalkBubble, AThreePageLastMessagePausesAfterPagesOneAndTwoAndKeepsPageThree
     PetScene scene(2);
     ASSERT_TRUE(scene.driver.WaitForHint());
     const std::string longText =
-        "Esta mensagem de teste é longa de propósito, para que o balão a mostre em várias páginas, uma depois "
-        "da outra, cada uma com a sua pausa de leitura, até a última página, que fica na tela sem pausa "
+        "Esta mensagem de teste é longa de propósito, para que o balão a mostre em várias páginas, "
+        "uma depois "
+        "da outra, cada uma com a sua pausa de leitura, até a última página, que fica na tela sem "
+        "pausa "
         "nenhuma porque é a última.";
     scene.driver.ClearSounds();
     std::vector<TRText> msgs{TRText(longText)};
@@ -77,25 +81,32 @@ TEST(TalkBubble, AThreePageLastMessagePausesAfterPagesOneAndTwoAndKeepsPageThree
     EXPECT_EQ(voices, 3) << "one voice blip per page";
     auto* textAnim = text->GetComponent<vesk::TweenAnimBase>();
     for (int i = 0; i < 2; ++i) {
-        const double pause = TalkBuuble::ReadingPause(text->PageLastCharacterIndex(i) - text->PageFirstCharacterIndex(i));
+        const double pause = TalkBuuble::ReadingPause(text->PageLastCharacterIndex(i) -
+                                                      text->PageFirstCharacterIndex(i));
         // From one page fully up to the next: the reading pause, the page going, the next coming.
-        EXPECT_NEAR(log.upAt[i + 1] - log.upAt[i], pause + 2 * textAnim->duration, 3 * PlayDriver::FRAME) << i;
+        EXPECT_NEAR(log.upAt[i + 1] - log.upAt[i], pause + 2 * textAnim->duration,
+                    3 * PlayDriver::FRAME)
+            << i;
     }
     EXPECT_EQ(text->pageToDisplay, 3);
     EXPECT_EQ(textAnim->GetState(), State::COMPLETE) << "page three stays on screen";
-    EXPECT_EQ(scene.bubble->buuble->GetComponent<vesk::TweenAnimBase>()->GetState(), State::COMPLETE);
+    EXPECT_EQ(scene.bubble->buuble->GetComponent<vesk::TweenAnimBase>()->GetState(),
+              State::COMPLETE);
 }
 
 TEST(TalkBubble, TwoMessagesClosingLaterEachGetTheirPauseAndThenTheBubbleCloses) {
     PetScene scene(2);
     ASSERT_TRUE(scene.driver.WaitForHint());
-    std::vector<TRText> msgs{TRText("Curta."), TRText("Esta segunda mensagem tem sessenta caracteres, mais ou menos.")};
+    std::vector<TRText> msgs{
+        TRText("Curta."), TRText("Esta segunda mensagem tem sessenta caracteres, mais ou menos.")};
     scene.pet->ShowMessage(msgs, true, true);
     const PageLog log = Watch(scene, 15);
     ASSERT_EQ(log.upAt.size(), 2u);
     auto* textAnim = scene.bubble->text->GetComponent<vesk::TweenAnimBase>();
-    EXPECT_NEAR(log.upAt[1] - log.upAt[0], TalkBuuble::ReadingPause(5) + 2 * textAnim->duration, 3 * PlayDriver::FRAME);
-    EXPECT_EQ(scene.bubble->buuble->GetComponent<vesk::TweenAnimBase>()->GetState(), State::REVERSE_COMPLETE);
+    EXPECT_NEAR(log.upAt[1] - log.upAt[0], TalkBuuble::ReadingPause(5) + 2 * textAnim->duration,
+                3 * PlayDriver::FRAME);
+    EXPECT_EQ(scene.bubble->buuble->GetComponent<vesk::TweenAnimBase>()->GetState(),
+              State::REVERSE_COMPLETE);
     EXPECT_EQ(textAnim->GetState(), State::REVERSE_COMPLETE);
 }
 
@@ -108,9 +119,11 @@ TEST(TalkBubble, AShortMessageGetsANarrowBodyAndALongOneTheWidest) {
     const float narrow = body->sizeDelta.x;
     EXPECT_LT(narrow, static_cast<float>(scene.bubble->bodySizes.back()->rect.width));
     float line = 0;
-    for (const auto& e : scene.bubble->text->Elements()) line += scene.bubble->text->ElementAdvance(e);
+    for (const auto& e : scene.bubble->text->Elements())
+        line += scene.bubble->text->ElementAdvance(e);
     EXPECT_GE(narrow, line + 2 * scene.bubble->textInset) << "the text fits inside with its inset";
-    EXPECT_EQ(scene.bubble->buuble->sprite->rect.width, static_cast<int>(narrow)) << "a picture of that width, unstretched";
+    EXPECT_EQ(scene.bubble->buuble->sprite->rect.width, static_cast<int>(narrow))
+        << "a picture of that width, unstretched";
 
     std::vector<TRText> longOne{MessageGenerator::Instance().TutorialMessages(0)};
     scene.pet->ShowMessage(longOne, true, false);
@@ -137,7 +150,8 @@ TEST(TalkBubble, AMessageOnScreenFollowsALanguageChange) {
     scene.pet->OnCallPressed();
     ASSERT_TRUE(scene.Until([&] { return scene.buyMoves->GetGameObject().ActiveSelf(); }));
     Translation::SetLanguage("en");
-    EXPECT_NE(scene.bubble->text->Text().find("Manu the Star"), std::string::npos) << scene.bubble->text->Text();
+    EXPECT_NE(scene.bubble->text->Text().find("Manu the Star"), std::string::npos)
+        << scene.bubble->text->Text();
     EXPECT_NE(scene.bubble->text->Text().find(">3<"), std::string::npos);
     Translation::SetLanguage("pt-BR");
 }
@@ -157,7 +171,8 @@ protected:
         scene.Game().SubCoins(scene.Game().Coins());
         scene.Game().AddCoins(coins);
         calls.clear();
-        host->StartRoutine(scene.buyMoves->ShowCo(10, moves, [this](bool paid) { calls.push_back(paid); }));
+        host->StartRoutine(
+            scene.buyMoves->ShowCo(10, moves, [this](bool paid) { calls.push_back(paid); }));
         scene.driver.StepSeconds(0.5);
     }
     BuyMoveScreen& Screen() { return *scene.buyMoves; }
@@ -196,7 +211,8 @@ TEST_F(BuyMoves, TheTitleNamesTheMovesInTheCurrentLanguage) {
     Offer(0, 7);
     const TRComponent& title = *Screen().titleText->GetComponent<TRComponent>();
     EXPECT_EQ(title.LastText(), "{0} Movimentos");
-    EXPECT_EQ(Screen().titleText->Text(), Translation::Format(Translation::TR("{0} Movimentos", true), {std::int64_t{7}}));
+    EXPECT_EQ(Screen().titleText->Text(),
+              Translation::Format(Translation::TR("{0} Movimentos", true), {std::int64_t{7}}));
     EXPECT_NE(Screen().titleText->Text().find('7'), std::string::npos);
     Translation::SetLanguage("pt-BR");
 }
@@ -282,7 +298,9 @@ TEST_F(CallButtons, FromLevelIndexThreeTheLoadingPictureGivesWayToTheButtonWhenT
     EXPECT_TRUE(LoadingShown());
     EXPECT_FALSE(ButtonShown());
     ASSERT_TRUE(scene.driver.WaitForHint());
-    ASSERT_TRUE(scene.Until([&] { return ButtonShown() && Call().button->interactable && Fade().GetState() != State::RUNNING; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return ButtonShown() && Call().button->interactable && Fade().GetState() != State::RUNNING;
+    }));
     EXPECT_FALSE(LoadingShown());
     // A second answer with the button in place changes nothing.
     Call().EnableButton();
@@ -303,9 +321,11 @@ TEST_F(CallButtons, AnAnswerDuringTheFadeInWaitsForItThenFadesOutAndInWithTheBut
         frames.emplace_back(group->alpha, ButtonShown());
     }
     std::size_t i = 0;
-    while (i < frames.size() && frames[i].first < 1.0f) EXPECT_FALSE(frames[i++].second) << "fade-in, frame " << i;
+    while (i < frames.size() && frames[i].first < 1.0f)
+        EXPECT_FALSE(frames[i++].second) << "fade-in, frame " << i;
     ASSERT_LT(i, frames.size());
-    while (i < frames.size() && frames[i].first > 0.0f) EXPECT_FALSE(frames[i++].second) << "fade-out, frame " << i;
+    while (i < frames.size() && frames[i].first > 0.0f)
+        EXPECT_FALSE(frames[i++].second) << "fade-out, frame " << i;
     ASSERT_LT(i, frames.size());
     EXPECT_GT(i, 20u) << "the swap waited for the fade-in and faded out first";
     while (i < frames.size()) EXPECT_TRUE(frames[i++].second);
@@ -332,21 +352,24 @@ TEST_F(CallButtons, AnAnswerWhileHiddenSwapsSilentlyAndTheNextShowRevealsTheButt
 
 TEST(PointingHand, APressShowsTheFirstHalfOfTheFramesAndAReleaseTheRestEndingAtRest) {
     PetScene scene(2);
-    ASSERT_TRUE(scene.driver.WaitForHint());  // the pet puts the hand away at each hint off the tutorial
+    ASSERT_TRUE(
+        scene.driver.WaitForHint());  // the pet puts the hand away at each hint off the tutorial
     BigHand& hand = *scene.hand;
     hand.Show();
     Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();
     std::vector<int> frames;
     host->StartRoutine(hand.ClickDownCo());
     for (int f = 0; f < 40; ++f) {
-        if (frames.empty() || frames.back() != hand.FrameIndex()) frames.push_back(hand.FrameIndex());
+        if (frames.empty() || frames.back() != hand.FrameIndex())
+            frames.push_back(hand.FrameIndex());
         scene.driver.Step();
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2}));
     frames.clear();
     host->StartRoutine(hand.ClickUpCo());
     for (int f = 0; f < 40; ++f) {
-        if (frames.empty() || frames.back() != hand.FrameIndex()) frames.push_back(hand.FrameIndex());
+        if (frames.empty() || frames.back() != hand.FrameIndex())
+            frames.push_back(hand.FrameIndex());
         scene.driver.Step();
     }
     EXPECT_EQ(frames, (std::vector<int>{3, 0}));
@@ -354,7 +377,8 @@ TEST(PointingHand, APressShowsTheFirstHalfOfTheFramesAndAReleaseTheRestEndingAtR
 
 TEST(PointingHand, AFadeOutCutShortAndShownAgainStaysVisible) {
     PetScene scene(2);
-    ASSERT_TRUE(scene.driver.WaitForHint());  // the pet puts the hand away at each hint off the tutorial
+    ASSERT_TRUE(
+        scene.driver.WaitForHint());  // the pet puts the hand away at each hint off the tutorial
     BigHand& hand = *scene.hand;
     hand.Show();
     scene.driver.StepSeconds(1);

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Services.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/platform/Services.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "play/UITube.h"
 #include "tests/pet/PetScene.h"
@@ -24,7 +24,8 @@ std::filesystem::path PictureFolder() {
     return folder;
 }
 
-// Handed to the scene's engine before the scene is built; the engine keeps it until that scene is gone.
+// Handed to the scene's engine before the scene is built; the engine keeps it until that scene is
+// gone.
 struct Drawing {
     std::shared_ptr<engine::sdl::SdlRenderBackend> backend =
         engine::sdl::SdlRenderBackend::CreateOffscreen(WIDTH, HEIGHT);
@@ -33,7 +34,8 @@ struct Drawing {
 class PetPictures : public ::testing::Test {
 protected:
     explicit PetPictures(int level = 5)
-        : scene(level, [this](GameSave::Data&) { engine::gfx::Graphics::SetBackend(drawing.backend); }) {
+        : scene(level,
+                [this](GameSave::Data&) { engine::gfx::Graphics::SetBackend(drawing.backend); }) {
         engine::Services::GetScreen().SetSize(WIDTH, HEIGHT);
         engine::FramePresenter::Install(scene.driver.Runner().GetEngine());
     }
@@ -53,7 +55,8 @@ TEST_F(PetPictures, TheHelpOnLevelFiveWithTheHandPressingATube) {
     scene.BuyHelpWithCoins();
     // The second move's source, pressed: the hand rests on the tube's centre mark.
     ASSERT_TRUE(scene.Until([&] { return scene.Game().CurrentNumberOfMoves() == 1; }));
-    ASSERT_TRUE(scene.Until([&] { return scene.hand->FrameIndex() == 2 && !scene.hand->Moving(); }));
+    ASSERT_TRUE(
+        scene.Until([&] { return scene.hand->FrameIndex() == 2 && !scene.hand->Moving(); }));
     const IndexMove next = *scene.pet->Move();
     const engine::Vector3 centre = scene.driver.Tube(next.fromTubeIndex).CenterPos();
     EXPECT_NEAR(scene.hand->GetGameObject().Position().x, centre.x, 1e-4);
@@ -75,7 +78,9 @@ TEST_P(PetScreenPictures, TheBuyMovesScreen) {
     scene.Game().AddCoins(Pet::HELP_PRICE);
     scene.LoadVideo();
     scene.pet->OnCallPressed();
-    ASSERT_TRUE(scene.Until([&] { return scene.buyMoves->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.buyMoves->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE;
+    }));
     Write(std::string("buymoves_") + GetParam());
 }
 
@@ -83,7 +88,9 @@ TEST_P(PetScreenPictures, TheRateUsPrompt) {
     Translation::SetLanguage(GetParam());
     scene.Save().rateUsCounter = Pet::RATE_US_EVERY;
     scene.Game().LoadLevel(3);
-    ASSERT_TRUE(scene.Until([&] { return scene.rateUs->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.rateUs->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE;
+    }));
     Write(std::string("rateus_") + GetParam());
 }
 

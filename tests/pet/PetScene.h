@@ -31,8 +31,12 @@ public:
     void LoadAd(const AdRequest&) override {}
     bool IsLoaded() const override { return true; }
     void Show() override { ++shown; }
-    void Earn() { if (earned_) earned_(); }
-    void Close() { if (closed_) closed_(); }
+    void Earn() {
+        if (earned_) earned_();
+    }
+    void Close() {
+        if (closed_) closed_();
+    }
 
     int shown = 0;
 
@@ -81,7 +85,8 @@ public:
         return false;
     }
     bool Until(const std::function<bool()>& done, double seconds = 30) {
-        return done() || driver.Runner().StepUntil(done, static_cast<int>(seconds / PlayDriver::FRAME));
+        return done() ||
+               driver.Runner().StepUntil(done, static_cast<int>(seconds / PlayDriver::FRAME));
     }
     // Plays the hint's move as the player does.
     void PlayHint() {
@@ -94,7 +99,10 @@ public:
     void BuyHelpWithCoins() {
         Game().AddCoins(Pet::HELP_PRICE);
         pet->OnCallPressed();
-        Until([this] { return buyMoves->GetGameObject().ActiveInHierarchy() && buyMoves->coinButton->interactable; });
+        Until([this] {
+            return buyMoves->GetGameObject().ActiveInHierarchy() &&
+                   buyMoves->coinButton->interactable;
+        });
         buyMoves->coinButton->onClick.Invoke();
     }
 

@@ -1,11 +1,12 @@
-// Plays as a player would, through the pointer only: the tutorial by following the hand, then a bought help.
+// Plays as a player would, through the pointer only: the tutorial by following the hand, then a
+// bought help.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "pet/MessageGenerator.h"
-#include "screens/NextLevelScreen.h"
 #include "play/UITube.h"
+#include "screens/NextLevelScreen.h"
 #include "tests/pet/PetScene.h"
 
 namespace {
@@ -31,7 +32,8 @@ void FollowTheHand(PetScene& scene) {
         const int selected = game.SelectedTubeIndex();
         scene.driver.Tap(tube);
         // The tap is taken: it either lifted the source's ball or made the move.
-        ASSERT_TRUE(selected >= 0 || game.SelectedTubeIndex() == tube) << "the hand pointed at a refused tube";
+        ASSERT_TRUE(selected >= 0 || game.SelectedTubeIndex() == tube)
+            << "the hand pointed at a refused tube";
         scene.driver.Step(2);
     }
     ASSERT_TRUE(game.IsEndGame());
@@ -42,7 +44,8 @@ void NextLevel(PetScene& scene) {
     auto* screen = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
     ASSERT_NE(screen, nullptr);
     const int level = scene.Game().CurrentLevelIndex();
-    ASSERT_TRUE(scene.Until([&] { return screen->nextButtonAnim->GetGameObject().ActiveInHierarchy(); }, 10));
+    ASSERT_TRUE(scene.Until(
+        [&] { return screen->nextButtonAnim->GetGameObject().ActiveInHierarchy(); }, 10));
     scene.driver.StepSeconds(3);  // the coins are counted and the stars lit
     scene.driver.TapElement(screen->nextButtonAnim->GetGameObject());
     ASSERT_TRUE(scene.Until([&] { return scene.Game().CurrentLevelIndex() == level + 1; }, 10));
@@ -61,11 +64,15 @@ TEST(ScriptedPet, TheTutorialIsPlayedByFollowingTheHandAndThenAHelpIsBoughtWithC
     game.LoadLevel(5);
     game.AddCoins(Pet::HELP_PRICE);
     const int coins = game.Coins();
-    ASSERT_TRUE(scene.Until([&] { return scene.call->button->GetGameObject().ActiveInHierarchy() &&
-                                         scene.call->button->interactable; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.call->button->GetGameObject().ActiveInHierarchy() &&
+               scene.call->button->interactable;
+    }));
     scene.driver.TapElement(scene.call->button->GetGameObject());
-    ASSERT_TRUE(scene.Until([&] { return scene.buyMoves->GetGameObject().ActiveInHierarchy() &&
-                                         scene.buyMoves->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.buyMoves->GetGameObject().ActiveInHierarchy() &&
+               scene.buyMoves->panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE;
+    }));
     scene.driver.TapElement(scene.buyMoves->coinButton->GetGameObject());
     ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
     EXPECT_EQ(game.Coins(), coins - Pet::HELP_PRICE);

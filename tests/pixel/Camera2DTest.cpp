@@ -1,11 +1,10 @@
 // The portrait view letterboxed in screens of every shape.
-#include "pixel/Camera2D.h"
-
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/GameObject.h"
+#include "pixel/Camera2D.h"
 
 namespace {
 
@@ -13,7 +12,10 @@ using engine::gfx::Color32;
 using engine::gfx::RectF;
 
 TEST(Camera2D, TheViewportKeepsThePortraitViewInsideTheScreen) {
-    struct Case { int w, h; RectF expected; };
+    struct Case {
+        int w, h;
+        RectF expected;
+    };
     for (const Case& c : {Case{1080, 1920, {0, 0, 1, 1}}, Case{1080, 2400, {0, 0.1f, 1, 0.8f}},
                           Case{1920, 1080, {0.341796875f, 0, 0.31640625f, 1}}}) {
         const RectF v = Vantor::Camera2D::ViewportFor(c.w, c.h);

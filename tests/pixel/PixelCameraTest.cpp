@@ -1,18 +1,17 @@
 // The low-resolution camera: texture sizes, where its picture goes, snapping, and real frames.
-#include "pixel/PixelCamera.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "OffscreenHarness.h"
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/WritableTexture.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "pixel/BlitCamera.h"
+#include "pixel/PixelCamera.h"
 
 namespace {
 
@@ -23,20 +22,26 @@ using engine::gfx::RectF;
 using Mode = PixelCamera::StretchMode;
 
 TEST(PixelCamera, NextNearestPowerOf2IsTheSmallestPowerOfTwoNotBelowTheValue) {
-    struct Case { int value, expected; };
-    for (const Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{270, 512},
-                         Case{480, 512}, Case{512, 512}, Case{513, 1024}}) {
+    struct Case {
+        int value, expected;
+    };
+    for (const Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 1}, Case{2, 2}, Case{3, 4},
+                         Case{270, 512}, Case{480, 512}, Case{512, 512}, Case{513, 1024}}) {
         EXPECT_EQ(PixelCamera::NextNearestPowerOf2(c.value), c.expected) << c.value;
     }
 }
 
 TEST(PixelCamera, EachStretchModePlacesTheCanvasOnTheScreen) {
-    struct Case { Mode mode; int w, h; RectF expected; };
+    struct Case {
+        Mode mode;
+        int w, h;
+        RectF expected;
+    };
     const Case cases[] = {
         {Mode::PIXEL_PERFECT, 1920, 1080, {0, 0, 1920, 1080}},
         {Mode::PIXEL_PERFECT, 1280, 720, {160, 90, 960, 540}},
         {Mode::PIXEL_PERFECT, 800, 600, {160, 165, 480, 270}},
-        {Mode::PIXEL_PERFECT, 320, 240, {-80, -15, 480, 270}},  // overhangs, never shrinks
+        {Mode::PIXEL_PERFECT, 320, 240, {-80, -15, 480, 270}},    // overhangs, never shrinks
         {Mode::PIXEL_PERFECT, 1500, 1080, {30, 135, 1440, 810}},  // whole steps only
         {Mode::FULL_KEEP_ASPECT, 1280, 1024, {0, 152, 1280, 720}},
         {Mode::FULL_KEEP_ASPECT, 1920, 900, {160, 0, 1600, 900}},
@@ -45,10 +50,14 @@ TEST(PixelCamera, EachStretchModePlacesTheCanvasOnTheScreen) {
     };
     for (const Case& c : cases) {
         const RectF r = PixelCamera::ScreenRectFor(c.mode, 480, 270, c.w, c.h);
-        EXPECT_FLOAT_EQ(r.x, c.expected.x) << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(r.y, c.expected.y) << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(r.width, c.expected.width) << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(r.height, c.expected.height) << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(r.x, c.expected.x)
+            << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(r.y, c.expected.y)
+            << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(r.width, c.expected.width)
+            << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(r.height, c.expected.height)
+            << static_cast<int>(c.mode) << " on " << c.w << "x" << c.h;
     }
 }
 
@@ -99,7 +108,8 @@ protected:
 
     // Every screen pixel of the canvas rectangle (x0, y0)-(x1, y1), counted from its top-left
     // corner, four screen pixels a side.
-    void ExpectCanvasPixels(const std::vector<Color32>& px, int x0, int y0, int x1, int y1, Color32 color) {
+    void ExpectCanvasPixels(const std::vector<Color32>& px, int x0, int y0, int x1, int y1,
+                            Color32 color) {
         for (int y = y0 * 4; y < y1 * 4; ++y)
             for (int x = x0 * 4; x < x1 * 4; ++x)
                 ASSERT_EQ(screen_.At(px, x, 9 + y), color) << x << "," << 9 + y;
@@ -132,7 +142,8 @@ TEST_F(PixelCameraFrameTest, TheCameraRendersFromThePixelGridAndKeepsItsExactPos
     camera_->GetGameObject().SetPosition({1.03f, -0.02f, -10.0f});
     GameObject::Find("Square")->SetPosition({1.0f, 0.25f, 0.0f});
     engine::Vector3 renderedFrom;
-    camera_->onPreRender.Add([&](engine::Camera& c) { renderedFrom = c.GetGameObject().Position(); });
+    camera_->onPreRender.Add(
+        [&](engine::Camera& c) { renderedFrom = c.GetGameObject().Position(); });
     const auto px = screen_.Frame();
     EXPECT_FLOAT_EQ(renderedFrom.x, 1.0f);  // 16.48 pixels rounds to 16
     EXPECT_FLOAT_EQ(renderedFrom.y, 0.0f);

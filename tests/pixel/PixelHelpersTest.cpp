@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/objects/GameObject.h"
-#include "engine/loop/HeadlessRunner.h"
 #include "engine/gfx/Camera.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/RichTextLabel.h"
@@ -55,15 +55,20 @@ std::vector<Vector2> Corners(const LayoutRect& rect) {
     const auto parent = rect.ParentRect();
     const auto r = rect.RectInParent(parent);
     const auto map = rect.ToParent(parent);
-    return {map.Apply({r.x, r.y}), map.Apply({r.x + r.width, r.y}), map.Apply({r.x, r.y + r.height}),
-            map.Apply({r.x + r.width, r.y + r.height})};
+    return {map.Apply({r.x, r.y}), map.Apply({r.x + r.width, r.y}),
+            map.Apply({r.x, r.y + r.height}), map.Apply({r.x + r.width, r.y + r.height})};
 }
 
 TEST(LayoutRectExtensions, SetPivotLeavesTheRectangleWhereItWas) {
     engine::HeadlessRunner runner;
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::ui::Canvas>();
-    struct Case { const char* what; Vector2 anchorMin, anchorMax; Vector3 scale; float degrees; };
+    struct Case {
+        const char* what;
+        Vector2 anchorMin, anchorMax;
+        Vector3 scale;
+        float degrees;
+    };
     const Case cases[] = {
         {"fixed anchors", {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 1, 1}, 0.0f},
         {"scaled and turned", {0.2f, 0.7f}, {0.2f, 0.7f}, {2, 0.5f, 1}, 90.0f},
@@ -123,7 +128,10 @@ TEST_F(PixelFontCenterFixTest, TheBoxMovesItsPivotToTheCornerWithoutMoving) {
 }
 
 TEST_F(PixelFontCenterFixTest, ACentredTextOfOddWidthGetsABoxOnePixelWider) {
-    struct Case { std::string text; float width; };
+    struct Case {
+        std::string text;
+        float width;
+    };
     const Case cases[] = {
         {std::string(37, 'a'), 101.0f},
         {std::string(36, 'a'), 100.0f},
@@ -165,7 +173,7 @@ TEST(SmoothMovement, TheChildMovesBetweenTheParentsLastTwoSteps) {
     runner.Step(2);  // the first step: from x = 0 to x = 1, a quarter turn
     // At the earlier step, with the offset turned by the parent's rotation now.
     EXPECT_NEAR(child->Position().x, -1.0f, 1e-4);
-    runner.Step();   // half-way between the steps
+    runner.Step();  // half-way between the steps
     EXPECT_NEAR(child->Position().x, 0.5f - 1.0f, 1e-4);
     EXPECT_NEAR(child->Position().y, 0.0f, 1e-4);
     EXPECT_NEAR(child->Rotation().EulerAngles().z, 45.0f, 1e-2);

@@ -1,10 +1,10 @@
 // Lines and rectangles drawn into a writable texture's pixels.
-#include "pixel/TextureDrawUtil.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
+
+#include "pixel/TextureDrawUtil.h"
 
 namespace {
 
@@ -20,7 +20,10 @@ std::set<std::pair<int, int>> Lit(const WritableTexture& tex) {
 }
 
 TEST(TextureDrawUtil, LineSetsBothEndsAndTheBresenhamPixelsBetween) {
-    struct Case { int x0, y0, x1, y1; std::set<std::pair<int, int>> expected; };
+    struct Case {
+        int x0, y0, x1, y1;
+        std::set<std::pair<int, int>> expected;
+    };
     const Case cases[] = {
         {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
         {4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}, {0, 0}}},

@@ -1,7 +1,7 @@
 // The tap gate: everything, nothing, or exactly one move's source and destination.
-#include "play/EnableMove.h"
-
 #include <gtest/gtest.h>
+
+#include "play/EnableMove.h"
 
 namespace {
 

@@ -1,10 +1,7 @@
 // Tests of the save file: defaults, repairs, layout, round trip, crash safety and damaged files.
 // The cases of single bad values, unreadable files and large saves run through the game's
 // start-up in SaveStartUpTest.cpp.
-#include "play/GameSave.h"
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +15,7 @@
 #include "core/Log.h"
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/platform/Services.h"
+#include "play/GameSave.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +51,8 @@ class GameSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() / (std::string("ballsort-save-") + info->name() + "-" +
-                                            std::to_string(::getpid()));
+        dir_ = fs::temp_directory_path() /
+               (std::string("ballsort-save-") + info->name() + "-" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -75,7 +73,8 @@ protected:
     std::vector<fs::path> SetAside() const {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(dir_))
-            if (entry.path().filename().string().starts_with("save.json.corrupt-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("save.json.corrupt-"))
+                found.push_back(entry.path());
         return found;
     }
 
@@ -166,26 +165,36 @@ INSTANTIATE_TEST_SUITE_P(
     Files, GameSaveRepairTest,
     ::testing::Values(
         RepairCase{"SkinsInUseMustBeBought", R"({"ballUseSkin": [1, 2], "unlockedBallSkins": [2]})",
-                   With([](auto& d) { d.ballUseSkin = {2}; d.unlockedBallSkins = {2}; })},
+                   With([](auto& d) {
+                       d.ballUseSkin = {2};
+                       d.unlockedBallSkins = {2};
+                   })},
         RepairCase{"EmptyPetsGetTheFreePet", R"({"unlockedPets": []})", With([](auto&) {})},
-        RepairCase{"MissingPetsGetTheFreePet", R"({"coins": 5})", With([](auto& d) { d.coins = 5; })},
+        RepairCase{"MissingPetsGetTheFreePet", R"({"coins": 5})",
+                   With([](auto& d) { d.coins = 5; })},
         RepairCase{"NullCollectionsAndLanguageAreEmpty",
                    R"({"langCode": null, "ballUseSkin": null, "unlockedBallSkins": null,
                        "unlockedPets": null, "levelCompletedInfo": null})",
                    With([](auto&) {})},
-        RepairCase{"MissingLevelInfoIsEmpty", R"({"levelIndex": 4, "petIndex": 2, "unlockedPets": [2, 0]})",
-                   With([](auto& d) { d.levelIndex = 4; d.petIndex = 2; d.unlockedPets = {0, 2}; })},
-        RepairCase{"AnyKeyOrderAndUnknownKeysAreAccepted",
-                   R"({"future": {"x": [1]}, "levelCompletedInfo": {"7": {"numberOfMoves": 3, "stars": 2},
+        RepairCase{"MissingLevelInfoIsEmpty",
+                   R"({"levelIndex": 4, "petIndex": 2, "unlockedPets": [2, 0]})", With([](auto& d) {
+                       d.levelIndex = 4;
+                       d.petIndex = 2;
+                       d.unlockedPets = {0, 2};
+                   })},
+        RepairCase{
+            "AnyKeyOrderAndUnknownKeysAreAccepted",
+            R"({"future": {"x": [1]}, "levelCompletedInfo": {"7": {"numberOfMoves": 3, "stars": 2},
                        "8": {}}, "rateUsInhibit": true, "langCode": "en"})",
-                   With([](auto& d) {
-                       d.langCode = "en";
-                       d.rateUsInhibit = true;
-                       d.levelCompletedInfo = {{7, {3}}, {8, {0}}};
-                   })}),
+            With([](auto& d) {
+                d.langCode = "en";
+                d.rateUsInhibit = true;
+                d.levelCompletedInfo = {{7, {3}}, {8, {0}}};
+            })}),
     [](const auto& info) { return std::string(info.param.name); });
 
-class GameSaveDamagedTest : public GameSaveTest, public ::testing::WithParamInterface<const char*> {};
+class GameSaveDamagedTest : public GameSaveTest,
+                            public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GameSaveDamagedTest, IsMovedAsideLoggedAndReplacedByTheDefaults) {
     WriteFile(GetParam());
@@ -195,7 +204,8 @@ TEST_P(GameSaveDamagedTest, IsMovedAsideLoggedAndReplacedByTheDefaults) {
     GameSave::Data defaults;
     defaults.unlockedPets = {0};
     EXPECT_EQ(save.data, defaults);
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Save file " + File().string() + " is damaged"));
+    EXPECT_TRUE(
+        log.ContainsPrefix(LogLevel::Error, "Save file " + File().string() + " is damaged"));
     const auto aside = SetAside();
     ASSERT_EQ(aside.size(), 1u);
     std::ifstream in(aside.front(), std::ios::binary);
@@ -206,7 +216,8 @@ TEST_P(GameSaveDamagedTest, IsMovedAsideLoggedAndReplacedByTheDefaults) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, GameSaveDamagedTest,
-                         ::testing::Values("", "{\"coins\": 4", "[1, 2]", "\"text\"", "\xff\xfe{}"));
+                         ::testing::Values("", "{\"coins\": 4", "[1, 2]", "\"text\"",
+                                           "\xff\xfe{}"));
 
 TEST_F(GameSaveTest, AFolderInPlaceOfTheFileIsMovedAsideAndTheNextSaveWorks) {
     fs::create_directory(File());
@@ -248,30 +259,33 @@ TEST_F(GameSaveTest, ASaveThatCannotBeWrittenFailsAndKeepsThePreviousFile) {
 // Mutations of a real save: cut short, bytes flipped, values swapped for other JSON kinds.
 TEST_F(GameSaveTest, MalformedDocumentsNeverCrashAndAlwaysLeaveAConsistentSave) {
     const std::string valid = kAfterSomePlay;
-    const std::vector<std::string> kinds = {"null", "true", "-1", "2147483648", "1e9", "\"0\"", "[]", "{}",
-                                            "[null]", "[-2147483648]", "{\"0\": null}", "\"\\u0000\""};
+    const std::vector<std::string> kinds = {
+        "null", "true", "-1",     "2147483648",    "1e9",           "\"0\"",
+        "[]",   "{}",   "[null]", "[-2147483648]", "{\"0\": null}", "\"\\u0000\""};
     std::mt19937 rng(20261223);
     LogCapture log;
     for (int round = 0; round < 400; ++round) {
         std::string doc = valid;
         switch (round % 3) {
-        case 0:
-            doc.resize(rng() % doc.size());
-            break;
-        case 1:
-            for (int flips = 1 + rng() % 4; flips > 0; --flips) doc[rng() % doc.size()] = static_cast<char>(rng());
-            break;
-        default: {
-            // Replace the value after a random colon by another kind of JSON value.
-            std::size_t colon = doc.find(':', rng() % doc.size());
-            if (colon == std::string::npos) colon = doc.find(':');
-            const std::size_t end = doc.find_first_of(",\n}", colon + 2);
-            doc.replace(colon + 2, end - colon - 2, kinds[rng() % kinds.size()]);
-        }
+            case 0:
+                doc.resize(rng() % doc.size());
+                break;
+            case 1:
+                for (int flips = 1 + rng() % 4; flips > 0; --flips)
+                    doc[rng() % doc.size()] = static_cast<char>(rng());
+                break;
+            default: {
+                // Replace the value after a random colon by another kind of JSON value.
+                std::size_t colon = doc.find(':', rng() % doc.size());
+                if (colon == std::string::npos) colon = doc.find(':');
+                const std::size_t end = doc.find_first_of(",\n}", colon + 2);
+                doc.replace(colon + 2, end - colon - 2, kinds[rng() % kinds.size()]);
+            }
         }
         WriteFile(doc);
         GameSave save(Folder());
-        for (std::int32_t c : save.data.ballUseSkin) EXPECT_TRUE(save.data.unlockedBallSkins.contains(c)) << doc;
+        for (std::int32_t c : save.data.ballUseSkin)
+            EXPECT_TRUE(save.data.unlockedBallSkins.contains(c)) << doc;
         EXPECT_FALSE(save.data.unlockedPets.empty()) << doc;
         for (const fs::path& p : SetAside()) fs::remove(p);
     }

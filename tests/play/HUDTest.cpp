@@ -1,6 +1,4 @@
 // The HUD in the real main scene: the move counter, the level number, the stars and the notice.
-#include "play/HUD.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,6 +6,7 @@
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/objects/Objects.h"
 #include "engine/ui/CanvasGroup.h"
+#include "play/HUD.h"
 #include "play/UISortBallGame.h"
 #include "tests/play/PlayDriver.h"
 

@@ -1,10 +1,10 @@
 // Finishing a level: the next level, the furthest level reached, coins and best move counts.
-#include "play/LevelProgress.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
+
+#include "play/LevelProgress.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST(LevelProgress, RecordingTheSameWinTwiceChangesNothing) {
 TEST(LevelProgress, SumsStopAtTheEndsOfThe32BitRange) {
     EXPECT_EQ(LevelProgress::SaturatedSum(2147483000, 1000), 2147483647);
     EXPECT_EQ(LevelProgress::SaturatedSum(-2147483000, -1000), -2147483647 - 1);
-    EXPECT_EQ(LevelProgress::SaturatedSum(-5, -static_cast<std::int64_t>(-2147483647 - 1)), 2147483643);
+    EXPECT_EQ(LevelProgress::SaturatedSum(-5, -static_cast<std::int64_t>(-2147483647 - 1)),
+              2147483643);
     EXPECT_EQ(LevelProgress::SaturatedSum(40, 2), 42);
 
     GameSave::Data data;
@@ -69,7 +70,8 @@ TEST(LevelProgress, RecordsOfLevelsOutsideTheCatalogueAreDropped) {
     GameSave::Data data;
     data.levelCompletedInfo = {{-1, {3}}, {0, {4}}, {199, {5}}, {200, {6}}, {60000, {7}}};
     EXPECT_EQ(LevelProgress::DropUnknownLevels(data, 200), 3);
-    EXPECT_EQ(data.levelCompletedInfo, (std::map<std::int32_t, GameSave::LevelCompletedInfo>{{0, {4}}, {199, {5}}}));
+    EXPECT_EQ(data.levelCompletedInfo,
+              (std::map<std::int32_t, GameSave::LevelCompletedInfo>{{0, {4}}, {199, {5}}}));
 }
 
 }  // namespace

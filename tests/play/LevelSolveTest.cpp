@@ -1,6 +1,5 @@
-// The hand-over of a level's solve: only the current solve installs its cache and hands its hint over.
-#include "play/LevelSolve.h"
-
+// The hand-over of a level's solve: only the current solve installs its cache and hands its hint
+// over.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,8 +7,9 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/routines/HandOff.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/routines/HandOff.h"
+#include "play/LevelSolve.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ protected:
 
     // Runs solve `ticket` here, on the test's thread, the way a worker does.
     void Run(const LevelSolve::Ticket& ticket, const std::string& name) {
-        solve->Run(board, ticket.id, ticket.source, toMainThread, [this, name] { ran.push_back(name); });
+        solve->Run(board, ticket.id, ticket.source, toMainThread,
+                   [this, name] { ran.push_back(name); });
     }
 
     LogCapture log;
@@ -55,7 +56,8 @@ TEST_F(LevelSolveHandOver, AFailedSolveIsLoggedAsAFailureAndKeepsWhatItSolved) {
     const auto ticket = solve->BeginSolve();
     ASSERT_TRUE(ticket);
     Run(*ticket, "hint");
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "The level's solve failed: The search explored 200 positions"));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error,
+                                   "The level's solve failed: The search explored 200 positions"));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "resolvido"));
 
     runner.Step();

@@ -1,15 +1,16 @@
 // The headless play driver: the real main scene on a runner, with taps through the pointer router.
 #include "tests/play/PlayDriver.h"
 
-#include <stdexcept>
-#include <string>
 #include <unistd.h>
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/gfx/Camera.h"
 #include "engine/loop/FramePhase.h"
 #include "engine/objects/Objects.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/platform/Services.h"
-#include "engine/gfx/Camera.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 #include "monetisation/Ads.h"
@@ -30,7 +31,8 @@ MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner) {
     MainScene::Options options;
     options.setUpAds = [&runner](Ads& ads) {
         auto clock = std::make_shared<ManualAdClock>();
-        const auto sdk = LocalAdSdk::Create(ads.settings, clock, AdWorker::Threading::CALLER_SETTLES);
+        const auto sdk =
+            LocalAdSdk::Create(ads.settings, clock, AdWorker::Threading::CALLER_SETTLES);
         ads.UseLocalProvider(sdk);
         // Before the frame's work: what the provider has made due by now reaches this frame.
         runner.GetEngine().AddSystem(engine::FramePhase::AfterInput, [&runner, clock, sdk] {
@@ -45,14 +47,16 @@ MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner) {
 
 const std::filesystem::path& PlayDriver::SaveFolder() {
     static const std::filesystem::path folder = [] {
-        auto f = std::filesystem::temp_directory_path() / ("ballsort-play-" + std::to_string(::getpid()));
+        auto f = std::filesystem::temp_directory_path() /
+                 ("ballsort-play-" + std::to_string(::getpid()));
         std::filesystem::create_directories(f);
         return f;
     }();
     return folder;
 }
 
-PlayDriver::PlayDriver(int levelIndex, float frameSeconds, const std::function<void(GameSave::Data&)>& prepare)
+PlayDriver::PlayDriver(int levelIndex, float frameSeconds,
+                       const std::function<void(GameSave::Data&)>& prepare)
     : sound_(std::make_shared<engine::sound::RecorderSoundBackend>()), runner_(frameSeconds) {
     engine::sound::Audio::SetBackend(sound_);
     engine::Services::App().SetDataFolder(SaveFolder());
@@ -74,7 +78,9 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds, const std::function<v
     runner_.Step();  // the controller starts and loads the saved level
 }
 
-PlayDriver::~PlayDriver() { engine::sound::Audio::SetBackend(nullptr); }
+PlayDriver::~PlayDriver() {
+    engine::sound::Audio::SetBackend(nullptr);
+}
 
 std::vector<std::string> PlayDriver::Sounds() const {
     std::vector<std::string> clips;
@@ -82,7 +88,9 @@ std::vector<std::string> PlayDriver::Sounds() const {
     return clips;
 }
 
-void PlayDriver::ClearSounds() { sound_->ClearHistory(); }
+void PlayDriver::ClearSounds() {
+    sound_->ClearHistory();
+}
 
 UITube& PlayDriver::Tube(int index) {
     UITube* tube = game_->UiTubes().at(index).Get();
@@ -92,7 +100,8 @@ UITube& PlayDriver::Tube(int index) {
 
 UIBall& PlayDriver::TopBall(int tubeIndex) {
     const auto& balls = Tube(tubeIndex).Balls();
-    if (balls.empty() || !balls.back()) throw std::runtime_error("tube " + std::to_string(tubeIndex) + " is empty");
+    if (balls.empty() || !balls.back())
+        throw std::runtime_error("tube " + std::to_string(tubeIndex) + " is empty");
     return *balls.back();
 }
 
@@ -104,7 +113,8 @@ void PlayDriver::Tap(int tubeIndex) {
 
 void PlayDriver::TapElement(const engine::GameObject& element) {
     const std::optional<engine::Vector2> point = PlayerTap::ScreenPoint(element);
-    if (!point) throw std::runtime_error("the element " + element.Name() + " is not on a canvas on screen");
+    if (!point)
+        throw std::runtime_error("the element " + element.Name() + " is not on a canvas on screen");
     runner_.Tap(*point);
 }
 

@@ -1,4 +1,5 @@
-// Plays the main scene headless for tests: load a level, tap tubes and buttons like a pointer, step frames.
+// Plays the main scene headless for tests: load a level, tap tubes and buttons like a pointer, step
+// frames.
 #pragma once
 
 #include <filesystem>
@@ -42,8 +43,8 @@ public:
 
     // A pointer press at the tube's centre mark, routed as the window's would be; runs one frame.
     void Tap(int tubeIndex);
-    // A pointer press at the centre of an interface element, as drawn on its canvas; runs one frame.
-    // Throws when the element is not laid out on an active canvas seen by a camera.
+    // A pointer press at the centre of an interface element, as drawn on its canvas; runs one
+    // frame. Throws when the element is not laid out on an active canvas seen by a camera.
     void TapElement(const engine::GameObject& element);
     void Step(int frames = 1) { runner_.Step(frames); }
     void StepSeconds(double seconds) { runner_.StepSeconds(seconds); }

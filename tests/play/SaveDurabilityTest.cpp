@@ -1,6 +1,5 @@
 // What the save and the catalogue tool put on disk, and in which order: every fsync is recorded.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,7 +36,8 @@ void ClearSynced() {
 extern "C" int __real_fsync(int fd);
 extern "C" int __wrap_fsync(int fd) {
     char target[4096];
-    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+    const ssize_t n =
+        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
     {
         std::lock_guard lock(gSyncedMutex);
         gSynced.emplace_back(target, n > 0 ? static_cast<std::size_t>(n) : 0);
@@ -66,7 +66,8 @@ TEST_F(SaveDurabilityTest, ASaveSyncsTheFileThenTheFolderThatHoldsTheRename) {
     save.data.coins = 12;
     ClearSynced();
     ASSERT_TRUE(save.Save());
-    EXPECT_EQ(Synced(), (std::vector<std::string>{(dir_ / "save.json.tmp").string(), dir_.string()}));
+    EXPECT_EQ(Synced(),
+              (std::vector<std::string>{(dir_ / "save.json.tmp").string(), dir_.string()}));
 }
 
 TEST_F(SaveDurabilityTest, ADamagedSaveMovedAsideIsOnDiskBeforeANewGameStarts) {
@@ -78,18 +79,20 @@ TEST_F(SaveDurabilityTest, ADamagedSaveMovedAsideIsOnDiskBeforeANewGameStarts) {
 TEST_F(SaveDurabilityTest, TheCatalogueToolWritesItsFileTheSameWay) {
     const fs::path file = dir_ / "levels.json";
     std::ostringstream out, err;
-    ASSERT_EQ(cli::RunCli({"catalogue", "generate", "--seed", "3", "--count", "2", "--threads", "1", "--out",
-                           file.string()},
+    ASSERT_EQ(cli::RunCli({"catalogue", "generate", "--seed", "3", "--count", "2", "--threads", "1",
+                           "--out", file.string()},
                           out, err),
               0)
         << err.str();
-    EXPECT_EQ(Synced(), (std::vector<std::string>{(dir_ / "levels.json.tmp").string(), dir_.string()}));
+    EXPECT_EQ(Synced(),
+              (std::vector<std::string>{(dir_ / "levels.json.tmp").string(), dir_.string()}));
 }
 
 TEST_F(SaveDurabilityTest, AnyFileReplacedWholeSyncsTheFolderLast) {
     const fs::path file = dir_ / "levels.json";
     ASSERT_FALSE(AtomicFile::Write(file, "[]\n"));
-    EXPECT_EQ(Synced(), (std::vector<std::string>{(dir_ / "levels.json.tmp").string(), dir_.string()}));
+    EXPECT_EQ(Synced(),
+              (std::vector<std::string>{(dir_ / "levels.json.tmp").string(), dir_.string()}));
     EXPECT_FALSE(fs::exists(dir_ / "levels.json.tmp"));
     EXPECT_TRUE(AtomicFile::Write(dir_ / "no-such-folder" / "levels.json", "[]\n").has_value());
 }

@@ -1,7 +1,6 @@
 // The saved game as the game starts with it: one bad value, an unreadable file, a language the
 // translation table lacks, a save far larger than the catalogue. One table, run through start-up.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,7 +61,8 @@ std::string Replaced(const std::string& from, const std::string& to) {
 
 std::string LargeSave(int levels) {
     std::string text = "{\"langCode\": \"en\", \"levelCompletedInfo\": {";
-    for (int i = 0; i < levels; ++i) text += (i ? ", \"" : "\"") + std::to_string(i) + "\": {\"numberOfMoves\": 7}";
+    for (int i = 0; i < levels; ++i)
+        text += (i ? ", \"" : "\"") + std::to_string(i) + "\": {\"numberOfMoves\": 7}";
     return text + "}}";
 }
 
@@ -85,7 +85,9 @@ std::function<void(const fs::path&)> Text(std::string text) {
     return [text](const fs::path& file) { std::ofstream(file, std::ios::binary) << text; };
 }
 
-void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 }  // namespace
 
@@ -96,16 +98,19 @@ void PrintTo(const GameSave::Data& d, std::ostream* os) {
         for (std::int32_t v : values) *os << " " << v;
         *os << " ]";
     };
-    *os << "{langCode \"" << d.langCode << "\", levelIndex " << d.levelIndex << ", coins " << d.coins
-        << ", rateUsCounter " << d.rateUsCounter << ", rateUsInhibit " << d.rateUsInhibit << ", ballUseSkin ";
+    *os << "{langCode \"" << d.langCode << "\", levelIndex " << d.levelIndex << ", coins "
+        << d.coins << ", rateUsCounter " << d.rateUsCounter << ", rateUsInhibit " << d.rateUsInhibit
+        << ", ballUseSkin ";
     set(d.ballUseSkin);
     *os << ", unlockedBallSkins ";
     set(d.unlockedBallSkins);
     *os << ", unlockedPets ";
     set(d.unlockedPets);
-    *os << ", petIndex " << d.petIndex << ", " << d.levelCompletedInfo.size() << " completed levels";
+    *os << ", petIndex " << d.petIndex << ", " << d.levelCompletedInfo.size()
+        << " completed levels";
     if (!d.levelCompletedInfo.empty())
-        *os << " from " << d.levelCompletedInfo.begin()->first << " to " << d.levelCompletedInfo.rbegin()->first;
+        *os << " from " << d.levelCompletedInfo.begin()->first << " to "
+            << d.levelCompletedInfo.rbegin()->first;
     *os << "}";
 }
 
@@ -114,7 +119,8 @@ namespace {
 class SaveStartUpTest : public ::testing::TestWithParam<SaveCase> {
 protected:
     static fs::path Folder() {
-        static const fs::path folder = fs::temp_directory_path() / ("ballsort-startup-" + std::to_string(::getpid()));
+        static const fs::path folder =
+            fs::temp_directory_path() / ("ballsort-startup-" + std::to_string(::getpid()));
         return folder;
     }
     static fs::path File() { return Folder() / "save.json"; }
@@ -161,14 +167,17 @@ TEST_P(SaveStartUpTest, TheGameStartsWithWhatTheFileGetsRight) {
     c.expected(expected);
     EXPECT_EQ(save.data, expected);
     bool said = false;
-    for (const LogEntry& e : log.Entries()) said |= e.level == c.level && e.text.find(c.logged) != std::string::npos;
+    for (const LogEntry& e : log.Entries())
+        said |= e.level == c.level && e.text.find(c.logged) != std::string::npos;
     EXPECT_TRUE(said) << "no line with \"" << c.logged << "\"";
-    for (const LogEntry& e : log.Entries()) EXPECT_LT(e.text.size(), 1000u) << "a log line quotes a huge value whole";
+    for (const LogEntry& e : log.Entries())
+        EXPECT_LT(e.text.size(), 1000u) << "a log line quotes a huge value whole";
     EXPECT_EQ(SetAside(), c.keptAside ? 1 : 0);
     if (c.after == FileAfter::Untouched) {
         EXPECT_EQ(isLink ? fs::read_symlink(File()).string() : Read(File()), before);
     } else {
-        EXPECT_EQ(GameSave(Folder().string() + "/").data, expected) << "the file holds what the game plays with";
+        EXPECT_EQ(GameSave(Folder().string() + "/").data, expected)
+            << "the file holds what the game plays with";
     }
 }
 
@@ -178,50 +187,69 @@ INSTANTIATE_TEST_SUITE_P(
     Saves, SaveStartUpTest,
     ::testing::Values(
         // One value of the wrong kind: that field alone starts from its default.
-        SaveCase{"LangCodeNotAString", Text(Replaced("\"pt-BR\"", "7")), [](auto& d) { d.langCode = "en"; },
-                 LogLevel::Error, "langCode (7)", true},
+        SaveCase{"LangCodeNotAString", Text(Replaced("\"pt-BR\"", "7")),
+                 [](auto& d) { d.langCode = "en"; }, LogLevel::Error, "langCode (7)", true},
         SaveCase{"LevelIndexAString", Text(Replaced("\"levelIndex\": 3", "\"levelIndex\": \"3\"")),
                  [](auto& d) { d.levelIndex = 0; }, LogLevel::Error, "levelIndex", true},
-        SaveCase{"CoinsAFraction", Text(Replaced("45", "45.5")), [](auto& d) { d.coins = 0; }, LogLevel::Error,
-                 "coins (45.5)", true},
-        SaveCase{"CoinsAWholeFloatAreKept", Text(Replaced("45", "321.0")), [](auto& d) { d.coins = 321; },
-                 LogLevel::Info, "caminho: ", false},
-        SaveCase{"RateUsCounterABoolean", Text(Replaced("\"rateUsCounter\": 3", "\"rateUsCounter\": true")),
+        SaveCase{"CoinsAFraction", Text(Replaced("45", "45.5")), [](auto& d) { d.coins = 0; },
+                 LogLevel::Error, "coins (45.5)", true},
+        SaveCase{"CoinsAWholeFloatAreKept", Text(Replaced("45", "321.0")),
+                 [](auto& d) { d.coins = 321; }, LogLevel::Info, "caminho: ", false},
+        SaveCase{"RateUsCounterABoolean",
+                 Text(Replaced("\"rateUsCounter\": 3", "\"rateUsCounter\": true")),
                  [](auto& d) { d.rateUsCounter = 0; }, LogLevel::Error, "rateUsCounter", true},
-        SaveCase{"RateUsInhibitANumber", Text(Replaced("\"rateUsInhibit\": true", "\"rateUsInhibit\": 1")),
+        SaveCase{"RateUsInhibitANumber",
+                 Text(Replaced("\"rateUsInhibit\": true", "\"rateUsInhibit\": 1")),
                  [](auto& d) { d.rateUsInhibit = false; }, LogLevel::Error, "rateUsInhibit", true},
-        SaveCase{"BallUseSkinAnObject", Text(Replaced("\"ballUseSkin\": [2]", "\"ballUseSkin\": {\"2\": 1}")),
+        SaveCase{"BallUseSkinAnObject",
+                 Text(Replaced("\"ballUseSkin\": [2]", "\"ballUseSkin\": {\"2\": 1}")),
                  [](auto& d) { d.ballUseSkin = {}; }, LogLevel::Error, "ballUseSkin", true},
         SaveCase{"UnlockedBallSkinsAString", Text(Replaced("[2, 4]", "\"all\"")),
-                 [](auto& d) { d.unlockedBallSkins = {}; d.ballUseSkin = {}; }, LogLevel::Error,
-                 "unlockedBallSkins", true},
-        SaveCase{"UnlockedPetsANumber", Text(Replaced("[0, 1]", "5")), [](auto& d) { d.unlockedPets = {0}; },
-                 LogLevel::Error, "unlockedPets", true},
+                 [](auto& d) {
+                     d.unlockedBallSkins = {};
+                     d.ballUseSkin = {};
+                 },
+                 LogLevel::Error, "unlockedBallSkins", true},
+        SaveCase{"UnlockedPetsANumber", Text(Replaced("[0, 1]", "5")),
+                 [](auto& d) { d.unlockedPets = {0}; }, LogLevel::Error, "unlockedPets", true},
         SaveCase{"PetIndexAnArray", Text(Replaced("\"petIndex\": 1", "\"petIndex\": [1]")),
                  [](auto& d) { d.petIndex = 0; }, LogLevel::Error, "petIndex", true},
-        SaveCase{"LevelCompletedInfoAnArray", Text(Replaced("{\"0\": {\"numberOfMoves\": 6}, \"1\": {\"numberOfMoves\": 11}, \"2\": {\"numberOfMoves\": 9}}", "[6, 11, 9]")),
-                 [](auto& d) { d.levelCompletedInfo = {}; }, LogLevel::Error, "levelCompletedInfo", true},
+        SaveCase{"LevelCompletedInfoAnArray",
+                 Text(Replaced("{\"0\": {\"numberOfMoves\": 6}, \"1\": {\"numberOfMoves\": 11}, "
+                               "\"2\": {\"numberOfMoves\": 9}}",
+                               "[6, 11, 9]")),
+                 [](auto& d) { d.levelCompletedInfo = {}; }, LogLevel::Error, "levelCompletedInfo",
+                 true},
         SaveCase{"OneLevelRecordNotAnObject", Text(Replaced("{\"numberOfMoves\": 11}", "11")),
-                 [](auto& d) { d.levelCompletedInfo.erase(1); }, LogLevel::Error, "levelCompletedInfo \"1\"", true},
-        SaveCase{"OneMoveCountAString", Text(Replaced("\"numberOfMoves\": 11", "\"numberOfMoves\": \"eleven\"")),
-                 [](auto& d) { d.levelCompletedInfo[1] = {0}; }, LogLevel::Error, "numberOfMoves", true},
+                 [](auto& d) { d.levelCompletedInfo.erase(1); }, LogLevel::Error,
+                 "levelCompletedInfo \"1\"", true},
+        SaveCase{"OneMoveCountAString",
+                 Text(Replaced("\"numberOfMoves\": 11", "\"numberOfMoves\": \"eleven\"")),
+                 [](auto& d) { d.levelCompletedInfo[1] = {0}; }, LogLevel::Error, "numberOfMoves",
+                 true},
         // Out of range: beyond 32 bits.
-        SaveCase{"CoinsBeyond32Bits", Text(Replaced("45", "3000000000")), [](auto& d) { d.coins = 0; },
-                 LogLevel::Error, "coins (3000000000)", true},
-        SaveCase{"LevelIndexBelow32Bits", Text(Replaced("\"levelIndex\": 3", "\"levelIndex\": -2147483649")),
+        SaveCase{"CoinsBeyond32Bits", Text(Replaced("45", "3000000000")),
+                 [](auto& d) { d.coins = 0; }, LogLevel::Error, "coins (3000000000)", true},
+        SaveCase{"LevelIndexBelow32Bits",
+                 Text(Replaced("\"levelIndex\": 3", "\"levelIndex\": -2147483649")),
                  [](auto& d) { d.levelIndex = 0; }, LogLevel::Error, "levelIndex", true},
-        SaveCase{"OnePetBeyond32BitsIsLeftOutAlone", Text(Replaced("[0, 1]", "[0, 1, 1e10]")), kNoChange,
-                 LogLevel::Error, "unlockedPets element", true},
+        SaveCase{"OnePetBeyond32BitsIsLeftOutAlone", Text(Replaced("[0, 1]", "[0, 1, 1e10]")),
+                 kNoChange, LogLevel::Error, "unlockedPets element", true},
         SaveCase{"ALevelKeyBeyond32BitsIsLeftOutAlone",
-                 Text(Replaced("\"2\": {", "\"99999999999\": {\"numberOfMoves\": 1}, \"2\": {")), kNoChange,
-                 LogLevel::Error, "\"99999999999\"", true},
-        SaveCase{"AHugeBadValueIsQuotedShort", Text(Replaced("45", "\"" + std::string(100000, '9') + "\"")),
+                 Text(Replaced("\"2\": {", "\"99999999999\": {\"numberOfMoves\": 1}, \"2\": {")),
+                 kNoChange, LogLevel::Error, "\"99999999999\"", true},
+        SaveCase{"AHugeBadValueIsQuotedShort",
+                 Text(Replaced("45", "\"" + std::string(100000, '9') + "\"")),
                  [](auto& d) { d.coins = 0; }, LogLevel::Error, "more bytes", true},
         // A save the game cannot read now may be whole: it stays, and nothing is saved over it.
         SaveCase{"UnreadableFile",
                  [](const fs::path& file) { fs::create_symlink("/proc/self/mem", file); },
-                 [](auto& d) { d = GameSave::Data{}; d.unlockedPets = {0}; d.langCode = "en"; }, LogLevel::Error,
-                 "cannot be read", false, FileAfter::Untouched},
+                 [](auto& d) {
+                     d = GameSave::Data{};
+                     d.unlockedPets = {0};
+                     d.langCode = "en";
+                 },
+                 LogLevel::Error, "cannot be read", false, FileAfter::Untouched},
         // The translation table lacks the saved language: the choice stays for a later table.
         SaveCase{"LanguageNotInTheTranslationTable", Text(Replaced("\"pt-BR\"", "\"fr\"")),
                  [](auto& d) { d.langCode = "fr"; }, LogLevel::Warning, "tr.json", false},

@@ -1,4 +1,5 @@
-// The first level played to the win through taps only, following the hints, then Next: saved as completed.
+// The first level played to the win through taps only, following the hints, then Next: saved as
+// completed.
 #include <gtest/gtest.h>
 
 #include "engine/objects/Objects.h"

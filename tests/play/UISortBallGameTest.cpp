@@ -1,6 +1,4 @@
 // The game controller headless: stars, undo, replays and the level's solve and hints.
-#include "play/UISortBallGame.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -10,13 +8,14 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "engine/objects/Objects.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/Objects.h"
 #include "monetisation/Ads.h"
 #include "monetisation/LocalAdSdk.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"
+#include "play/UISortBallGame.h"
 #include "play/UITube.h"
 #include "tests/play/PlayDriver.h"
 
@@ -29,7 +28,8 @@ struct StarCase {
 };
 
 TEST(UISortBallGameStars, RateMovesAgainstTheLevelsBestMoveCount) {
-    const std::vector<StarCase> cases{{10, 10, 2}, {8, 10, 2}, {11, 10, 1}, {14, 10, 1}, {15, 10, 0}, {3, 2, 0}};
+    const std::vector<StarCase> cases{{10, 10, 2}, {8, 10, 2},  {11, 10, 1},
+                                      {14, 10, 1}, {15, 10, 0}, {3, 2, 0}};
     for (const StarCase& c : cases)
         EXPECT_EQ(UISortBallGame::CalculateStarScore(c.moves, c.best), c.stars)
             << c.moves << " moves against " << c.best;
@@ -59,7 +59,8 @@ TEST(UISortBallGame, AllowsFiveUndosAndThenReportsUndoOffWithNoneLeft) {
     UISortBallGame& game = driver.Game();
     const std::string dealt = BoardString(game);
     std::vector<std::pair<bool, int>> undoStates;
-    game.undoStateChanged.Add([&](bool enabled, int left) { undoStates.emplace_back(enabled, left); });
+    game.undoStateChanged.Add(
+        [&](bool enabled, int left) { undoStates.emplace_back(enabled, left); });
 
     for (int i = 0; i < 5; ++i) {
         const IndexMove m = HarmlessMove(game);
@@ -138,13 +139,15 @@ TEST(UISortBallGame, AnnouncesTheFirstHintOnTheMainThreadWithinAFrameOfTheSolveE
             ASSERT_TRUE(driver.LastHint()) << "the hint waited more than a frame";
         }
         if (driver.LastHint()) {
-            ASSERT_TRUE(log.Contains(LogLevel::Info, "resolvido")) << "a hint before the solve ended";
+            ASSERT_TRUE(log.Contains(LogLevel::Info, "resolvido"))
+                << "a hint before the solve ended";
         }
     }
     ASSERT_TRUE(driver.LastHint());
     ASSERT_TRUE(log.Contains(LogLevel::Info, "resolvido"));
     for (const auto id : driver.HintThreads()) EXPECT_EQ(id, std::this_thread::get_id());
-    EXPECT_TRUE(driver.Game().CanMove(driver.LastHint()->front().fromTubeIndex, driver.LastHint()->front().toTubeIndex));
+    EXPECT_TRUE(driver.Game().CanMove(driver.LastHint()->front().fromTubeIndex,
+                                      driver.LastHint()->front().toTubeIndex));
 }
 
 TEST(UISortBallGame, RestartingALevelDealsTheSameBoardAndHasItsHintsAtOnce) {
@@ -196,14 +199,16 @@ TEST(UISortBallGame, LeavesTheAdvertsToTheSceneThatGaveItsOwn) {
     ASSERT_EQ(all.size(), 1u) << "the controller made no advert access of its own";
     EXPECT_EQ(all.front()->GetGameObject().Name(), "Ads");
     EXPECT_EQ(Ads::Instance(), all.front());
-    EXPECT_NE(std::dynamic_pointer_cast<LocalAdSdk>(all.front()->sdk), nullptr) << "the driver's provider";
+    EXPECT_NE(std::dynamic_pointer_cast<LocalAdSdk>(all.front()->sdk), nullptr)
+        << "the driver's provider";
 }
 
 TEST(UISortBallGame, TwoGamesInARowShareNothingAndTheSecondGetsItsHintsToo) {
     {
         PlayDriver first(0);
         ASSERT_TRUE(first.WaitForHint());
-        first.Game().LoadLevel(SortBallGameLevelGenerator::Instance().Count() - 1);  // still solving at the end
+        first.Game().LoadLevel(SortBallGameLevelGenerator::Instance().Count() -
+                               1);  // still solving at the end
     }
     PlayDriver second(0);
     EXPECT_EQ(engine::Camera::All().size(), 1u) << "only this scene's camera";

@@ -1,6 +1,5 @@
-// The top bar in the real main scene: the coin counter, the undo count, the back key, the bar after a win.
-#include "play/UITopBar.h"
-
+// The top bar in the real main scene: the coin counter, the undo count, the back key, the bar after
+// a win.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/Objects.h"
+#include "engine/routines/Forget.h"
 #include "engine/ui/CanvasGroup.h"
 #include "menus/MenuScreen.h"
 #include "play/UISortBallGame.h"
+#include "play/UITopBar.h"
 #include "tests/play/PlayDriver.h"
 
 namespace {
@@ -28,7 +28,9 @@ long Ticks(const PlayDriver& driver) {
     return std::count(sounds.begin(), sounds.end(), "Sfx/xylo_c5");
 }
 
-bool Interactable(const engine::Component& c) { return c.GetComponent<engine::ui::CanvasGroup>()->interactable; }
+bool Interactable(const engine::Component& c) {
+    return c.GetComponent<engine::ui::CanvasGroup>()->interactable;
+}
 
 // Makes the first move of the level's hint and lets the ball land.
 void MoveOnce(PlayDriver& driver) {
@@ -51,7 +53,8 @@ TEST(UITopBar, TheFirstCoinTotalShowsAtOnceAndAGainCountsUpWithATickPerNumber) {
     driver.ClearSounds();
     driver.Game().AddCoins(12);
     driver.StepSeconds(1.5);
-    const std::vector<std::string> expected = {"31", "32", "33", "34", "36", "37", "38", "39", "40", "42"};
+    const std::vector<std::string> expected = {"31", "32", "33", "34", "36",
+                                               "37", "38", "39", "40", "42"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(Ticks(driver), 10);
 }

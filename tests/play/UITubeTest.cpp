@@ -1,6 +1,4 @@
 // The tube and ball views headless: taps with the gate, refusals, the drop, flights and the win.
-#include "play/UITube.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +9,7 @@
 
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
+#include "play/UITube.h"
 #include "tests/play/PlayDriver.h"
 
 namespace {
@@ -33,7 +32,8 @@ TEST(TubeViewsAtALevelLoad, DropEveryTubesBallsFromAboveOneAfterAnotherBottomFir
         for (int t = 0; t < tubes; ++t) {
             const auto& balls = driver.Tube(t).Balls();
             for (std::size_t k = 0; k < balls.size(); ++k)
-                if (left[t][k] < 0 && balls[k]->GetGameObject().Position().y < START_Y) left[t][k] = elapsed;
+                if (left[t][k] < 0 && balls[k]->GetGameObject().Position().y < START_Y)
+                    left[t][k] = elapsed;
         }
         driver.Step();
     }
@@ -46,7 +46,8 @@ TEST(TubeViewsAtALevelLoad, DropEveryTubesBallsFromAboveOneAfterAnotherBottomFir
     }
     EXPECT_TRUE(driver.Settle());
     for (int k = 0; k < 4; ++k)
-        ExpectNear(driver.Tube(0).Balls()[k]->GetGameObject().Position(), driver.Tube(0).GetSlotPosition(k));
+        ExpectNear(driver.Tube(0).Balls()[k]->GetGameObject().Position(),
+                   driver.Tube(0).GetSlotPosition(k));
 }
 
 class TubeViews : public ::testing::Test {
@@ -62,7 +63,8 @@ protected:
     }
     void ExpectLifted(int tube) {
         EXPECT_EQ(Game().SelectedTubeIndex(), tube);
-        ExpectNear(driver.TopBall(tube).GetGameObject().Position(), driver.Tube(tube).GetBallOutPosition());
+        ExpectNear(driver.TopBall(tube).GetGameObject().Position(),
+                   driver.Tube(tube).GetBallOutPosition());
     }
     // Follows the hints until the next move would complete a tube; returns that move.
     IndexMove PlayUntilACompletingMove() {
@@ -73,7 +75,9 @@ protected:
             if (to.Balls().size() == 3) {
                 const auto balls = to.Balls();
                 const int from = Game().Tubes()[m.fromTubeIndex].Balls().back().colorIndex;
-                if (balls[0].colorIndex == from && balls[1].colorIndex == from && balls[2].colorIndex == from) return m;
+                if (balls[0].colorIndex == from && balls[1].colorIndex == from &&
+                    balls[2].colorIndex == from)
+                    return m;
             }
             Play(m);
         }
@@ -164,7 +168,8 @@ TEST_F(TubeViews, AnUndoDuringALiftPutsEveryBallInItsOwnSlot) {
     EXPECT_TRUE(driver.Settle());
     const auto& balls = driver.Tube(0).Balls();
     ASSERT_EQ(balls.size(), 4u);
-    for (int k = 0; k < 4; ++k) ExpectNear(balls[k]->GetGameObject().Position(), driver.Tube(0).GetSlotPosition(k));
+    for (int k = 0; k < 4; ++k)
+        ExpectNear(balls[k]->GetGameObject().Position(), driver.Tube(0).GetSlotPosition(k));
 }
 
 TEST_F(TubeViews, AFlightAskedForDuringTheLiftWaitsForTheLiftToEnd) {
@@ -200,17 +205,22 @@ TEST_F(TubeViews, TheWinningMoveLandsThenMarksItsTubeThenCompletesTheLevel) {
         Game().levelCompleteEvent.Add([this, &order, to, k] {
             order.push_back(to->ok->ActiveSelf() ? "ok shown" : "ok hidden");
             const auto sounds = driver.Sounds();
-            order.push_back(std::find(sounds.begin(), sounds.end(), "Sfx/right") != sounds.end() ? "right" : "silent");
+            order.push_back(std::find(sounds.begin(), sounds.end(), "Sfx/right") != sounds.end()
+                                ? "right"
+                                : "silent");
             const engine::Vector3 at = to->Balls().back()->GetGameObject().Position();
             const engine::Vector3 slot = to->GetSlotPosition(k);
-            order.push_back(std::abs(at.x - slot.x) + std::abs(at.y - slot.y) < 1e-4f ? "landed" : "flying");
+            order.push_back(std::abs(at.x - slot.x) + std::abs(at.y - slot.y) < 1e-4f ? "landed"
+                                                                                      : "flying");
         });
         driver.Tap(m.fromTubeIndex);
         driver.Tap(m.toTubeIndex);
-        EXPECT_EQ(order, std::vector<std::string>{"model complete"}) << "at once, before the ball moves";
+        EXPECT_EQ(order, std::vector<std::string>{"model complete"})
+            << "at once, before the ball moves";
         EXPECT_TRUE(driver.Settle());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"model complete", "level complete", "ok shown", "right", "landed"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"model complete", "level complete", "ok shown",
+                                               "right", "landed"}));
 }
 
 }  // namespace

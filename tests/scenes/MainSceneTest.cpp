@@ -1,32 +1,34 @@
 // The main scene rendered offscreen: a dealt board, every ball in its slot, centred in the view.
-#include "scenes/MainScene.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "OffscreenHarness.h"
+#include "engine/gfx/Camera.h"
 #include "engine/objects/Objects.h"
 #include "engine/objects/SceneManager.h"
-#include "engine/gfx/Camera.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
+#include "scenes/MainScene.h"
 
 namespace {
 
 using engine::gfx::Color32;
 
-int Difference(Color32 a, Color32 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Difference(Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 class MainSceneOffscreen : public ::testing::Test {
 protected:
     MainSceneOffscreen() {
-        const auto folder = std::filesystem::temp_directory_path() / ("ballsort-scene-" + std::to_string(::getpid()));
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("ballsort-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         engine::Services::App().SetDataFolder(folder);
         GameSave::Instance().data = GameSave::Data{};
@@ -65,7 +67,8 @@ TEST_F(MainSceneOffscreen, ShowsTheDealtBoardWithEveryBallSettledInItsSlot) {
             EXPECT_NEAR(at.y, slot.y, 1e-4f);
             // Beside the ball's symbol the slot shows its colour, not the glass of an empty tube.
             const engine::Vector3 glass = empty.GetSlotPosition(static_cast<int>(k));
-            EXPECT_GT(Difference(At(px, slot, -3), At(px, glass, -3)), 30) << "tube " << tube->Index() << " slot " << k;
+            EXPECT_GT(Difference(At(px, slot, -3), At(px, glass, -3)), 30)
+                << "tube " << tube->Index() << " slot " << k;
         }
     }
 }

@@ -19,7 +19,8 @@ TEST(Soak, ASampleOfLevelsInARowIsWonByThePetsHelpWithNoWarning) {
 
 TEST(Soak, RefusesWhatTheCatalogueCannotPlay) {
     EXPECT_FALSE(Soak::Check({Soak::FIRST_LEVEL_INDEX, 0}).empty());
-    EXPECT_FALSE(Soak::Check({0, 5}).empty()) << "the call button is offered from its first level on";
+    EXPECT_FALSE(Soak::Check({0, 5}).empty())
+        << "the call button is offered from its first level on";
     EXPECT_FALSE(Soak::Check({Soak::FIRST_LEVEL_INDEX, 1'000'000}).empty());
     EXPECT_TRUE(Soak::Check({Soak::FIRST_LEVEL_INDEX, 1}).empty());
     const Soak::Report refused = Soak::Run({Soak::FIRST_LEVEL_INDEX, 0});

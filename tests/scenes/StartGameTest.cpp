@@ -1,24 +1,24 @@
 // The game's start: loading scene, then the main scene on the asked level, saving where told.
-#include "scenes/StartGame.h"
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/objects/Objects.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
+#include "scenes/StartGame.h"
 #include "util/SceneLoader.h"
 
 namespace {
 
 TEST(StartGame, OpensTheLoadingSceneThenTheMainSceneOnTheAskedLevel) {
     engine::HeadlessRunner runner;
-    const auto folder = std::filesystem::temp_directory_path() / ("ballsort-start-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("ballsort-start-" + std::to_string(::getpid()));
     ASSERT_FALSE(StartGame({.dataDir = folder, .level = 3}));
     EXPECT_NE(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr);
 
@@ -29,7 +29,8 @@ TEST(StartGame, OpensTheLoadingSceneThenTheMainSceneOnTheAskedLevel) {
         },
         600);
     ASSERT_TRUE(playing);
-    EXPECT_EQ(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr) << "the loading scene is gone";
+    EXPECT_EQ(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr)
+        << "the loading scene is gone";
     EXPECT_EQ(std::filesystem::path(GameSave::Instance().Path()), folder / "save.json");
 }
 

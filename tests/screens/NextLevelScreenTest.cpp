@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/routines/Forget.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
 #include "engine/platform/Services.h"
+#include "engine/routines/Forget.h"
 #include "monetisation/LocalAdScreen.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
@@ -58,7 +58,8 @@ protected:
         driver.ClearSounds();
     }
 
-    // Straight through the controller: on this tutorial level the pet's tap gate allows only the hint.
+    // Straight through the controller: on this tutorial level the pet's tap gate allows only the
+    // hint.
     void Move(int from, int to) {
         game().MoveBall(from, to);
         ASSERT_TRUE(driver.Settle());
@@ -79,7 +80,8 @@ protected:
     }
     static int FlyingCoins() {
         int n = 0;
-        for (Coin* c : engine::Objects::FindObjectsOfType<Coin>()) n += c->GetGameObject().Name() != "Coin" ? 1 : 0;
+        for (Coin* c : engine::Objects::FindObjectsOfType<Coin>())
+            n += c->GetGameObject().Name() != "Coin" ? 1 : 0;
         return n;
     }
     static GameSave::Data Reread() {
@@ -243,7 +245,8 @@ TEST_F(CompleteScreen, ALevelLoadWithTheScreenUpPutsItAwayAndAwardsNothingMore) 
     driver.StepSeconds(4.0);
     EXPECT_FALSE(Shown());
     EXPECT_EQ(Count("coin_collect") + Count("star"), 0) << "the display ended where it stood";
-    // The win saved its coins when it happened (7 for this first, perfect win); the screen adds none.
+    // The win saved its coins when it happened (7 for this first, perfect win); the screen adds
+    // none.
     EXPECT_EQ(game().Coins(), 7);
     EXPECT_EQ(game().CurrentLevelIndex(), 3);
 }

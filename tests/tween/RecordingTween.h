@@ -8,8 +8,7 @@
 
 class RecordingTween final : public vesk::TweenAnimBase {
 public:
-    RecordingTween()
-    {
+    RecordingTween() {
         onStart.Add([this] { ++starts; });
         onComplete.Add([this] { ++completes; });
     }

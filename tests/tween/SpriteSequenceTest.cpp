@@ -1,23 +1,22 @@
 // Picking a picture of a sequence from a tweened value, and the index wrap behind it.
-#include "tween/SpriteSequence.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
 #include "tests/tween/TweenTest.h"
+#include "tween/SpriteSequence.h"
 
 namespace {
 
-TEST(SpriteSequence, IntRepeatWrapsIntoTheLengthFromBothSides)
-{
+TEST(SpriteSequence, IntRepeatWrapsIntoTheLengthFromBothSides) {
     struct Case {
         int t;
         int length;
         int want;
     };
-    const Case cases[] = {{0, 4, 0}, {3, 4, 3}, {5, 4, 1}, {-1, 4, 3}, {-4, 4, 0}, {-9, 4, 3}, {2, 0, 0}};
+    const Case cases[] = {{0, 4, 0},  {3, 4, 3},  {5, 4, 1}, {-1, 4, 3},
+                          {-4, 4, 0}, {-9, 4, 3}, {2, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(SpriteSequence::IntRepeat(c.t, c.length), c.want) << c.t << " in " << c.length;
     }
@@ -25,8 +24,7 @@ TEST(SpriteSequence, IntRepeatWrapsIntoTheLengthFromBothSides)
 
 class SpriteSequenceOnTargets : public TweenTest {
 protected:
-    SpriteSequence::Sprites Pictures(int count)
-    {
+    SpriteSequence::Sprites Pictures(int count) {
         SpriteSequence::Sprites sprites;
         for (int i = 0; i < count; ++i) {
             auto sprite = std::make_shared<engine::gfx::Sprite>();
@@ -37,8 +35,7 @@ protected:
     }
 };
 
-TEST_F(SpriteSequenceOnTargets, ShowsThePictureForTheValueOnSpriteAndImage)
-{
+TEST_F(SpriteSequenceOnTargets, ShowsThePictureForTheValueOnSpriteAndImage) {
     engine::GameObject* go = engine::GameObject::Create("animated");
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     auto* image = go->AddComponent<engine::ui::Image>();
@@ -60,8 +57,7 @@ TEST_F(SpriteSequenceOnTargets, ShowsThePictureForTheValueOnSpriteAndImage)
     }
 }
 
-TEST_F(SpriteSequenceOnTargets, AnEmptySequenceLeavesThePictureAlone)
-{
+TEST_F(SpriteSequenceOnTargets, AnEmptySequenceLeavesThePictureAlone) {
     engine::GameObject* go = engine::GameObject::Create("still");
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     const auto picture = Pictures(1).front();

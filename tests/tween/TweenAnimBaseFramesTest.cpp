@@ -22,54 +22,139 @@ struct FrameCase {
     int loops;
     LoopMode loopMode;
     void (*begin)(TweenAnimBase&);
-    float frame;                           // seconds per frame
+    float frame;                            // seconds per frame
     std::vector<std::vector<float>> times;  // SetTime values of each frame
-    int endFrame;                          // frame in which it completes, counted from 1; 0: never
+    int endFrame;                           // frame in which it completes, counted from 1; 0: never
 };
 
-void Forward(TweenAnimBase& t) { t.Play(); }
-void BackFromEnd(TweenAnimBase& t)
-{
+void Forward(TweenAnimBase& t) {
+    t.Play();
+}
+void BackFromEnd(TweenAnimBase& t) {
     t.StopReverse();
     t.PlayReverse();
 }
-void ForwardFromEnd(TweenAnimBase& t)
-{
+void ForwardFromEnd(TweenAnimBase& t) {
     t.StopReverse();
     t.Play();
 }
 
 const FrameCase CASES[] = {
-    {"QuarterFramesEndOnOneAndCompleteOnce", 1, 0, 1, LoopMode::Rewind, Forward, 0.25f,
-     {{0.25f}, {0.5f}, {0.75f}, {1}, {}, {}}, 4},
+    {"QuarterFramesEndOnOneAndCompleteOnce",
+     1,
+     0,
+     1,
+     LoopMode::Rewind,
+     Forward,
+     0.25f,
+     {{0.25f}, {0.5f}, {0.75f}, {1}, {}, {}},
+     4},
     {"OneLongFrameSetsOneOnceAndCompletes", 1, 0, 1, LoopMode::Rewind, Forward, 2.5f, {{1}, {}}, 1},
-    {"StartDelayConsumesTheStepInWhichItRunsOut", 1, 0.5f, 1, LoopMode::Rewind, Forward, 0.2f,
-     {{}, {}, {0.2f}, {0.4f}}, 0},
-    {"RewindCarriesTheOvershootIntoTheNextPass", 1, 0, 2, LoopMode::Rewind, Forward, 0.75f,
-     {{0.75f}, {1}, {1}, {}}, 3},
-    {"YoyoMirrorsTheSecondPass", 1, 0, 2, LoopMode::Yoyo, Forward, 0.5f,
-     {{0.5f}, {1}, {0.5f}, {0}, {}}, 4},
-    {"YoyoCarriesTheOvershootIntoTheMirroredPass", 1, 0, 2, LoopMode::Yoyo, Forward, 0.75f,
-     {{0.75f}, {1}, {0}, {}}, 3},
-    {"EndlessLoopsNeverComplete", 1, 0, 0, LoopMode::Rewind, Forward, 0.75f,
-     {{0.75f}, {1}, {1}, {1}, {0.75f}, {1}, {1}, {1}}, 0},
-    {"EndlessYoyoSwingsBackAndForth", 1, 0, -1, LoopMode::Yoyo, Forward, 0.5f,
-     {{0.5f}, {1}, {0.5f}, {0}, {0.5f}, {1}}, 0},
-    {"ReverseRunsFromItsEndToItsStart", 1, 0, 1, LoopMode::Rewind, BackFromEnd, 0.25f,
-     {{E - 0.25f}, {E - 0.5f}, {E - 0.75f}, {0}, {}}, 4},
-    {"ReversePlaysAsManyPassesAsForward", 1, 0, 2, LoopMode::Rewind, BackFromEnd, 0.5f,
-     {{E - 0.5f}, {0}, {E - 0.5f}, {0}, {}}, 4},
-    {"ForwardFromTheEndCompletesAtTheNextUpdate", 1, 0, 1, LoopMode::Rewind, ForwardFromEnd, 0.25f,
-     {{1}, {}}, 1},
-    {"ZeroDurationEndsOnePassPerFrame", 0, 0, 3, LoopMode::Rewind, Forward, 0.1f, {{1}, {1}, {1}, {}}, 3},
-    {"NegativeDurationStillEndsEveryFrame", -1, 0, 0, LoopMode::Yoyo, Forward, 0.1f, {{1}, {0}, {1}}, 0},
+    {"StartDelayConsumesTheStepInWhichItRunsOut",
+     1,
+     0.5f,
+     1,
+     LoopMode::Rewind,
+     Forward,
+     0.2f,
+     {{}, {}, {0.2f}, {0.4f}},
+     0},
+    {"RewindCarriesTheOvershootIntoTheNextPass",
+     1,
+     0,
+     2,
+     LoopMode::Rewind,
+     Forward,
+     0.75f,
+     {{0.75f}, {1}, {1}, {}},
+     3},
+    {"YoyoMirrorsTheSecondPass",
+     1,
+     0,
+     2,
+     LoopMode::Yoyo,
+     Forward,
+     0.5f,
+     {{0.5f}, {1}, {0.5f}, {0}, {}},
+     4},
+    {"YoyoCarriesTheOvershootIntoTheMirroredPass",
+     1,
+     0,
+     2,
+     LoopMode::Yoyo,
+     Forward,
+     0.75f,
+     {{0.75f}, {1}, {0}, {}},
+     3},
+    {"EndlessLoopsNeverComplete",
+     1,
+     0,
+     0,
+     LoopMode::Rewind,
+     Forward,
+     0.75f,
+     {{0.75f}, {1}, {1}, {1}, {0.75f}, {1}, {1}, {1}},
+     0},
+    {"EndlessYoyoSwingsBackAndForth",
+     1,
+     0,
+     -1,
+     LoopMode::Yoyo,
+     Forward,
+     0.5f,
+     {{0.5f}, {1}, {0.5f}, {0}, {0.5f}, {1}},
+     0},
+    {"ReverseRunsFromItsEndToItsStart",
+     1,
+     0,
+     1,
+     LoopMode::Rewind,
+     BackFromEnd,
+     0.25f,
+     {{E - 0.25f}, {E - 0.5f}, {E - 0.75f}, {0}, {}},
+     4},
+    {"ReversePlaysAsManyPassesAsForward",
+     1,
+     0,
+     2,
+     LoopMode::Rewind,
+     BackFromEnd,
+     0.5f,
+     {{E - 0.5f}, {0}, {E - 0.5f}, {0}, {}},
+     4},
+    {"ForwardFromTheEndCompletesAtTheNextUpdate",
+     1,
+     0,
+     1,
+     LoopMode::Rewind,
+     ForwardFromEnd,
+     0.25f,
+     {{1}, {}},
+     1},
+    {"ZeroDurationEndsOnePassPerFrame",
+     0,
+     0,
+     3,
+     LoopMode::Rewind,
+     Forward,
+     0.1f,
+     {{1}, {1}, {1}, {}},
+     3},
+    {"NegativeDurationStillEndsEveryFrame",
+     -1,
+     0,
+     0,
+     LoopMode::Yoyo,
+     Forward,
+     0.1f,
+     {{1}, {0}, {1}},
+     0},
     {"ZeroDurationReverseEndsOnStart", 0, 0, 1, LoopMode::Rewind, BackFromEnd, 0.1f, {{0}, {}}, 1},
 };
 
 class TweenFrames : public TweenTest, public testing::WithParamInterface<FrameCase> {};
 
-TEST_P(TweenFrames, HandsTheExpectedTimesToSetTimeFrameByFrame)
-{
+TEST_P(TweenFrames, HandsTheExpectedTimesToSetTimeFrameByFrame) {
     const FrameCase& c = GetParam();
     RecordingTween& tween = Make<RecordingTween>([&](RecordingTween& t) {
         t.duration = c.duration;

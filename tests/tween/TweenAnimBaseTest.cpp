@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/BoxCollider.h"
 #include "engine/loop/Time.h"
+#include "engine/objects/BoxCollider.h"
 #include "tests/tween/RecordingTween.h"
 #include "tests/tween/TweenTest.h"
 
@@ -17,7 +17,15 @@ using State = TweenAnimBase::State;
 
 // --- every operation from every state
 
-enum class From { WaitingFwd, WaitingRev, Paused, RunningFwd, RunningRev, Complete, ReverseComplete };
+enum class From {
+    WaitingFwd,
+    WaitingRev,
+    Paused,
+    RunningFwd,
+    RunningRev,
+    Complete,
+    ReverseComplete
+};
 enum class Op { Play, PlayReverse, Pause, Stop, StopReverse, PlayComplete, PlayReverseComplete };
 enum class Dir { Fwd, Rev, Same };
 
@@ -78,36 +86,65 @@ const Transition TRANSITIONS[] = {
 
 class TweenTransitions : public TweenTest, public testing::WithParamInterface<Transition> {
 protected:
-    void Reach(RecordingTween& t, From from)
-    {
+    void Reach(RecordingTween& t, From from) {
         switch (from) {
-        case From::WaitingFwd: break;
-        case From::WaitingRev: t.StopReverse(); break;
-        case From::Paused: t.Play(); Frame(0.25f); t.Pause(); break;
-        case From::RunningFwd: t.Play(); Frame(0.25f); break;
-        case From::RunningRev: t.StopReverse(); t.PlayReverse(); Frame(0.25f); break;
-        case From::Complete: t.Play(); Frame(1.5f); break;
-        case From::ReverseComplete: t.PlayReverse(); break;
+            case From::WaitingFwd:
+                break;
+            case From::WaitingRev:
+                t.StopReverse();
+                break;
+            case From::Paused:
+                t.Play();
+                Frame(0.25f);
+                t.Pause();
+                break;
+            case From::RunningFwd:
+                t.Play();
+                Frame(0.25f);
+                break;
+            case From::RunningRev:
+                t.StopReverse();
+                t.PlayReverse();
+                Frame(0.25f);
+                break;
+            case From::Complete:
+                t.Play();
+                Frame(1.5f);
+                break;
+            case From::ReverseComplete:
+                t.PlayReverse();
+                break;
         }
     }
 
-    static bool Apply(RecordingTween& t, Op op)
-    {
+    static bool Apply(RecordingTween& t, Op op) {
         switch (op) {
-        case Op::Play: t.Play(); break;
-        case Op::PlayReverse: t.PlayReverse(); break;
-        case Op::Pause: return t.Pause();
-        case Op::Stop: t.Stop(); break;
-        case Op::StopReverse: t.StopReverse(); break;
-        case Op::PlayComplete: t.PlayComplete(); break;
-        case Op::PlayReverseComplete: t.PlayReverseComplete(); break;
+            case Op::Play:
+                t.Play();
+                break;
+            case Op::PlayReverse:
+                t.PlayReverse();
+                break;
+            case Op::Pause:
+                return t.Pause();
+            case Op::Stop:
+                t.Stop();
+                break;
+            case Op::StopReverse:
+                t.StopReverse();
+                break;
+            case Op::PlayComplete:
+                t.PlayComplete();
+                break;
+            case Op::PlayReverseComplete:
+                t.PlayReverseComplete();
+                break;
         }
         return false;
     }
 };
 
-TEST_P(TweenTransitions, LeadsToTheStateDirectionAndEventsOfTheTable)
-{
+TEST_P(TweenTransitions, LeadsToTheStateDirectionAndEventsOfTheTable) {
     const Transition& c = GetParam();
     RecordingTween& tween = Make<RecordingTween>();
     Reach(tween, c.from);
@@ -130,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TweenTransitions, testing::ValuesIn(TRANSITIONS)
 
 // --- runs, waits and resumes
 
-TEST_F(TweenTest, ReversingAFreshTweenCompletesAtOnceAndResolvesItsWait)
-{
+TEST_F(TweenTest, ReversingAFreshTweenCompletesAtOnceAndResolvesItsWait) {
     RecordingTween& tween = Make<RecordingTween>();
     engine::Task<bool> wait = tween.PlayReverseAsync();
     ASSERT_TRUE(wait.IsDone());
@@ -140,8 +176,7 @@ TEST_F(TweenTest, ReversingAFreshTweenCompletesAtOnceAndResolvesItsWait)
     EXPECT_EQ(tween.completes, 1);
 }
 
-TEST_F(TweenTest, ACompletedTweenOnlyRepeatsItsEventUntilStoppedThenReplaysWithItsDelay)
-{
+TEST_F(TweenTest, ACompletedTweenOnlyRepeatsItsEventUntilStoppedThenReplaysWithItsDelay) {
     RecordingTween& tween = Make<RecordingTween>([](RecordingTween& t) { t.startDelay = 0.5f; });
     tween.Play();
     Frame(2);  // the step in which the delay runs out advances the whole pass
@@ -162,8 +197,7 @@ TEST_F(TweenTest, ACompletedTweenOnlyRepeatsItsEventUntilStoppedThenReplaysWithI
     EXPECT_EQ(tween.TakeTimes(), std::vector<float>{0.25f}) << "the delay applies again";
 }
 
-TEST_F(TweenTest, PauseCancelsTheWaitAndPlayResumesAtTheSameTimeWithoutANewRun)
-{
+TEST_F(TweenTest, PauseCancelsTheWaitAndPlayResumesAtTheSameTimeWithoutANewRun) {
     RecordingTween& tween = Make<RecordingTween>();
     engine::Task<bool> wait = tween.PlayAsync();
     Frame(0.25f);
@@ -179,8 +213,7 @@ TEST_F(TweenTest, PauseCancelsTheWaitAndPlayResumesAtTheSameTimeWithoutANewRun)
     EXPECT_EQ(tween.starts, 1);
 }
 
-TEST_F(TweenTest, StopOnAPausedTweenKeepsItsTimeForTheNextRun)
-{
+TEST_F(TweenTest, StopOnAPausedTweenKeepsItsTimeForTheNextRun) {
     RecordingTween& tween = Make<RecordingTween>();
     tween.Play();
     Frame(0.25f);
@@ -193,8 +226,7 @@ TEST_F(TweenTest, StopOnAPausedTweenKeepsItsTimeForTheNextRun)
     EXPECT_EQ(tween.starts, 2);
 }
 
-TEST_F(TweenTest, AWaitResolvesTrueAtTheNextCompletionInEitherDirection)
-{
+TEST_F(TweenTest, AWaitResolvesTrueAtTheNextCompletionInEitherDirection) {
     RecordingTween& tween = Make<RecordingTween>();
     engine::Task<bool> forward = tween.PlayAsync();
     Frame(0.5f);
@@ -215,14 +247,12 @@ TEST_F(TweenTest, AWaitResolvesTrueAtTheNextCompletionInEitherDirection)
 }
 
 // Awaits the tween's run and notes what it learnt; owned by no component, like a screen's flow.
-engine::Task<void> AwaitRun(TweenAnimBase* tween, std::vector<std::string>* log)
-{
+engine::Task<void> AwaitRun(TweenAnimBase* tween, std::vector<std::string>* log) {
     const bool completed = co_await tween->PlayAsync();
     log->push_back(completed ? "completed" : "cancelled");
 }
 
-TEST_F(TweenTest, ACallerAwaitingARunResumesOnceItCompletesOrIsCancelled)
-{
+TEST_F(TweenTest, ACallerAwaitingARunResumesOnceItCompletesOrIsCancelled) {
     RecordingTween& tween = Make<RecordingTween>();
     std::vector<std::string> log;
     engine::Task<void> first = AwaitRun(&tween, &log);
@@ -239,8 +269,7 @@ TEST_F(TweenTest, ACallerAwaitingARunResumesOnceItCompletesOrIsCancelled)
     EXPECT_EQ(log, (std::vector<std::string>{"completed", "cancelled"}));
 }
 
-TEST_F(TweenTest, StopAndDestructionResolveTheOpenWaitsFalse)
-{
+TEST_F(TweenTest, StopAndDestructionResolveTheOpenWaitsFalse) {
     RecordingTween& tween = Make<RecordingTween>();
     engine::Task<bool> stopped = tween.PlayAsync();
     tween.Stop();
@@ -261,8 +290,7 @@ TEST_F(TweenTest, StopAndDestructionResolveTheOpenWaitsFalse)
     EXPECT_FALSE(open.Result());
 }
 
-TEST_F(TweenTest, PlayAsyncOnAnInactiveObjectThrowsAndPlaysNothing)
-{
+TEST_F(TweenTest, PlayAsyncOnAnInactiveObjectThrowsAndPlaysNothing) {
     RecordingTween& tween = Make<RecordingTween>();
     tween.GetGameObject().SetActive(false);
     for (auto call : {&TweenAnimBase::PlayAsync, &TweenAnimBase::PlayReverseAsync}) {
@@ -277,8 +305,7 @@ TEST_F(TweenTest, PlayAsyncOnAnInactiveObjectThrowsAndPlaysNothing)
     EXPECT_EQ(tween.completes, 0);
 }
 
-TEST_F(TweenTest, ACompletionHandlerThatRestartsTheTweenGetsTheRestOfTheFrame)
-{
+TEST_F(TweenTest, ACompletionHandlerThatRestartsTheTweenGetsTheRestOfTheFrame) {
     RecordingTween& tween = Make<RecordingTween>();
     bool restarted = false;
     tween.onComplete.Add([&] {
@@ -294,8 +321,7 @@ TEST_F(TweenTest, ACompletionHandlerThatRestartsTheTweenGetsTheRestOfTheFrame)
     EXPECT_EQ(tween.GetState(), State::RUNNING);
 }
 
-TEST_F(TweenTest, AReverseRunFromACompletedTweenPlaysEveryPass)
-{
+TEST_F(TweenTest, AReverseRunFromACompletedTweenPlaysEveryPass) {
     RecordingTween& tween = Make<RecordingTween>([](RecordingTween& t) {
         t.loops = 2;
         t.loopMode = TweenAnimBase::LoopMode::Yoyo;
@@ -314,8 +340,7 @@ TEST_F(TweenTest, AReverseRunFromACompletedTweenPlaysEveryPass)
     EXPECT_EQ(tween.GetState(), State::REVERSE_COMPLETE);
 }
 
-TEST_F(TweenTest, PlayCoEndsOnlyWhenTheTweenCompletes)
-{
+TEST_F(TweenTest, PlayCoEndsOnlyWhenTheTweenCompletes) {
     RecordingTween& tween = Make<RecordingTween>();
     const engine::RoutineHandle routine = tween.StartRoutine(tween.PlayCo());
     Frame(0.5f);
@@ -336,8 +361,7 @@ TEST_F(TweenTest, PlayCoEndsOnlyWhenTheTweenCompletes)
 
 // --- autoPlay and activation
 
-TEST_F(TweenTest, DeactivatingAnAutoPlayTweenStopsItAndReactivatingReplaysItFromItsStart)
-{
+TEST_F(TweenTest, DeactivatingAnAutoPlayTweenStopsItAndReactivatingReplaysItFromItsStart) {
     RecordingTween& tween = Make<RecordingTween>([](RecordingTween& t) { t.autoPlay = true; });
     Frame(0.25f);
     EXPECT_EQ(tween.TakeTimes(), std::vector<float>{0.25f});
@@ -354,8 +378,7 @@ TEST_F(TweenTest, DeactivatingAnAutoPlayTweenStopsItAndReactivatingReplaysItFrom
     EXPECT_EQ(tween.starts, 2);
 }
 
-TEST_F(TweenTest, SwitchingOffTheComponentAloneDoesNotStopIt)
-{
+TEST_F(TweenTest, SwitchingOffTheComponentAloneDoesNotStopIt) {
     RecordingTween& tween = Make<RecordingTween>([](RecordingTween& t) { t.autoPlay = true; });
     Frame(0.25f);
     tween.SetEnabled(false);
@@ -364,8 +387,7 @@ TEST_F(TweenTest, SwitchingOffTheComponentAloneDoesNotStopIt)
 
 // --- group operations
 
-TEST_F(TweenTest, GroupOperationsReachOnlyTheirGroupOnActiveObjects)
-{
+TEST_F(TweenTest, GroupOperationsReachOnlyTheirGroupOnActiveObjects) {
     engine::GameObject* root = engine::GameObject::Create("root");
     auto group = [](int id) { return [id](RecordingTween& t) { t.groupID = id; }; };
     RecordingTween& own = Make<RecordingTween>(group(2), root);
@@ -399,17 +421,16 @@ TEST_F(TweenTest, GroupOperationsReachOnlyTheirGroupOnActiveObjects)
 
 // --- time sources
 
-TEST_F(TweenTest, APhysicsStepTweenAdvancesByTheFixedStep)
-{
+TEST_F(TweenTest, APhysicsStepTweenAdvancesByTheFixedStep) {
     engine::Time::Get().SetFixedDeltaTime(0.25f);
-    RecordingTween& tween = Make<RecordingTween>([](RecordingTween& t) { t.runInPhysicsStep = true; });
+    RecordingTween& tween =
+        Make<RecordingTween>([](RecordingTween& t) { t.runInPhysicsStep = true; });
     tween.Play();
     Frame(0.5f);
     EXPECT_EQ(tween.TakeTimes(), (std::vector<float>{0.25f, 0.5f}));
 }
 
-TEST_F(TweenTest, ACollidedTargetMovesTheTweenIntoThePhysicsStep)
-{
+TEST_F(TweenTest, ACollidedTargetMovesTheTweenIntoThePhysicsStep) {
     engine::Time::Get().SetFixedDeltaTime(0.25f);
     engine::GameObject* body = engine::GameObject::Create("body");
     body->AddComponent<engine::BoxCollider>();
@@ -420,10 +441,10 @@ TEST_F(TweenTest, ACollidedTargetMovesTheTweenIntoThePhysicsStep)
     EXPECT_EQ(tween.TakeTimes(), (std::vector<float>{0.25f, 0.5f}));
 }
 
-TEST_F(TweenTest, UnscaledTweensKeepRunningWhenGameTimeStands)
-{
+TEST_F(TweenTest, UnscaledTweensKeepRunningWhenGameTimeStands) {
     RecordingTween& scaled = Make<RecordingTween>();
-    RecordingTween& unscaled = Make<RecordingTween>([](RecordingTween& t) { t.useUnscaledTime = true; });
+    RecordingTween& unscaled =
+        Make<RecordingTween>([](RecordingTween& t) { t.useUnscaledTime = true; });
     engine::Time::Get().SetTimeScale(0);
     scaled.Play();
     unscaled.Play();

@@ -20,8 +20,7 @@ using vesk::TweenAnimBase;
 using State = TweenAnimBase::State;
 using WaitMode = TweenAnimBase::WaitMode;
 
-void ExpectNear(Vector3 got, Vector3 want, float tolerance = 1e-4f)
-{
+void ExpectNear(Vector3 got, Vector3 want, float tolerance = 1e-4f) {
     EXPECT_NEAR(got.x, want.x, tolerance);
     EXPECT_NEAR(got.y, want.y, tolerance);
     EXPECT_NEAR(got.z, want.z, tolerance);
@@ -39,8 +38,8 @@ public:
 
 class TypedTween : public TweenTest {
 protected:
-    TweenAnimPosition& PositionAt(Vector3 at, const std::function<void(TweenAnimPosition&)>& configure)
-    {
+    TweenAnimPosition& PositionAt(Vector3 at,
+                                  const std::function<void(TweenAnimPosition&)>& configure) {
         return Make<TweenAnimPosition>([&](TweenAnimPosition& t) {
             t.GetGameObject().SetPosition(at);
             configure(t);
@@ -48,8 +47,7 @@ protected:
     }
 };
 
-TEST_F(TypedTween, RelativeEndsAreOffsetsFromTheBaseAndInvertingSwapsThem)
-{
+TEST_F(TypedTween, RelativeEndsAreOffsetsFromTheBaseAndInvertingSwapsThem) {
     TweenAnimPosition& plain = PositionAt({1, 2, 0}, [](TweenAnimPosition& t) {
         t.to = {5, 0, 0};
         t.relative = true;
@@ -75,9 +73,10 @@ TEST_F(TypedTween, RelativeEndsAreOffsetsFromTheBaseAndInvertingSwapsThem)
     ExpectNear(other.Position(), {1, 2, 0});
 }
 
-TEST_F(TypedTween, InitialWaitingPutsThePropertyOnStartOrEnd)
-{
-    TweenAnimPosition& tween = PositionAt({1, 1, 0}, [](TweenAnimPosition& t) { t.to = {3, 5, 0}; });
+TEST_F(TypedTween, InitialWaitingPutsThePropertyOnStartOrEnd) {
+    TweenAnimPosition& tween = PositionAt({1, 1, 0}, [](TweenAnimPosition& t) {
+        t.to = {3, 5, 0};
+    });
     engine::GameObject& go = tween.GetGameObject();
     tween.Play();
     Frame(0.25f);
@@ -88,8 +87,7 @@ TEST_F(TypedTween, InitialWaitingPutsThePropertyOnStartOrEnd)
     ExpectNear(go.Position(), {1, 1, 0});
 }
 
-TEST_F(TypedTween, UnaffectedWaitingLeavesThePropertyWhereItStands)
-{
+TEST_F(TypedTween, UnaffectedWaitingLeavesThePropertyWhereItStands) {
     TweenAnimPosition& tween = PositionAt({0, 0, 0}, [](TweenAnimPosition& t) {
         t.to = {4, 0, 0};
         t.waitMode = WaitMode::Unaffected;
@@ -104,8 +102,7 @@ TEST_F(TypedTween, UnaffectedWaitingLeavesThePropertyWhereItStands)
     ExpectNear(go.Position(), {3, 0, 0});
 }
 
-TEST_F(TypedTween, UnaffectedRelativePassesEachStartWhereTheLastEnded)
-{
+TEST_F(TypedTween, UnaffectedRelativePassesEachStartWhereTheLastEnded) {
     TweenAnimPosition& slide = PositionAt({0, 0, 0}, [](TweenAnimPosition& t) {
         t.to = {1, 0, 0};
         t.relative = true;
@@ -130,8 +127,7 @@ TEST_F(TypedTween, UnaffectedRelativePassesEachStartWhereTheLastEnded)
     EXPECT_EQ(spin.GetState(), State::COMPLETE);
 }
 
-TEST_F(TypedTween, ScaleEasesTheParentsObjectWhenAskedTo)
-{
+TEST_F(TypedTween, ScaleEasesTheParentsObjectWhenAskedTo) {
     engine::GameObject* parent = engine::GameObject::Create("parent");
     TweenAnimScale& tween = Make<TweenAnimScale>(
         [](TweenAnimScale& t) {
@@ -146,8 +142,7 @@ TEST_F(TypedTween, ScaleEasesTheParentsObjectWhenAskedTo)
     ExpectNear(tween.GetGameObject().LocalScale(), {1, 1, 1});
 }
 
-TEST_F(TypedTween, ATweenableHandsEveryValueToItsCompanionIncludingOvershoot)
-{
+TEST_F(TypedTween, ATweenableHandsEveryValueToItsCompanionIncludingOvershoot) {
     engine::GameObject* target = engine::GameObject::Create("target");
     engine::GameObject* go = engine::GameObject::Create("tween");
     go->SetActive(false);
@@ -169,8 +164,7 @@ TEST_F(TypedTween, ATweenableHandsEveryValueToItsCompanionIncludingOvershoot)
     EXPECT_FLOAT_EQ(companion->values[2], 10);
 }
 
-TEST_F(TypedTween, ACustomCurveReplacesTheEasingEquation)
-{
+TEST_F(TypedTween, ACustomCurveReplacesTheEasingEquation) {
     engine::GameObject* go = engine::GameObject::Create("tween");
     go->SetActive(false);
     auto* companion = go->AddComponent<RecordingTweenable>();
@@ -185,8 +179,7 @@ TEST_F(TypedTween, ACustomCurveReplacesTheEasingEquation)
     EXPECT_FLOAT_EQ(companion->values.back(), 15);
 }
 
-TEST_F(TypedTween, ATweenableWithoutItsCompanionFailsAtCreationAndNeverRuns)
-{
+TEST_F(TypedTween, ATweenableWithoutItsCompanionFailsAtCreationAndNeverRuns) {
     engine::GameObject* go = engine::GameObject::Create("lonely");
     try {
         go->AddComponent<vesk::TweenAnimTweenable>();
@@ -201,9 +194,9 @@ TEST_F(TypedTween, ATweenableWithoutItsCompanionFailsAtCreationAndNeverRuns)
     EXPECT_EQ(tween->GetState(), State::WAITING);
 }
 
-TEST_F(TypedTween, AnUnsupportedValueTypeFailsAtItsFirstEase)
-{
-    EXPECT_THROW(vesk::TweenAnimGeneric<int>::Ease(Easing::Functions::Linear, 0, 1, 0.5f), std::logic_error);
+TEST_F(TypedTween, AnUnsupportedValueTypeFailsAtItsFirstEase) {
+    EXPECT_THROW(vesk::TweenAnimGeneric<int>::Ease(Easing::Functions::Linear, 0, 1, 0.5f),
+                 std::logic_error);
     EXPECT_FLOAT_EQ(vesk::TweenAnimGeneric<float>::Ease(Easing::Functions::Linear, 0, 10, 0.5f), 5);
 }
 

@@ -23,8 +23,7 @@ namespace {
 using engine::Color;
 using engine::ui::WorldTextRenderer;
 
-void ExpectNear(const Color& got, const Color& want)
-{
+void ExpectNear(const Color& got, const Color& want) {
     EXPECT_NEAR(got.r, want.r, 1e-5);
     EXPECT_NEAR(got.g, want.g, 1e-5);
     EXPECT_NEAR(got.b, want.b, 1e-5);
@@ -35,8 +34,7 @@ class TweenTargets : public TweenTest {
 protected:
     // Builds the tween's object with the parts a scene would have given it first.
     template <typename T, typename... Parts>
-    T& MakeOn(const std::function<void(T&)>& configure)
-    {
+    T& MakeOn(const std::function<void(T&)>& configure) {
         return Make<T>([&](T& t) {
             (t.GetGameObject().template AddComponent<Parts>(), ...);
             configure(t);
@@ -44,12 +42,12 @@ protected:
     }
 };
 
-TEST_F(TweenTargets, PositionMovesALayoutRectanglesAnchoredPositionAndIgnoresDepth)
-{
-    TweenAnimPosition& tween = MakeOn<TweenAnimPosition, engine::ui::LayoutRect>([](TweenAnimPosition& t) {
-        t.GetGameObject().GetComponent<engine::ui::LayoutRect>()->anchoredPosition = {10, 20};
-        t.to = {30, 40, 5};
-    });
+TEST_F(TweenTargets, PositionMovesALayoutRectanglesAnchoredPositionAndIgnoresDepth) {
+    TweenAnimPosition& tween =
+        MakeOn<TweenAnimPosition, engine::ui::LayoutRect>([](TweenAnimPosition& t) {
+            t.GetGameObject().GetComponent<engine::ui::LayoutRect>()->anchoredPosition = {10, 20};
+            t.to = {30, 40, 5};
+        });
     engine::GameObject& go = tween.GetGameObject();
     tween.Play();
     Frame(0.5f);
@@ -59,8 +57,7 @@ TEST_F(TweenTargets, PositionMovesALayoutRectanglesAnchoredPositionAndIgnoresDep
     EXPECT_EQ(go.Position(), engine::Vector3());
 }
 
-TEST_F(TweenTargets, ColourTintsASpriteBeforeAnInterfaceGraphic)
-{
+TEST_F(TweenTargets, ColourTintsASpriteBeforeAnInterfaceGraphic) {
     TweenAnimColor& tween = MakeOn<TweenAnimColor, engine::ui::Image, engine::SpriteRenderer>(
         [](TweenAnimColor& t) { t.to = Color(1, 0, 0, 0); });
     engine::GameObject& go = tween.GetGameObject();
@@ -70,19 +67,18 @@ TEST_F(TweenTargets, ColourTintsASpriteBeforeAnInterfaceGraphic)
     ExpectNear(go.GetComponent<engine::ui::Image>()->color, Color::White());
 }
 
-TEST_F(TweenTargets, ColourTintsAnInterfaceGraphicFromItsOwnColour)
-{
+TEST_F(TweenTargets, ColourTintsAnInterfaceGraphicFromItsOwnColour) {
     TweenAnimColor& tween = MakeOn<TweenAnimColor, engine::ui::Image>([](TweenAnimColor& t) {
         t.GetGameObject().GetComponent<engine::ui::Image>()->color = Color(0, 0, 1, 1);
         t.to = Color(0, 1, 0, 0);
     });
     tween.Play();
     Frame(0.25f);
-    ExpectNear(tween.GetGameObject().GetComponent<engine::ui::Image>()->color, Color(0, 0.25f, 0.75f, 0.75f));
+    ExpectNear(tween.GetGameObject().GetComponent<engine::ui::Image>()->color,
+               Color(0, 0.25f, 0.75f, 0.75f));
 }
 
-TEST_F(TweenTargets, ColourTintsAnotherRendererThroughItsBlockAndLeavesTheSharedMaterial)
-{
+TEST_F(TweenTargets, ColourTintsAnotherRendererThroughItsBlockAndLeavesTheSharedMaterial) {
     auto shared = std::make_shared<engine::Material>();
     shared->SetColor(engine::Material::COLOR, Color(1, 0, 0, 1));
     engine::GameObject* neighbour = engine::GameObject::Create("neighbour");
@@ -105,21 +101,19 @@ TEST_F(TweenTargets, ColourTintsAnotherRendererThroughItsBlockAndLeavesTheShared
     ExpectNear(untouched->EffectiveColor(), Color(1, 0, 0, 1));
 }
 
-TEST_F(TweenTargets, ColourTintsAnInterfaceGraphicBeforeAnotherRenderer)
-{
+TEST_F(TweenTargets, ColourTintsAnInterfaceGraphicBeforeAnotherRenderer) {
     TweenAnimColor& tween = MakeOn<TweenAnimColor, engine::ui::Image, WorldTextRenderer>(
         [](TweenAnimColor& t) { t.to = Color(0, 0, 0, 1); });
     engine::GameObject& go = tween.GetGameObject();
     tween.Play();
     Frame(0.5f);
     ExpectNear(go.GetComponent<engine::ui::Image>()->color, Color(0.5f, 0.5f, 0.5f, 1));
-    EXPECT_EQ(go.GetComponent<WorldTextRenderer>()->GetPropertyBlock().GetColor(
-                  engine::Material::COLOR),
-              std::nullopt);
+    EXPECT_EQ(
+        go.GetComponent<WorldTextRenderer>()->GetPropertyBlock().GetColor(engine::Material::COLOR),
+        std::nullopt);
 }
 
-TEST_F(TweenTargets, HueChangerReadsAnotherRenderersMaterialAndWritesItsBlock)
-{
+TEST_F(TweenTargets, HueChangerReadsAnotherRenderersMaterialAndWritesItsBlock) {
     engine::GameObject* go = engine::GameObject::Create("tinted");
     auto* renderer = go->AddComponent<WorldTextRenderer>();
     const Color dim(0.5f, 0.25f, 0.25f, 0.5f);
@@ -131,16 +125,15 @@ TEST_F(TweenTargets, HueChangerReadsAnotherRenderersMaterialAndWritesItsBlock)
     ExpectNear(renderer->SharedMaterial()->GetColor(engine::Material::COLOR), dim);
 }
 
-TEST_F(TweenTargets, ColourOnAnObjectWithNothingToTintIsHarmless)
-{
-    TweenAnimColor& tween = Make<TweenAnimColor>([](TweenAnimColor& t) { t.to = Color(0, 0, 0, 0); });
+TEST_F(TweenTargets, ColourOnAnObjectWithNothingToTintIsHarmless) {
+    TweenAnimColor& tween =
+        Make<TweenAnimColor>([](TweenAnimColor& t) { t.to = Color(0, 0, 0, 0); });
     tween.Play();
     Frame(2);
     EXPECT_EQ(tween.GetState(), vesk::TweenAnimBase::State::COMPLETE);
 }
 
-TEST_F(TweenTargets, GroupAlphaFadesTheInterfaceGroup)
-{
+TEST_F(TweenTargets, GroupAlphaFadesTheInterfaceGroup) {
     TweenAnimGroupAlpha& tween = MakeOn<TweenAnimGroupAlpha, engine::ui::CanvasGroup>(
         [](TweenAnimGroupAlpha& t) { t.to = 0; });
     tween.Play();
@@ -148,8 +141,7 @@ TEST_F(TweenTargets, GroupAlphaFadesTheInterfaceGroup)
     EXPECT_FLOAT_EQ(tween.GetGameObject().GetComponent<engine::ui::CanvasGroup>()->alpha, 0.25f);
 }
 
-TEST_F(TweenTargets, HueChangerKeepsSaturationAndValueAndWritesOpaque)
-{
+TEST_F(TweenTargets, HueChangerKeepsSaturationAndValueAndWritesOpaque) {
     engine::GameObject* go = engine::GameObject::Create("tinted");
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     auto* hue = go->AddComponent<HueChanger>();
@@ -166,8 +158,7 @@ TEST_F(TweenTargets, HueChangerKeepsSaturationAndValueAndWritesOpaque)
     ExpectNear(sprite->GetColor(), Color(0.25f, 0.5f, 0.5f, 1));
 }
 
-TEST_F(TweenTargets, LayoutRectWidthScalesTheWidthFromItsSetUpAndKeepsTheHeight)
-{
+TEST_F(TweenTargets, LayoutRectWidthScalesTheWidthFromItsSetUpAndKeepsTheHeight) {
     engine::GameObject* go = engine::GameObject::Create("bar");
     go->SetActive(false);
     auto* rect = go->AddComponent<engine::ui::LayoutRect>();

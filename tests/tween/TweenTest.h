@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
 
 class TweenTest : public testing::Test {
 protected:
@@ -15,8 +15,7 @@ protected:
     // does; autoPlay is off unless configure turns it on.
     template <typename T>
     T& Make(const std::function<void(T&)>& configure = {}, engine::GameObject* parent = nullptr,
-            const std::string& name = "tween")
-    {
+            const std::string& name = "tween") {
         engine::GameObject* go = engine::GameObject::Create(name, parent);
         go->SetActive(false);
         T* tween = go->AddComponent<T>();
@@ -29,8 +28,7 @@ protected:
     }
 
     // One frame that lasts the given seconds.
-    void Frame(float seconds)
-    {
+    void Frame(float seconds) {
         runner.SetFrameSeconds(seconds);
         runner.Step();
     }

@@ -1,4 +1,5 @@
-// Scene start-up actions: roots of the scene (inactive ones too), copies made through Init, failures.
+// Scene start-up actions: roots of the scene (inactive ones too), copies made through Init,
+// failures.
 #include <gtest/gtest.h>
 
 #include <stdexcept>

@@ -28,7 +28,8 @@ TEST_F(Multitags, InitialTagsAreCombinedAndUnknownNamesAddNothing) {
     GameObject* go = Tagged("hero", {"Enemy", "Player", "Boss"});
     EXPECT_FALSE(MultitagManager::HasTags(go, Tags::OneWayPlatform));
     EXPECT_TRUE(MultitagManager::HasTags(go, Tags::Player));
-    EXPECT_EQ(MultitagManager::TagIntToText(Tags::Enemy | Tags::Player), (std::vector<std::string>{"Enemy", "Player"}));
+    EXPECT_EQ(MultitagManager::TagIntToText(Tags::Enemy | Tags::Player),
+              (std::vector<std::string>{"Enemy", "Player"}));
     EXPECT_EQ(MultitagManager::TagTextToInt("OneWayPlatform"), 2);
     EXPECT_EQ(MultitagManager::TagTextToInt("Boss"), 0);
     EXPECT_FALSE(MultitagManager::HasTags(nullptr, Tags::Player));
@@ -51,15 +52,18 @@ TEST_F(Multitags, FindingHonoursActivityOrderAndTheCallersArray) {
     GameObject* c = Tagged("c", {"Enemy", "Player"});
     Tagged("d", {"OneWayPlatform"});
     b->SetActive(false);
-    EXPECT_EQ(MultitagManager::FindWithTags(Tags::Enemy | Tags::Player), (std::vector<GameObject*>{a, c}));
-    EXPECT_EQ(MultitagManager::FindWithTags(Tags::Enemy | Tags::Player, true), (std::vector<GameObject*>{a, b, c}));
+    EXPECT_EQ(MultitagManager::FindWithTags(Tags::Enemy | Tags::Player),
+              (std::vector<GameObject*>{a, c}));
+    EXPECT_EQ(MultitagManager::FindWithTags(Tags::Enemy | Tags::Player, true),
+              (std::vector<GameObject*>{a, b, c}));
 
     std::array<GameObject*, 2> two{};
     EXPECT_EQ(MultitagManager::FindWithTagsNonAlloc(two, Tags::Enemy | Tags::Player, true), 3);
     EXPECT_EQ(two, (std::array<GameObject*, 2>{a, b}));
 
     std::vector<GameObject*> grown(2);
-    EXPECT_EQ(MultitagManager::FindWithTagsAllocIfNecessary(grown, Tags::Enemy | Tags::Player, true), 3);
+    EXPECT_EQ(
+        MultitagManager::FindWithTagsAllocIfNecessary(grown, Tags::Enemy | Tags::Player, true), 3);
     EXPECT_EQ(grown, (std::vector<GameObject*>{a, b, c, nullptr}));
 
     std::vector<GameObject*> empty;

@@ -48,7 +48,8 @@ TEST_F(RoutineHelpers, OnceRunsBothForDifferentOwnersAndForDifferentKinds) {
     helper.StartRoutineOnce(&ownerB, Blink("b"));
     helper.StartRoutineOnce(&ownerA, Other("other"));
     runner.Step(5);
-    EXPECT_EQ(trace, (std::vector<std::string>{"a start", "b start", "other start", "a end", "b end", "other end"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"a start", "b start", "other start", "a end",
+                                               "b end", "other end"}));
 }
 
 TEST_F(RoutineHelpers, ReplaceStopsTheOldWhereItStandsAndStartsTheNewFromItsBeginning) {
@@ -72,10 +73,13 @@ TEST_F(RoutineHelpers, RoutinesRunOnTheHelperSoAnInactiveOwnerDoesNotStopThem) {
     EXPECT_EQ(trace.back(), "kept end");
 }
 
-Routine Long() { co_await engine::WaitForSeconds(100); }
+Routine Long() {
+    co_await engine::WaitForSeconds(100);
+}
 
 // The way the screens and the pet start their flows: StartRoutineOnce(this, MemberCo()).
-class HelperRoutinesOfADyingOwner : public RoutineHelpers, public ::testing::WithParamInterface<WaitingRoutine> {
+class HelperRoutinesOfADyingOwner : public RoutineHelpers,
+                                    public ::testing::WithParamInterface<WaitingRoutine> {
 protected:
     engine::GameObject* ownerObject = engine::GameObject::Create("owner");
     WaitingOwner* owner = ownerObject->AddComponent<WaitingOwner>(trace);
@@ -101,7 +105,10 @@ TEST_P(HelperRoutinesOfADyingOwner, EndUnresumedAndLeaveTheirKeyFree) {
     EXPECT_TRUE(trace.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWait, HelperRoutinesOfADyingOwner, ::testing::ValuesIn(enginetest::EveryWait()),
-                         [](const ::testing::TestParamInfo<WaitingRoutine>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryWait, HelperRoutinesOfADyingOwner,
+                         ::testing::ValuesIn(enginetest::EveryWait()),
+                         [](const ::testing::TestParamInfo<WaitingRoutine>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

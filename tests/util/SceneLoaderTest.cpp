@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Log.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
-#include "engine/platform/Services.h"
+#include "engine/objects/GameObject.h"
 #include "engine/objects/TextLabel.h"
+#include "engine/platform/Services.h"
 #include "util/QuillonVersionText.h"
 #include "util/SceneLoader.h"
 

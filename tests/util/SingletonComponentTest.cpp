@@ -1,4 +1,5 @@
-// The single scene instance: found, created on demand, refused after destruction, and the duplicate error.
+// The single scene instance: found, created on demand, refused after destruction, and the duplicate
+// error.
 #include <gtest/gtest.h>
 
 #include "core/Log.h"
@@ -14,7 +15,8 @@ class Jukebox final : public SingletonComponent<Jukebox> {};
 namespace {
 
 const char kGoneWarning[] =
-    "[SingletonComponent] Instance 'Jukebox' already destroyed on application quit. Won't create again - "
+    "[SingletonComponent] Instance 'Jukebox' already destroyed on application quit. Won't create "
+    "again - "
     "returning null.";
 
 class Singletons : public ::testing::Test {
@@ -50,9 +52,10 @@ TEST_F(Singletons, TwoInTheSceneLogTheErrorAndOneIsUsedWithoutMakingAThird) {
     Jukebox* b = GameObject::Create("b")->AddComponent<Jukebox>();
     Jukebox* got = Jukebox::Instance();
     EXPECT_TRUE(got == a || got == b);
-    EXPECT_TRUE(log.Contains(LogLevel::Error,
-                             "[SingletonComponent] Something went really wrong  - there should never be more than 1 "
-                             "singleton! Reopening the scene might fix it."));
+    EXPECT_TRUE(log.Contains(
+        LogLevel::Error,
+        "[SingletonComponent] Something went really wrong  - there should never be more than 1 "
+        "singleton! Reopening the scene might fix it."));
     EXPECT_EQ(engine::Objects::FindObjectsOfType<Jukebox>().size(), 2u);
 }
 

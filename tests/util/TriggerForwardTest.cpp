@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/BoxCollider.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/BoxCollider.h"
 #include "engine/objects/Objects.h"
 #include "engine/objects/SphereCollider.h"
 #include "util/TriggerForward.h"
@@ -21,7 +21,9 @@ public:
 
     Handler TriggerHandler(std::string_view name) override {
         if (name != "OnFeetEnter" && name != "OnFeetStay" && name != "OnFeetExit") return {};
-        return [this, n = std::string(name)](engine::Collider& other) { heard.push_back(n + ":" + other.Name()); };
+        return [this, n = std::string(name)](engine::Collider& other) {
+            heard.push_back(n + ":" + other.Name());
+        };
     }
 };
 
@@ -51,8 +53,8 @@ TEST_F(TriggerForwarding, EnterStayAndExitReachTheNamedHandlers) {
     runner.Step(2);
     ground->SetLocalPosition({0, 5, 0});
     runner.Step(2);
-    EXPECT_EQ(character->heard,
-              (std::vector<std::string>{"OnFeetEnter:ground", "OnFeetStay:ground", "OnFeetExit:ground"}));
+    EXPECT_EQ(character->heard, (std::vector<std::string>{"OnFeetEnter:ground", "OnFeetStay:ground",
+                                                          "OnFeetExit:ground"}));
 }
 
 TEST_F(TriggerForwarding, ContactsWithOtherTriggersAreForwardedOnlyWhenAsked) {

@@ -1,12 +1,12 @@
 // ballsort-cli prints deals, draws and solutions in its documented forms, rejects bad input with
 // exit code 2 and one line, and authors reproducible catalogues that its check accepts.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/cli/CatalogueAuthor.h"
 #include "app/cli/Cli.h"
@@ -83,7 +83,8 @@ TEST(Cli, ExploreReportsPositionsMovesAndSeconds) {
     EXPECT_EQ(doc["moves"], 14);
     EXPECT_GE(doc["seconds"].get<double>(), 0.0);
     const Result text = RunTool({"explore", "bdca,bcad,cdbc,aabd,,"});
-    EXPECT_NE(text.out.find("positions: " + std::to_string(doc["positions"].get<int>()) + "\nmoves: 14\nseconds: "),
+    EXPECT_NE(text.out.find("positions: " + std::to_string(doc["positions"].get<int>()) +
+                            "\nmoves: 14\nseconds: "),
               std::string::npos);
 }
 
@@ -92,11 +93,13 @@ TEST(Cli, ASearchBeyondItsPositionBudgetEndsWithOneAndSaysSo) {
         const Result r = RunTool({command, "bdca,bcad,cdbc,aabd,,", "--max-positions", "50"});
         EXPECT_EQ(r.code, 1) << command;
         EXPECT_TRUE(r.out.empty()) << command;
-        EXPECT_EQ(r.err, "ballsort-cli: no answer within 50 positions; the board may have no solution "
-                         "(--max-positions N searches further)\n")
+        EXPECT_EQ(r.err,
+                  "ballsort-cli: no answer within 50 positions; the board may have no solution "
+                  "(--max-positions N searches further)\n")
             << command;
     }
-    const Result enough = RunTool({"solve", "bdca,bcad,cdbc,aabd,,", "--max-positions", "100000", "--json"});
+    const Result enough =
+        RunTool({"solve", "bdca,bcad,cdbc,aabd,,", "--max-positions", "100000", "--json"});
     EXPECT_EQ(enough.code, 0) << enough.err;
     EXPECT_EQ(nlohmann::json::parse(enough.out)["moves"], 14);
 }
@@ -146,8 +149,8 @@ TEST(Cli, BadArgumentsAndBoardsExitWithTwoAndOneLine) {
 TEST(Cli, HelpNamesTheCommandsAndTheCatalogueRecipe) {
     const Result r = RunTool({"--help"});
     EXPECT_EQ(r.code, 0);
-    for (const char* word : {"deal", "rand", "solve", "explore", "level", "catalogue generate", "catalogue verify",
-                             "--seed 20261223 --count 1050"})
+    for (const char* word : {"deal", "rand", "solve", "explore", "level", "catalogue generate",
+                             "catalogue verify", "--seed 20261223 --count 1050"})
         EXPECT_NE(r.out.find(word), std::string::npos) << word;
 }
 
@@ -180,15 +183,18 @@ TEST(CatalogueAuthor, ColoursRiseSlowlyFromTheTutorialToTwelve) {
     EXPECT_EQ(cli::ColorsForLevel(1, 1050), 3);
     EXPECT_EQ(cli::ColorsForLevel(2, 1050), 4);
     EXPECT_EQ(cli::ColorsForLevel(1049, 1050), 12);
-    for (int i = 1; i < 1050; ++i) EXPECT_LE(cli::ColorsForLevel(i - 1, 1050), cli::ColorsForLevel(i, 1050));
+    for (int i = 1; i < 1050; ++i)
+        EXPECT_LE(cli::ColorsForLevel(i - 1, 1050), cli::ColorsForLevel(i, 1050));
 }
 
 TEST(CatalogueAuthor, GenerateWritesTheFileAndVerifyChecksEveryRecipe) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ballsort-cli-test-" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ballsort-cli-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "levels.json").string();
 
-    const Result made = RunTool({"catalogue", "generate", "--seed", "3", "--count", "4", "--out", file});
+    const Result made =
+        RunTool({"catalogue", "generate", "--seed", "3", "--count", "4", "--out", file});
     ASSERT_EQ(made.code, 0) << made.err;
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
     const Result few = RunTool({"catalogue", "verify", file});
@@ -197,7 +203,8 @@ TEST(CatalogueAuthor, GenerateWritesTheFileAndVerifyChecksEveryRecipe) {
     EXPECT_NE(few.err.find("fewer than 200"), std::string::npos);
 
     nlohmann::json doc = nlohmann::json::array();
-    for (int i = 0; i < 200; ++i) doc.push_back({{"colors", 3}, {"emptyTubes", 2}, {"randSeed", 1}, {"bestMoveCount", 9}});
+    for (int i = 0; i < 200; ++i)
+        doc.push_back({{"colors", 3}, {"emptyTubes", 2}, {"randSeed", 1}, {"bestMoveCount", 9}});
     std::ofstream(file) << doc.dump();
     const Result good = RunTool({"catalogue", "verify", file, "--threads", "3"});
     EXPECT_EQ(good.code, 0) << good.err;
@@ -206,6 +213,7 @@ TEST(CatalogueAuthor, GenerateWritesTheFileAndVerifyChecksEveryRecipe) {
     std::ofstream(file) << doc.dump();
     const Result bad = RunTool({"catalogue", "verify", file});
     EXPECT_EQ(bad.code, 1);
-    EXPECT_NE(bad.err.find("level 5: bestMoveCount 10 but the solver finds 9 moves"), std::string::npos);
+    EXPECT_NE(bad.err.find("level 5: bestMoveCount 10 but the solver finds 9 moves"),
+              std::string::npos);
     std::filesystem::remove_all(dir);
 }

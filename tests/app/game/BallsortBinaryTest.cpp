@@ -43,7 +43,8 @@ std::string Quoted(const std::string& s) {
 // Runs `prefix` (environment settings, a wrapper) and the binary with its arguments; a run
 // that would not end (a window left open) is stopped after a minute and fails.
 Outcome RunBinary(const std::string& prefix, const std::vector<std::string>& args) {
-    const fs::path stem = fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()));
+    const fs::path stem =
+        fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()));
     const fs::path errors = stem.string() + ".err";
     const fs::path output = stem.string() + ".out";
     std::string command = prefix + " timeout 60 " + Quoted(BALLSORT_BINARY);
@@ -64,7 +65,8 @@ std::vector<Color32> ReadPng(const fs::path& file, int width, int height) {
     if (!picture || picture->Width() != width || picture->Height() != height) return {};
     const auto w = static_cast<float>(width), h = static_cast<float>(height);
     const engine::Color white = engine::Color::White();
-    const engine::gfx::Vertex quad[4] = {{0, 0, 0, 0, white}, {w, 0, 1, 0, white}, {w, h, 1, 1, white}, {0, h, 0, 1, white}};
+    const engine::gfx::Vertex quad[4] = {
+        {0, 0, 0, 0, white}, {w, 0, 1, 0, white}, {w, h, 1, 1, white}, {0, h, 0, 1, white}};
     backend->Fill({0, 0, width, height}, engine::Color::Clear());
     backend->DrawQuad(picture.get(), quad);
     return backend->ReadPixels();
@@ -75,12 +77,14 @@ template <typename Match>
 int Count(const std::vector<Color32>& px, int width, int x0, int y0, int x1, int y1, Match match) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += match(px[static_cast<std::size_t>(y) * width + x]) ? 1 : 0;
+        for (int x = x0; x < x1; ++x)
+            n += match(px[static_cast<std::size_t>(y) * width + x]) ? 1 : 0;
     return n;
 }
 
 TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
-    const fs::path file = fs::temp_directory_path() / ("ballsort_demo_" + std::to_string(::getpid()) + ".png");
+    const fs::path file =
+        fs::temp_directory_path() / ("ballsort_demo_" + std::to_string(::getpid()) + ".png");
     const Outcome o = RunBinary("", {"--demo", "--screenshot", file.string(), "--frames", "3"});
     ASSERT_EQ(o.exitCode, 0) << o.errors;
     const auto px = ReadPng(file, 360, 640);
@@ -104,8 +108,8 @@ TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
     // loads on its own clock, in real time: 400 frames take well over its second everywhere.
     const auto bannerPixels = [&](bool noAds) {
         const fs::path file = dir / (noAds ? "off.png" : "on.png");
-        std::vector<std::string> args = {"--data-dir", dir.string() + "/", "--level", "3",
-                                         "--screenshot", file.string(), "--frames", "400"};
+        std::vector<std::string> args = {"--data-dir",   dir.string() + "/", "--level",  "3",
+                                         "--screenshot", file.string(),      "--frames", "400"};
         if (noAds) args.push_back("--no-ads");
         const Outcome o = RunBinary("", args);
         EXPECT_EQ(o.exitCode, 0) << o.errors;
@@ -120,9 +124,11 @@ TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
 }
 
 TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--demo", "--bogus"}, {"--demo", "--frames", "zero"}, {"--demo", "--frames", "0"},
-        {"--demo", "--screenshot"}, {"--demo", "--frames"}};
+    const std::vector<std::vector<std::string>> cases = {{"--demo", "--bogus"},
+                                                         {"--demo", "--frames", "zero"},
+                                                         {"--demo", "--frames", "0"},
+                                                         {"--demo", "--screenshot"},
+                                                         {"--demo", "--frames"}};
     for (const auto& args : cases) {
         const Outcome o = RunBinary("", args);
         const std::string shown = args.empty() ? "(none)" : args.back();
@@ -143,13 +149,23 @@ TEST(BallsortBinary, HelpListsEveryFlagTheGameTakes) {
     const Outcome o = RunBinary("", {"--help"});
     ASSERT_EQ(o.exitCode, 0) << o.errors;
     // Every flag the command line takes, with an argument where it needs one.
-    const std::vector<std::vector<std::string>> flags = {
-        {"--data-dir", "/tmp"}, {"--level", "0"}, {"--open", "menu"}, {"--lang", "en"}, {"--no-ads"},
-        {"--demo"},             {"--screenshot", "x.png"}, {"--frames", "1"}, {"--soak", "2"}, {"--help"},
-        {"--version"}};
+    const std::vector<std::vector<std::string>> flags = {{"--data-dir", "/tmp"},
+                                                         {"--level", "0"},
+                                                         {"--open", "menu"},
+                                                         {"--lang", "en"},
+                                                         {"--no-ads"},
+                                                         {"--demo"},
+                                                         {"--screenshot", "x.png"},
+                                                         {"--frames", "1"},
+                                                         {"--soak", "2"},
+                                                         {"--help"},
+                                                         {"--version"}};
     for (const auto& flag : flags) {
-        EXPECT_NE(o.output.find("\n  " + flag[0] + " "), std::string::npos) << flag[0] << " has no line in\n" << o.output;
-        EXPECT_NE(o.output.find("[" + flag[0]), std::string::npos) << flag[0] << " is not in the usage line";
+        EXPECT_NE(o.output.find("\n  " + flag[0] + " "), std::string::npos)
+            << flag[0] << " has no line in\n"
+            << o.output;
+        EXPECT_NE(o.output.find("[" + flag[0]), std::string::npos)
+            << flag[0] << " is not in the usage line";
         // Known to the parser: with --help after it, it is taken and the help shown.
         std::vector<std::string> args = flag;
         args.push_back("--help");
@@ -158,13 +174,18 @@ TEST(BallsortBinary, HelpListsEveryFlagTheGameTakes) {
     }
     // And the help lists nothing else.
     std::size_t lines = 0;
-    for (std::size_t at = o.output.find("\n  --"); at != std::string::npos; at = o.output.find("\n  --", at + 1)) ++lines;
+    for (std::size_t at = o.output.find("\n  --"); at != std::string::npos;
+         at = o.output.find("\n  --", at + 1))
+        ++lines;
     EXPECT_EQ(lines, flags.size()) << o.output;
 }
 
 TEST(BallsortBinary, AScreenOrLanguageTheGameDoesNotHaveIsRefusedBeforeAnythingStarts) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--open", "bogus"}, {"--lang", "xx"}, {"--open"}, {"--lang", ""}, {"--demo", "--open", "menu"}};
+    const std::vector<std::vector<std::string>> cases = {{"--open", "bogus"},
+                                                         {"--lang", "xx"},
+                                                         {"--open"},
+                                                         {"--lang", ""},
+                                                         {"--demo", "--open", "menu"}};
     for (const auto& args : cases) {
         const Outcome o = RunBinary("", args);
         EXPECT_EQ(o.exitCode, 2) << args.back();
@@ -174,11 +195,13 @@ TEST(BallsortBinary, AScreenOrLanguageTheGameDoesNotHaveIsRefusedBeforeAnythingS
 }
 
 TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
-    const fs::path dir = fs::temp_directory_path() / ("ballsort_open_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ballsort_open_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const fs::path file = dir / "settings.png";
-    const Outcome o = RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", "settings", "--lang", "en",
-                                     "--screenshot", file.string(), "--no-ads"});
+    const Outcome o =
+        RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", "settings", "--lang",
+                       "en", "--screenshot", file.string(), "--no-ads"});
     EXPECT_EQ(o.exitCode, 0) << o.errors;
     EXPECT_NE(o.errors.find("Opened the screen \"settings\""), std::string::npos) << o.errors;
     EXPECT_FALSE(ReadPng(file, 360, 640).empty());
@@ -186,14 +209,18 @@ TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
 }
 
 TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
-    const fs::path dir = fs::temp_directory_path() / ("ballsort_pet_open_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ballsort_pet_open_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     for (const char* screen : {"buymoves", "rateus"}) {
         const fs::path file = dir / (std::string(screen) + ".png");
-        const Outcome o = RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", screen, "--lang", "es",
-                                         "--screenshot", file.string(), "--no-ads"});
+        const Outcome o =
+            RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", screen, "--lang",
+                           "es", "--screenshot", file.string(), "--no-ads"});
         EXPECT_EQ(o.exitCode, 0) << o.errors;
-        EXPECT_NE(o.errors.find("Opened the screen \"" + std::string(screen) + "\""), std::string::npos) << o.errors;
+        EXPECT_NE(o.errors.find("Opened the screen \"" + std::string(screen) + "\""),
+                  std::string::npos)
+            << o.errors;
         EXPECT_FALSE(ReadPng(file, 360, 640).empty());
     }
     fs::remove_all(dir);
@@ -201,18 +228,21 @@ TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
 
 // A packaging fault in what the board needs stops the game before its first frame, naming the file.
 TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile) {
-    const fs::path dir = fs::temp_directory_path() / ("ballsort_assets_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ballsort_assets_" + std::to_string(::getpid()));
     const struct {
         const char* file;
         const char* content;  // nullptr: the file is removed
-    } cases[] = {{"sprites/balls.png", "not a picture"}, {"sprites/tube.json", nullptr},
+    } cases[] = {{"sprites/balls.png", "not a picture"},
+                 {"sprites/tube.json", nullptr},
                  {"fonts/DejaVuSans.ttf", "not a font"}};
     for (const auto& c : cases) {
         fs::remove_all(dir);
         fs::create_directories(dir);
         fs::copy(BALLSORT_RESOURCES_DIR, dir / "resources", fs::copy_options::recursive);
         if (c.content)
-            std::ofstream(dir / "resources" / c.file, std::ios::binary | std::ios::trunc) << c.content;
+            std::ofstream(dir / "resources" / c.file, std::ios::binary | std::ios::trunc)
+                << c.content;
         else
             fs::remove(dir / "resources" / c.file);
         const Outcome o = RunBinary("BALLSORT_RESOURCES=" + Quoted((dir / "resources").string()),
@@ -229,13 +259,15 @@ TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile
 
 // The window on the offscreen video driver; a termination request ends it like a close.
 TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
-    const fs::path dir = fs::temp_directory_path() / ("ballsort_term_" + std::to_string(::getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("ballsort_term_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path errors = dir / "errors.txt";
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quoted(BALLSORT_BINARY) +
-                                " --no-ads --level 0 --data-dir " + Quoted(dir.string() + "/") + " 2>" +
-                                Quoted(errors.string()) + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid";
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+                                Quoted(BALLSORT_BINARY) + " --no-ads --level 0 --data-dir " +
+                                Quoted(dir.string() + "/") + " 2>" + Quoted(errors.string()) +
+                                " & pid=$!; sleep 2; kill -TERM $pid; wait $pid";
     const int status = std::system(("timeout 60 sh -c " + Quoted(command)).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "ended by the signal instead of closing";
@@ -249,15 +281,17 @@ TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
 
 TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "xvfb-run is not installed (package xvfb): no display to open the window on";
+        GTEST_SKIP()
+            << "xvfb-run is not installed (package xvfb): no display to open the window on";
     }
     // The tests' environment asks SDL for its offscreen driver; a real window needs X11.
     std::string environment = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy";
 #ifdef __SANITIZE_ADDRESS__
     // The GL driver's memory reads as leaked once SDL unloads it, with stacks that name no
     // library; Xvfb has no GPU anyway, so the sanitizer run draws with the software renderer.
-    environment += " SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 LSAN_OPTIONS=suppressions=" +
-                   Quoted(BALLSORT_LSAN_SUPPRESSIONS);
+    environment +=
+        " SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 LSAN_OPTIONS=suppressions=" +
+        Quoted(BALLSORT_LSAN_SUPPRESSIONS);
 #endif
     const Outcome o = RunBinary(environment + " xvfb-run -a", {"--demo", "--frames", "10"});
     EXPECT_EQ(o.exitCode, 0) << o.errors;

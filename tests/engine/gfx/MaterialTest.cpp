@@ -1,15 +1,14 @@
 // A renderer's "_Color": shared through its material, overridden per renderer by a block.
-#include "engine/gfx/Material.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
 
-#include "engine/objects/GameObject.h"
-#include "engine/loop/HeadlessRunner.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
 
 namespace engine {
 namespace {

@@ -1,17 +1,16 @@
 // Sprites drawn by a camera offscreen: whole pixels, pivots, tint, order, layers and targets.
-#include "engine/gfx/SpriteRenderer.h"
-
 #include <gtest/gtest.h>
-#include <string>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "OffscreenHarness.h"
 #include "core/Resources.h"
-#include "engine/objects/GameObject.h"
 #include "engine/gfx/Camera.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/objects/GameObject.h"
 
 namespace engine {
 namespace {
@@ -54,7 +53,8 @@ protected:
     }
 
     // Everything in that rectangle of the screen has the colour, and the ring around it has not.
-    void ExpectRect(const std::vector<Color32>& px, int x0, int y0, int x1, int y1, Color32 inside) {
+    void ExpectRect(const std::vector<Color32>& px, int x0, int y0, int x1, int y1,
+                    Color32 inside) {
         for (int y = y0 - 1; y <= y1; ++y) {
             for (int x = x0 - 1; x <= x1; ++x) {
                 const bool in = x >= x0 && x < x1 && y >= y0 && y < y1;
@@ -91,8 +91,8 @@ TEST_F(SpriteRendererTest, TintMultipliesAndTheHigherSortingOrderDrawsInFront) {
     back->SetColor({0, 1, 0, 1});
     front->SetColor({1, 0, 0, 1});
     const auto px = screen_.Frame();
-    EXPECT_EQ(screen_.At(px, 90, 160), (Color32{0, 255, 0, 255}));   // the green one is in front
-    EXPECT_EQ(screen_.At(px, 99, 160), (Color32{255, 0, 0, 255}));   // only the red one reaches here
+    EXPECT_EQ(screen_.At(px, 90, 160), (Color32{0, 255, 0, 255}));  // the green one is in front
+    EXPECT_EQ(screen_.At(px, 99, 160), (Color32{255, 0, 0, 255}));  // only the red one reaches here
 }
 
 TEST_F(SpriteRendererTest, ACameraDrawsOnlyItsLayersIntoItsViewportAndTarget) {

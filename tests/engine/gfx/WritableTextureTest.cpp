@@ -1,8 +1,7 @@
 // Memory pixels of writable textures: bottom-left origin, bounds, whole replacement.
-#include "engine/gfx/WritableTexture.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/gfx/WritableTexture.h"
 #include "engine/loop/HeadlessRunner.h"
 
 namespace engine::gfx {

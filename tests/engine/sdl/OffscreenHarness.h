@@ -1,14 +1,15 @@
-// A headless engine that draws its frames with SDL's software renderer, for tests that look at pixels.
+// A headless engine that draws its frames with SDL's software renderer, for tests that look at
+// pixels.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/loop/HeadlessRunner.h"
-#include "engine/platform/Services.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/platform/Services.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace engine::testing {

@@ -1,14 +1,13 @@
 // SDL's key and window events, pushed onto its queue, as the window's event pump hands them on.
-#include "engine/sdl/SdlEventPump.h"
-
-#include <gtest/gtest.h>
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/loop/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
@@ -56,7 +55,8 @@ TEST_F(SdlEventPumpTest, F11AndAltWithEitherEnterToggleFullScreenAndReachNoGame)
         PushKeyDown(c.sym, c.mod, c.repeat);
         EXPECT_TRUE(SdlEventPump::Poll(*window_, engine.GetInput(), screen));
         engine.Step(1.0f / 60.0f);
-        const auto shown = ::testing::Message() << SDL_GetKeyName(c.sym) << " mod " << c.mod << " repeat " << c.repeat;
+        const auto shown = ::testing::Message()
+                           << SDL_GetKeyName(c.sym) << " mod " << c.mod << " repeat " << c.repeat;
         EXPECT_EQ(screen.FullScreen(), c.toggles) << shown;
         EXPECT_EQ(window_->IsFullScreen(), c.toggles) << shown;
         const bool returnReachesGame = c.sym == SDLK_RETURN && !c.toggles && !c.repeat;

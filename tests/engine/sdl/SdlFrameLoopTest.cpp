@@ -1,15 +1,15 @@
-// The window's frame loop run for real on SDL's offscreen display: paced near the refresh, not free-running.
-#include "engine/sdl/SdlFrameLoop.h"
-
+// The window's frame loop run for real on SDL's offscreen display: paced near the refresh, not
+// free-running.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 
-#include "engine/loop/Engine.h"
-#include "engine/loop/FramePacer.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/FramePacer.h"
+#include "engine/sdl/SdlFrameLoop.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace engine::sdl {
@@ -25,7 +25,8 @@ TEST(SdlFrameLoop, TheWindowRunsNearTheDisplaysRefreshRate) {
     ASSERT_NE(window, nullptr);
     double seconds = 0;
     int ran = 0;
-    const double refresh = window->RefreshRate() > 0 ? window->RefreshRate() : FramePacer::kDefaultRefreshHz;
+    const double refresh =
+        window->RefreshRate() > 0 ? window->RefreshRate() : FramePacer::kDefaultRefreshHz;
     const int frames = static_cast<int>(refresh);  // about a second
     {
         Engine engine;

@@ -1,12 +1,11 @@
 // Playing through SDL_mixer on the dummy sound driver: lengths, play state and positions.
-#include "engine/sdl/SdlMixerBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
 
 #include "WavFile.h"
+#include "engine/sdl/SdlMixerBackend.h"
 
 namespace engine::sdl {
 namespace {

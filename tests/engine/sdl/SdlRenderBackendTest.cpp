@@ -1,11 +1,10 @@
 // Offscreen drawing with SDL's software renderer: exact pixels, targets, pictures and fonts.
-#include "engine/sdl/SdlRenderBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "core/Resources.h"
+#include "engine/sdl/SdlRenderBackend.h"
 
 namespace engine::sdl {
 namespace {
@@ -20,8 +19,10 @@ protected:
         return pixels[static_cast<std::size_t>(y) * width + x];
     }
 
-    void Quad(const gfx::Texture* tex, float x, float y, float w, float h, Color c = Color::White()) {
-        const gfx::Vertex corners[4] = {{x, y, 0, 0, c}, {x + w, y, 1, 0, c}, {x + w, y + h, 1, 1, c}, {x, y + h, 0, 1, c}};
+    void Quad(const gfx::Texture* tex, float x, float y, float w, float h,
+              Color c = Color::White()) {
+        const gfx::Vertex corners[4] = {
+            {x, y, 0, 0, c}, {x + w, y, 1, 0, c}, {x + w, y + h, 1, 1, c}, {x, y + h, 0, 1, c}};
         backend_->DrawQuad(tex, corners);
     }
 
@@ -36,7 +37,9 @@ TEST_F(OffscreenTest, AQuadOnWholePixelsCoversExactlyThosePixels) {
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 16; ++x) {
             const bool inside = x >= 2 && x < 5 && y >= 1 && y < 3;
-            EXPECT_EQ(At(pixels, x, y), inside ? (Color32{255, 0, 0, 255}) : (Color32{0, 0, 0, 255})) << x << "," << y;
+            EXPECT_EQ(At(pixels, x, y),
+                      inside ? (Color32{255, 0, 0, 255}) : (Color32{0, 0, 0, 255}))
+                << x << "," << y;
         }
     }
 }

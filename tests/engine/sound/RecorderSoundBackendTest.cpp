@@ -1,18 +1,18 @@
 // The silent recorder: what played where, how long it plays, and clips found by name.
-#include "engine/sound/RecorderSoundBackend.h"
-
 #include <gtest/gtest.h>
-#include <string>
 #include <unistd.h>
+
+#include <string>
 
 #include "WavFile.h"
 #include "core/Log.h"
 #include "core/Resources.h"
-#include "engine/sound/Audio.h"
-#include "engine/sound/ClipLength.h"
-#include "engine/objects/GameObject.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/sound/Audio.h"
 #include "engine/sound/AudioSource.h"
+#include "engine/sound/ClipLength.h"
+#include "engine/sound/RecorderSoundBackend.h"
 
 namespace engine::sound {
 namespace {

@@ -1,12 +1,11 @@
 // Interface elements drawn offscreen and pointer presses routed to buttons or the world.
-#include "engine/ui/Canvas.h"
-
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
 #include "engine/objects/BoxCollider.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
@@ -60,7 +59,8 @@ protected:
 TEST_F(CanvasTest, AnImageHasItsColourAtItsAnchoredPlace) {
     AddImage(&canvas_->GetGameObject(), {40, 300}, {20, 10}, {1, 0, 0, 1});
     auto* stretched = AddImage(&canvas_->GetGameObject(), {0, 0}, {0, 0}, {0, 1, 0, 1});
-    stretched->GetGameObject().GetComponent<LayoutRect>()->anchorMax = {1, 0.05f};  // a strip at the bottom
+    stretched->GetGameObject().GetComponent<LayoutRect>()->anchorMax = {
+        1, 0.05f};  // a strip at the bottom
     stretched->GetGameObject().GetComponent<LayoutRect>()->sizeDelta = {0, 0};
     stretched->GetGameObject().GetComponent<LayoutRect>()->pivot = {0, 0};
     const auto px = screen_.Frame();

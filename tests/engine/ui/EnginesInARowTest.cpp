@@ -1,19 +1,20 @@
-// Two engines made one after the other in one process: the second starts from nothing the first left.
+// Two engines made one after the other in one process: the second starts from nothing the first
+// left.
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "engine/platform/DesktopLinkOpener.h"
-#include "engine/objects/GameObject.h"
-#include "engine/loop/HeadlessRunner.h"
-#include "engine/platform/MemoryAssets.h"
-#include "engine/objects/Objects.h"
-#include "engine/platform/RecordingLinkOpener.h"
-#include "engine/platform/Services.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/NullRenderBackend.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/loop/HeadlessRunner.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/platform/DesktopLinkOpener.h"
+#include "engine/platform/MemoryAssets.h"
+#include "engine/platform/RecordingLinkOpener.h"
+#include "engine/platform/Services.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +52,8 @@ struct FirstEngine {
         view->AddComponent<Camera>();
         engine::GameObject::Create("sprite")->AddComponent<engine::SpriteRenderer>();
         engine::GameObject::Create("canvas")->AddComponent<engine::ui::Canvas>();
-        engine::ui::PointerRouter::EnsureExists();  // survives scene loads: lives as long as the engine
+        engine::ui::PointerRouter::EnsureExists();  // survives scene loads: lives as long as the
+                                                    // engine
         runner.Step();
         ASSERT_EQ(hooksRun, 1);
         ASSERT_FALSE(Camera::All().empty());
@@ -70,7 +72,10 @@ TEST(EnginesInARow, TheSecondSharesNothingWithTheFirstAndTheFirstLeavesNothingBe
     EXPECT_EQ(Services::GetClipboard().GetText(), "");
     EXPECT_NE(Services::GetScreen().Width(), 320);
     EXPECT_NE(Services::App().DataFolder(), "/tmp/first-engine/");
-    EXPECT_EQ(dynamic_cast<engine::sound::RecorderSoundBackend*>(&engine::sound::Audio::Backend())->History().size(), 0u);
+    EXPECT_EQ(dynamic_cast<engine::sound::RecorderSoundBackend*>(&engine::sound::Audio::Backend())
+                  ->History()
+                  .size(),
+              0u);
 
     EXPECT_TRUE(Camera::All().empty());
     EXPECT_TRUE(engine::Renderer::All().empty());

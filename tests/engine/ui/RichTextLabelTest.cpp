@@ -1,12 +1,11 @@
 // The rich-text label on a canvas: paging with character ranges, and the inline coin icon.
-#include "engine/ui/RichTextLabel.h"
-
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
 #include "engine/objects/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRect.h"
+#include "engine/ui/RichTextLabel.h"
 
 namespace engine::ui {
 namespace {
@@ -43,7 +42,8 @@ protected:
 
 TEST_F(RichTextLabelTest, ALongMessageIsPagedAndEachPageReportsItsCharacterRange) {
     const std::string text =
-        "As bolas podem ser movidas para os <color=\"purple\">tubos vazios</color> ou sobre outras bolas com a "
+        "As bolas podem ser movidas para os <color=\"purple\">tubos vazios</color> ou sobre outras "
+        "bolas com a "
         "mesma cor. Só cabem quatro bolas em cada tubo, e cada tubo completo fica trancado.";
     label_->SetText(text);
     label_->ForceMeshUpdate();
@@ -52,7 +52,8 @@ TEST_F(RichTextLabelTest, ALongMessageIsPagedAndEachPageReportsItsCharacterRange
     for (int p = 1; p < label_->PageCount(); ++p) {
         EXPECT_EQ(label_->PageFirstCharacterIndex(p), label_->PageLastCharacterIndex(p - 1) + 1);
     }
-    EXPECT_EQ(label_->PageLastCharacterIndex(label_->PageCount() - 1), label_->CharacterCount() - 1);
+    EXPECT_EQ(label_->PageLastCharacterIndex(label_->PageCount() - 1),
+              label_->CharacterCount() - 1);
 
     const auto white = [](Color32 c) { return c.r > 128 && c.g > 128 && c.b > 128; };
     label_->pageToDisplay = 1;

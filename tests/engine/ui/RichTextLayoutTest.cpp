@@ -1,8 +1,7 @@
 // Wrapping, alignment and paging of laid-out rich text.
-#include "engine/ui/RichTextLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/ui/RichTextLayout.h"
 #include "engine/ui/RichTextParser.h"
 
 namespace engine::ui {
@@ -63,7 +62,8 @@ TEST(RichTextLayout, PagesGroupTheLinesThatFitAndReportTheirCharacterRanges) {
 }
 
 TEST(RichTextLayout, AnInlineSpriteTakesItsOwnAdvanceAndCountsAsOneCharacter) {
-    const auto r = RichTextLayout::Lay(RichTextParser::Parse("<color=red>5</color><sprite name=\"coin\">x"), Box(10, 10));
+    const auto r = RichTextLayout::Lay(
+        RichTextParser::Parse("<color=red>5</color><sprite name=\"coin\">x"), Box(10, 10));
     ASSERT_EQ(r.placed.size(), 3u);
     EXPECT_FLOAT_EQ(r.placed[2].x, 4.0f);
     EXPECT_EQ(r.pages[0].lastCharacterIndex, 2);

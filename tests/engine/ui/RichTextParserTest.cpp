@@ -1,7 +1,7 @@
 // Reading colour and sprite tags out of rich text.
-#include "engine/ui/RichTextParser.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/ui/RichTextParser.h"
 
 namespace engine::ui {
 namespace {
@@ -13,7 +13,8 @@ std::u32string Characters(const std::vector<RichTextElement>& elements) {
 }
 
 TEST(RichTextParser, ColourTagsAcceptANameAQuotedNameOrHexAndNest) {
-    const auto parsed = RichTextParser::Parse("a<color=red>b<color=\"purple\">c</color>d</color>e<color=#1e1e1e80>f");
+    const auto parsed = RichTextParser::Parse(
+        "a<color=red>b<color=\"purple\">c</color>d</color>e<color=#1e1e1e80>f");
     ASSERT_EQ(Characters(parsed), U"abcdef");
     EXPECT_FALSE(parsed[0].color.has_value());
     EXPECT_EQ(parsed[1].color, (Color{1, 0, 0, 1}));
@@ -25,7 +26,8 @@ TEST(RichTextParser, ColourTagsAcceptANameAQuotedNameOrHexAndNest) {
 }
 
 TEST(RichTextParser, ASpriteTagIsOneElementNamingItsSheetAndSprite) {
-    const auto parsed = RichTextParser::Parse(" 10<sprite=\"font_icos\" name=\"coin\">!<sprite name=coin>");
+    const auto parsed =
+        RichTextParser::Parse(" 10<sprite=\"font_icos\" name=\"coin\">!<sprite name=coin>");
     ASSERT_EQ(Characters(parsed), U" 10@!@");
     EXPECT_EQ(parsed[3].spriteSheet, "font_icos");
     EXPECT_EQ(parsed[3].spriteName, "coin");
@@ -33,8 +35,8 @@ TEST(RichTextParser, ASpriteTagIsOneElementNamingItsSheetAndSprite) {
 }
 
 TEST(RichTextParser, MalformedOrUnknownTagsStayAsWritten) {
-    for (const std::string text : {"<b>x", "<color=nocolour>x", "<sprite=\"a\">x", "a < b", "<color=#12>",
-                                   "<sprite=\"unclosed name=\"coin\">"}) {
+    for (const std::string text : {"<b>x", "<color=nocolour>x", "<sprite=\"a\">x", "a < b",
+                                   "<color=#12>", "<sprite=\"unclosed name=\"coin\">"}) {
         std::u32string expected;
         for (unsigned char c : text) expected += static_cast<char32_t>(c);
         EXPECT_EQ(Characters(RichTextParser::Parse(text)), expected) << text;
@@ -44,7 +46,9 @@ TEST(RichTextParser, MalformedOrUnknownTagsStayAsWritten) {
 TEST(RichTextParser, DecodesUtf8AndReplacesBrokenBytes) {
     EXPECT_EQ(Characters(RichTextParser::Parse("Nível é")), U"Nível é");
     EXPECT_EQ(Characters(RichTextParser::Parse("a\xc3")), U"a\uFFFD");
-    EXPECT_EQ(Characters(RichTextParser::Parse("\xff" "b")), U"\uFFFDb");
+    EXPECT_EQ(Characters(RichTextParser::Parse("\xff"
+                                               "b")),
+              U"\uFFFDb");
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 // Text drawn in the world through a camera: placed by its object, ordered, paged, switched off.
-#include "engine/ui/WorldTextLabel.h"
-
 #include <gtest/gtest.h>
 
 #include "OffscreenHarness.h"
-#include "engine/objects/GameObject.h"
-#include "engine/objects/Objects.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Material.h"
+#include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
+#include "engine/ui/WorldTextLabel.h"
 #include "engine/ui/WorldTextRenderer.h"
 
 namespace engine::ui {
@@ -15,8 +14,12 @@ namespace {
 
 using gfx::Color32;
 
-bool Red(Color32 c) { return c.r > 150 && c.g < 80 && c.b < 80; }
-bool Blue(Color32 c) { return c.b > 150 && c.r < 80 && c.g < 80; }
+bool Red(Color32 c) {
+    return c.r > 150 && c.g < 80 && c.b < 80;
+}
+bool Blue(Color32 c) {
+    return c.b > 150 && c.r < 80 && c.g < 80;
+}
 
 // A 180 × 320 screen at 16 pixels a unit, the world's origin at pixel (90, 160).
 class WorldTextLabelTest : public ::testing::Test {
@@ -46,7 +49,8 @@ protected:
         int in = 0, out = 0;
         for (int y = 0; y < 320; ++y)
             for (int x = 0; x < 180; ++x)
-                if (Red(screen_.At(px, x, y))) (x >= x0 && x < x1 && y >= y0 && y < y1 ? in : out) += 1;
+                if (Red(screen_.At(px, x, y)))
+                    (x >= x0 && x < x1 && y >= y0 && y < y1 ? in : out) += 1;
         return {in, out};
     }
 
@@ -102,7 +106,8 @@ TEST_F(WorldTextLabelTest, ALongTextIsPagedInItsBoxBeforeItIsDrawn) {
     label_->SetText("Um texto bem comprido que não cabe numa placa pequena de uma linha só.");
     label_->ForceMeshUpdate();
     EXPECT_GE(label_->PageCount(), 2);
-    EXPECT_EQ(label_->PageLastCharacterIndex(label_->PageCount() - 1), label_->CharacterCount() - 1);
+    EXPECT_EQ(label_->PageLastCharacterIndex(label_->PageCount() - 1),
+              label_->CharacterCount() - 1);
 }
 
 }  // namespace
