@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds and runs every test: plain, under AddressSanitizer with UndefinedBehaviorSanitizer,
+# Checks the formatting, then builds and runs every test: plain, under AddressSanitizer with UndefinedBehaviorSanitizer,
 # the tests that hand work between threads under ThreadSanitizer (one build per sanitizer), then
 # a short run of each fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+
+# Code as the project's .clang-format writes it; checked first, since it takes a second.
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
