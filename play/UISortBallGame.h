@@ -69,6 +69,8 @@ public:
     void SetupSolver();
     // A solver over the live board and the level's finished cache; null until the solve ends.
     SortBallModelSolver* Solver();
+    // Whether the level's solve is still at work on its worker, its answer not yet handed over.
+    bool IsSolving() const { return levelSolve->IsRunning(); }
     void ShowNextBestMove();
     // Called by the tube view once the winning ball has landed.
     void UIEndGame();

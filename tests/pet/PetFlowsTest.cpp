@@ -21,8 +21,10 @@ using Gate = EnableMove::Type;
 TEST(PetTutorial, OnTheFirstLevelOnlyTheAnnouncedMoveIsAllowedAndTheHandLeadsTheWay) {
     PetScene scene(2);
     UISortBallGame& game = scene.Game();
-    // Loaded from outside the frame loop, the new solve cannot have answered yet.
+    // Loaded from outside the frame loop, the new solve cannot have answered yet: its answer
+    // reaches the game only at a frame's hand-off drain.
     game.LoadLevel(0);
+    ASSERT_FALSE(scene.driver.LastHint().has_value());
     EXPECT_EQ(game.GetEnableMove().type, Gate::NONE);
     for (int t = 0; t < static_cast<int>(game.Tubes().size()); ++t)
         scene.driver.Tube(t).OnClick(false);

@@ -311,8 +311,14 @@ TEST_F(CallButtons, FromLevelIndexThreeTheLoadingPictureGivesWayToTheButtonWhenT
 
 TEST_F(CallButtons, AnAnswerDuringTheFadeInWaitsForItThenFadesOutAndInWithTheButton) {
     scene.Game().LoadLevel(3);
+    ASSERT_TRUE(scene.driver.WaitForHint());
+    ASSERT_TRUE(scene.Until([&] { return ButtonShown() && Call().button->interactable && Fade().GetState() != State::RUNNING; }));
+    // A restart is answered from the level's finished solve within the load, as the fade-in
+    // begins; no worker answers later, so every frame below is the same on any machine.
+    scene.Game().Restart();
+    ASSERT_TRUE(scene.driver.LastHint().has_value()) << "answered during the load";
     ASSERT_EQ(Fade().GetState(), State::RUNNING) << "fading in";
-    Call().EnableButton();  // the solver's answer, early
+    ASSERT_TRUE(LoadingShown());
     const auto* group = Call().GetComponent<engine::ui::CanvasGroup>();
     // The alpha climbs to 1 on the loading picture, falls to 0, and climbs again on the button.
     std::vector<std::pair<float, bool>> frames;  // alpha, button shown

@@ -26,6 +26,8 @@ int TubeUnderTheHand(PetScene& scene) {
 // Taps wherever the hand points until the level is won; the pointer is all it uses.
 void FollowTheHand(PetScene& scene) {
     UISortBallGame& game = scene.Game();
+    // The hand first shows once the level's solve has answered, however long the worker took.
+    ASSERT_TRUE(scene.driver.WaitForHint());
     for (int taps = 0; taps < 200 && !game.IsEndGame(); ++taps) {
         ASSERT_TRUE(scene.Until([&] { return TubeUnderTheHand(scene) >= 0; }, 10));
         const int tube = TubeUnderTheHand(scene);
@@ -62,6 +64,7 @@ TEST(ScriptedPet, TheTutorialIsPlayedByFollowingTheHandAndThenAHelpIsBoughtWithC
     EXPECT_EQ(game.CurrentLevelIndex(), 2);
 
     game.LoadLevel(5);
+    ASSERT_TRUE(scene.driver.WaitForHint());  // the call button swaps in once the solve answers
     game.AddCoins(Pet::HELP_PRICE);
     const int coins = game.Coins();
     ASSERT_TRUE(scene.Until([&] {

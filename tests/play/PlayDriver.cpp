@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 
@@ -130,5 +131,9 @@ bool PlayDriver::Settle(int maxFrames) {
 
 bool PlayDriver::WaitForHint(int maxFrames) {
     auto ready = [this] { return lastHint_.has_value(); };
-    return ready() || runner_.StepUntil(ready, maxFrames);
+    if (ready()) return true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (game_->IsSolving() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return runner_.StepUntil(ready, maxFrames);
 }

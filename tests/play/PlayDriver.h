@@ -50,7 +50,9 @@ public:
     void StepSeconds(double seconds) { runner_.StepSeconds(seconds); }
     // Steps until no ball is moving; false if they still move after maxFrames.
     bool Settle(int maxFrames = 600);
-    // Steps until the level's solve has handed over its first hint; false after maxFrames.
+    // Steps until the level's solve has handed over its first hint; false after maxFrames. The
+    // worker is waited for in real time (up to a generous bound) before any frame is stepped, so
+    // the hint arrives on the next frame however slow or busy the machine is.
     bool WaitForHint(int maxFrames = 3000);
     // The latest bestMoveEvent's moves since the last level load, if any.
     const std::optional<std::vector<IndexMove>>& LastHint() const { return lastHint_; }
