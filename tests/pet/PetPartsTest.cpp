@@ -312,7 +312,9 @@ TEST_F(CallButtons, FromLevelIndexThreeTheLoadingPictureGivesWayToTheButtonWhenT
 TEST_F(CallButtons, AnAnswerDuringTheFadeInWaitsForItThenFadesOutAndInWithTheButton) {
     scene.Game().LoadLevel(3);
     ASSERT_TRUE(scene.driver.WaitForHint());
-    ASSERT_TRUE(scene.Until([&] { return ButtonShown() && Call().button->interactable && Fade().GetState() != State::RUNNING; }));
+    ASSERT_TRUE(scene.Until([&] {
+        return ButtonShown() && Call().button->interactable && Fade().GetState() != State::RUNNING;
+    }));
     // A restart is answered from the level's finished solve within the load, as the fade-in
     // begins; no worker answers later, so every frame below is the same on any machine.
     scene.Game().Restart();
