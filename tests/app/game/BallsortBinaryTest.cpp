@@ -257,6 +257,18 @@ TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile
     fs::remove_all(dir);
 }
 
+// For a game that opens a window: under the address sanitizer the GL driver's memory reads as
+// leaked once SDL unloads it, with stacks that name no library, so that run draws with the
+// software renderer (there is no GPU here anyway). Empty otherwise; starts with a blank.
+std::string SanitizedWindowEnvironment() {
+#ifdef __SANITIZE_ADDRESS__
+    return " SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 LSAN_OPTIONS=suppressions=" +
+           Quoted(BALLSORT_LSAN_SUPPRESSIONS);
+#else
+    return "";
+#endif
+}
+
 // The window on the offscreen video driver; a termination request ends it like a close.
 TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
     const fs::path dir =
@@ -264,10 +276,10 @@ TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path errors = dir / "errors.txt";
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
-                                Quoted(BALLSORT_BINARY) + " --no-ads --level 0 --data-dir " +
-                                Quoted(dir.string() + "/") + " 2>" + Quoted(errors.string()) +
-                                " & pid=$!; sleep 2; kill -TERM $pid; wait $pid";
+    const std::string command =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy" + SanitizedWindowEnvironment() + " " +
+        Quoted(BALLSORT_BINARY) + " --no-ads --level 0 --data-dir " + Quoted(dir.string() + "/") +
+        " 2>" + Quoted(errors.string()) + " & pid=$!; sleep 2; kill -TERM $pid; wait $pid";
     const int status = std::system(("timeout 60 sh -c " + Quoted(command)).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "ended by the signal instead of closing";
@@ -285,14 +297,8 @@ TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) 
             << "xvfb-run is not installed (package xvfb): no display to open the window on";
     }
     // The tests' environment asks SDL for its offscreen driver; a real window needs X11.
-    std::string environment = "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy";
-#ifdef __SANITIZE_ADDRESS__
-    // The GL driver's memory reads as leaked once SDL unloads it, with stacks that name no
-    // library; Xvfb has no GPU anyway, so the sanitizer run draws with the software renderer.
-    environment +=
-        " SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 LSAN_OPTIONS=suppressions=" +
-        Quoted(BALLSORT_LSAN_SUPPRESSIONS);
-#endif
+    const std::string environment =
+        "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy" + SanitizedWindowEnvironment();
     const Outcome o = RunBinary(environment + " xvfb-run -a", {"--demo", "--frames", "10"});
     EXPECT_EQ(o.exitCode, 0) << o.errors;
     EXPECT_EQ(o.errors.find("[error]"), std::string::npos) << o.errors;
