@@ -35,11 +35,12 @@ namespace {
 constexpr const char* kUsageLine =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] "
     "[--demo] "
-    "[--screenshot FILE] [--frames N] [--soak N] [--help] [--version]";
+    "[--screenshot FILE] [--frames N] [--window WxH] [--soak N] [--help] [--version]";
 constexpr const char* kUsage =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] "
     "[--demo]\n"
-    "                [--screenshot FILE] [--frames N] [--soak N] [--help] [--version]\n"
+    "                [--screenshot FILE] [--frames N] [--window WxH] [--soak N] [--help] "
+    "[--version]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
     "  --open SCREEN      once the level is on the board, open a screen as a player would\n"
@@ -54,6 +55,9 @@ constexpr const char* kUsage =
     "  --frames N         frames to run: before the screenshot (default 60; with --open, the most\n"
     "                     to wait for the screen, default 600), or in the window before it closes\n"
     "                     by itself (default: until it is closed)\n"
+    "  --window WxH       the window's (or the picture's) size in pixels for this run, e.g. "
+    "1280x720\n"
+    "                     (default 360x640, a phone's portrait shape)\n"
     "  --soak N           play N levels in a row headless, from --level (default 3), each won by\n"
     "                     the pet's help, adverts off, in a save folder of its own; prints levels\n"
     "                     won, frames, resident size and warnings, and fails unless all is well\n"
@@ -64,6 +68,14 @@ constexpr int kDefaultScreenshotFrames = 60;
 constexpr int kDefaultOpenScreenFrames = 600;
 constexpr int kWidth = 360;  // a portrait 9:16 window, twice the pixel canvas
 constexpr int kHeight = 640;
+// Smaller than the pixel canvas cannot show it; larger than any display's texture limit fails.
+constexpr int kLeastSide = 180;
+constexpr int kMostSide = 8192;
+
+struct WindowSize {
+    int width = kWidth;
+    int height = kHeight;
+};
 
 struct Options {
     bool demo = false;
@@ -73,6 +85,7 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<int> frames;
     std::optional<int> soak;
+    std::optional<WindowSize> window;
     GameStartOptions game;
 };
 
@@ -88,6 +101,17 @@ std::optional<int> WholeNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// "WxH" with both sides within the sizes a window can take, or nothing.
+std::optional<WindowSize> ParseWindowSize(std::string_view text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = WholeNumber(text.substr(0, x));
+    const auto height = WholeNumber(text.substr(x + 1));
+    const auto fits = [](int side) { return side >= kLeastSide && side <= kMostSide; };
+    if (!width || !height || !fits(*width) || !fits(*height)) return std::nullopt;
+    return WindowSize{*width, *height};
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -118,6 +142,15 @@ std::optional<Options> Parse(int argc, char** argv) {
                               (a == "--open" ? " needs a screen name" : " needs a language code"));
             }
             (a == "--open" ? o.game.openScreen : o.game.language) = argv[++i];
+        } else if (a == "--window") {
+            const std::string_view size = i + 1 < argc ? argv[i + 1] : "";
+            o.window = ParseWindowSize(size);
+            if (!o.window) {
+                return Refuse("--window takes a size WxH, each side " + std::to_string(kLeastSide) +
+                              " to " + std::to_string(kMostSide) + " pixels, not \"" +
+                              std::string(size) + "\"");
+            }
+            ++i;
         } else if (a == "--soak") {
             const auto value = i + 1 < argc ? WholeNumber(argv[i + 1]) : std::nullopt;
             if (!value || *value < 1)
@@ -149,7 +182,7 @@ std::optional<Options> Parse(int argc, char** argv) {
         return Refuse("--open and --lang are for the game, not for --demo");
     }
     if (o.soak) {
-        if (o.demo || o.screenshot || o.game.openScreen || o.game.dataDir)
+        if (o.demo || o.screenshot || o.game.openScreen || o.game.dataDir || o.window)
             return Refuse("--soak runs by itself, with --level at most");
         const std::string why =
             Soak::Check({o.game.level.value_or(Soak::FIRST_LEVEL_INDEX), *o.soak});
@@ -179,7 +212,8 @@ bool StartScene(const Options& o) {
 }
 
 int Screenshot(const Options& o) {
-    auto backend = engine::sdl::SdlRenderBackend::CreateOffscreen(kWidth, kHeight);
+    const WindowSize size = o.window.value_or(WindowSize{});
+    auto backend = engine::sdl::SdlRenderBackend::CreateOffscreen(size.width, size.height);
     if (!backend) {
         return 1;
     }
@@ -191,7 +225,7 @@ int Screenshot(const Options& o) {
         engine::Engine engine;
         engine::gfx::Graphics::SetBackend(backend);
         engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
-        engine::Services::GetScreen().SetSize(kWidth, kHeight);
+        engine::Services::GetScreen().SetSize(size.width, size.height);
         engine::FramePresenter::Install(engine);
         started = StartScene(o);
         if (!started) {
@@ -225,7 +259,8 @@ int Screenshot(const Options& o) {
 
 int Window(const Options& o) {
     engine::QuitSignals::Install();
-    auto window = engine::sdl::SdlWindow::Open("ballsort", kWidth, kHeight);
+    const WindowSize size = o.window.value_or(WindowSize{});
+    auto window = engine::sdl::SdlWindow::Open("ballsort", size.width, size.height);
     if (!window) {
         return 1;
     }

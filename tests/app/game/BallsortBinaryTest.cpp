@@ -101,6 +101,24 @@ TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
     EXPECT_GT(Count(px, 360, 60, 60, 100, 100, red), 200) << "the first ball, top left";
 }
 
+TEST(BallsortBinary, AWideWindowShowsThePortraitViewInTheMiddleWithBarsAtTheSides) {
+    const fs::path file =
+        fs::temp_directory_path() / ("ballsort_wide_" + std::to_string(::getpid()) + ".png");
+    const Outcome o = RunBinary(
+        "", {"--demo", "--window", "1280x720", "--screenshot", file.string(), "--frames", "3"});
+    ASSERT_EQ(o.exitCode, 0) << o.errors;
+    const auto px = ReadPng(file, 1280, 720);
+    fs::remove(file);
+    ASSERT_FALSE(px.empty()) << "not a 1280 × 720 PNG";
+    // The 9:16 view is 405 pixels wide in the middle: the camera's clear colour there, none in
+    // the bars either side.
+    const Color32 background{41, 46, 66, 255};
+    const auto isBackground = [&](Color32 c) { return c == background; };
+    EXPECT_GT(Count(px, 1280, 440, 0, 840, 40, isBackground), 8000) << "the view in the middle";
+    EXPECT_EQ(Count(px, 1280, 0, 0, 430, 720, isBackground), 0) << "the left bar";
+    EXPECT_EQ(Count(px, 1280, 850, 0, 1280, 720, isBackground), 0) << "the right bar";
+}
+
 TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
     const fs::path dir = fs::temp_directory_path() / ("ballsort_ads_" + std::to_string(::getpid()));
     fs::create_directories(dir);
@@ -128,7 +146,17 @@ TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
                                                          {"--demo", "--frames", "zero"},
                                                          {"--demo", "--frames", "0"},
                                                          {"--demo", "--screenshot"},
-                                                         {"--demo", "--frames"}};
+                                                         {"--demo", "--frames"},
+                                                         {"--demo", "--window"},
+                                                         {"--demo", "--window", "1280"},
+                                                         {"--demo", "--window", "1280x"},
+                                                         {"--demo", "--window", "x720"},
+                                                         {"--demo", "--window", "1280X720"},
+                                                         {"--demo", "--window", "1280x720x2"},
+                                                         {"--demo", "--window", "-360x640"},
+                                                         {"--demo", "--window", "100x640"},
+                                                         {"--demo", "--window", "360x99999"},
+                                                         {"--soak", "2", "--window", "360x640"}};
     for (const auto& args : cases) {
         const Outcome o = RunBinary("", args);
         const std::string shown = args.empty() ? "(none)" : args.back();
@@ -149,17 +177,11 @@ TEST(BallsortBinary, HelpListsEveryFlagTheGameTakes) {
     const Outcome o = RunBinary("", {"--help"});
     ASSERT_EQ(o.exitCode, 0) << o.errors;
     // Every flag the command line takes, with an argument where it needs one.
-    const std::vector<std::vector<std::string>> flags = {{"--data-dir", "/tmp"},
-                                                         {"--level", "0"},
-                                                         {"--open", "menu"},
-                                                         {"--lang", "en"},
-                                                         {"--no-ads"},
-                                                         {"--demo"},
-                                                         {"--screenshot", "x.png"},
-                                                         {"--frames", "1"},
-                                                         {"--soak", "2"},
-                                                         {"--help"},
-                                                         {"--version"}};
+    const std::vector<std::vector<std::string>> flags = {
+        {"--data-dir", "/tmp"},    {"--level", "0"},  {"--open", "menu"},
+        {"--lang", "en"},          {"--no-ads"},      {"--demo"},
+        {"--screenshot", "x.png"}, {"--frames", "1"}, {"--window", "1280x720"},
+        {"--soak", "2"},           {"--help"},        {"--version"}};
     for (const auto& flag : flags) {
         EXPECT_NE(o.output.find("\n  " + flag[0] + " "), std::string::npos)
             << flag[0] << " has no line in\n"
