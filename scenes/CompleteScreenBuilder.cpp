@@ -11,6 +11,7 @@
 #include "engine/routines/Waits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "play/UISortBallGame.h"
+#include "scenes/MainScene.h"
 #include "scenes/UiParts.h"
 #include "scenes/WinPlayer.h"
 #include "screens/Coin.h"
@@ -86,6 +87,7 @@ OnOffButton* Toggle(engine::GameObject* parent, Vector2 at) {
 }
 
 void BuildCoin(engine::GameObject& root) {
+    root.SetLayer(MainScene::FRONT_LAYER);  // over the top bar, all the way to its counter
     auto* picture = root.AddComponent<engine::SpriteRenderer>();
     picture->SetSprite(engine::gfx::Graphics::FindSprite("ui", "coin"));
     picture->SetSortingOrder(CompleteScreenBuilder::COIN_ORDER);

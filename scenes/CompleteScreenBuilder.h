@@ -14,7 +14,8 @@ public:
 
     // The drawing order of the screen's canvas: over the board and the top bar, under the menus.
     static constexpr int CANVAS_ORDER = 40;
-    // Flying coins are drawn over everything of the board.
+    // Flying coins are drawn over everything of the board and, on the front layer, over the
+    // interface.
     static constexpr int COIN_ORDER = 20;
 
     // The coin template goes under `templates` (an inactive object of the scene).

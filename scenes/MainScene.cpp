@@ -26,6 +26,18 @@
 namespace {
 
 constexpr int BACKDROP_ORDER = -10;
+// Under the view: the bars of a window of another shape. Over it: the front layer.
+constexpr int BARS_DEPTH = -1;
+constexpr int FRONT_DEPTH = 1;
+
+// A camera on the portrait view, drawing the layers of `mask`.
+engine::Camera* ViewCamera(const char* name, engine::LayerMask mask) {
+    engine::GameObject* view = engine::GameObject::Create(name);
+    auto* camera = view->AddComponent<engine::Camera>();
+    camera->SetCullingMask(mask);
+    view->AddComponent<Vantor::Camera2D>();
+    return camera;
+}
 
 }  // namespace
 
@@ -35,9 +47,18 @@ void MainScene::Register(Options options) {
 }
 
 void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
-    engine::GameObject* view = engine::GameObject::Create("Main Camera");
-    view->AddComponent<engine::Camera>()->SetBackgroundColor(SceneColors::BACKDROP);
-    view->AddComponent<Vantor::Camera2D>();
+    // The main camera comes first: it is the scene's camera for whoever looks one up.
+    const engine::LayerMask front = engine::Layers::Mask(FRONT_LAYER);
+    ViewCamera("Main Camera", engine::Layers::EVERYTHING & ~front)
+        ->SetBackgroundColor(SceneColors::BACKDROP);
+    // A window wider or narrower than the view shows the backdrop's colour around it.
+    auto* bars = engine::GameObject::Create("Bars Camera")->AddComponent<engine::Camera>();
+    bars->SetCullingMask(engine::Layers::NOTHING);
+    bars->SetBackgroundColor(SceneColors::BACKDROP);
+    bars->SetDepth(BARS_DEPTH);
+    engine::Camera* over = ViewCamera("Front Camera", front);
+    over->SetClearFlags(engine::Camera::ClearFlags::Nothing);
+    over->SetDepth(FRONT_DEPTH);
 
     // Taps reach the tubes through the pointer router, also before any interface is shown.
     engine::ui::PointerRouter::EnsureExists();

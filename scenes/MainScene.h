@@ -14,6 +14,9 @@ public:
     MainScene() = delete;
 
     static constexpr const char* NAME = "MainScene";
+    // World objects on this layer are drawn over the interface (the coins flying to the counter
+    // in the top bar).
+    static constexpr int FRONT_LAYER = 8;
 
     struct Options {
         std::optional<int> startLevel;  // a level index to open instead of the saved one

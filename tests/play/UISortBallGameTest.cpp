@@ -204,14 +204,16 @@ TEST(UISortBallGame, LeavesTheAdvertsToTheSceneThatGaveItsOwn) {
 }
 
 TEST(UISortBallGame, TwoGamesInARowShareNothingAndTheSecondGetsItsHintsToo) {
+    std::size_t cameras = 0;
     {
         PlayDriver first(0);
+        cameras = engine::Camera::All().size();
         ASSERT_TRUE(first.WaitForHint());
         first.Game().LoadLevel(SortBallGameLevelGenerator::Instance().Count() -
                                1);  // still solving at the end
     }
     PlayDriver second(0);
-    EXPECT_EQ(engine::Camera::All().size(), 1u) << "only this scene's camera";
+    EXPECT_EQ(engine::Camera::All().size(), cameras) << "only this scene's cameras";
     EXPECT_EQ(engine::Objects::FindObjectsOfType<UISortBallGame>().size(), 1u);
     ASSERT_TRUE(second.WaitForHint());
     for (const auto id : second.HintThreads()) EXPECT_EQ(id, std::this_thread::get_id());

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "OffscreenHarness.h"
@@ -13,8 +14,12 @@
 #include "play/GameSave.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
+#include "play/UITopBar.h"
 #include "play/UITube.h"
 #include "scenes/MainScene.h"
+#include "scenes/PlayerTap.h"
+#include "screens/Coin.h"
+#include "screens/NextLevelScreen.h"
 
 namespace {
 
@@ -26,7 +31,7 @@ int Difference(Color32 a, Color32 b) {
 
 class MainSceneOffscreen : public ::testing::Test {
 protected:
-    MainSceneOffscreen() {
+    explicit MainSceneOffscreen(int width = 180, int height = 320) : screen(width, height) {
         const auto folder = std::filesystem::temp_directory_path() /
                             ("ballsort-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
@@ -44,9 +49,15 @@ protected:
         return screen.At(px, static_cast<int>(p.x) + dx, static_cast<int>(p.y));
     }
 
-    engine::testing::OffscreenHarness screen{180, 320};
+    engine::testing::OffscreenHarness screen;
     UISortBallGame* game = nullptr;
     engine::Camera* camera = nullptr;
+};
+
+// A desktop window of the landscape shape.
+class MainSceneWide : public MainSceneOffscreen {
+protected:
+    MainSceneWide() : MainSceneOffscreen(320, 180) {}
 };
 
 TEST_F(MainSceneOffscreen, ShowsTheDealtBoardWithEveryBallSettledInItsSlot) {
@@ -89,6 +100,38 @@ TEST_F(MainSceneOffscreen, CentresTheBoardInThePortraitView) {
     }
     ASSERT_GE(left, 0);
     EXPECT_NEAR(left, 179 - right, 1);
+}
+
+TEST_F(MainSceneOffscreen, AFlyingCoinIsDrawnOverTheTopBarOnItsWayToTheCounter) {
+    screen.Runner().Step(60);
+    auto* bar = engine::Objects::FindObjectOfType<UITopBar>();
+    auto* complete = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+    ASSERT_TRUE(bar && bar->menuButton && complete && complete->coinTemplate);
+    const std::optional<engine::Vector2> button =
+        PlayerTap::ScreenPoint(bar->menuButton->GetGameObject());
+    ASSERT_TRUE(button);
+    // Any of the coin's yellows and its highlight; none of the button's blues and creams.
+    const auto isGold = [](Color32 c) { return c.r > 200 && c.b + 80 < c.r; };
+    const int x = static_cast<int>(button->x);
+    const int y = static_cast<int>(button->y);
+    ASSERT_FALSE(isGold(screen.At(screen.Frame(), x, y))) << "the menu button is blue";
+
+    // A coin of the shower, just thrown from the middle of the menu button.
+    const engine::GameObject& original = complete->coinTemplate->GetGameObject();
+    engine::GameObject* coin = engine::Objects::Instantiate(
+        original, camera->ScreenToWorldPoint(*button), engine::Quaternion::Identity());
+    coin->SetActive(true);
+    EXPECT_TRUE(isGold(screen.At(screen.Frame(), x, y)));
+}
+
+TEST_F(MainSceneWide, TheBarsBesideTheViewHaveTheBackdropsColour) {
+    screen.Runner().Step(60);
+    const auto px = screen.Frame();
+    const Color32 backdrop{0x16, 0x1a, 0x30, 0xff};
+    // The view is 101 pixels wide in the middle of 320.
+    for (const int x : {0, 60, 108, 212, 260, 319})
+        for (const int y : {0, 90, 179}) EXPECT_EQ(screen.At(px, x, y), backdrop) << x << ", " << y;
+    EXPECT_NE(screen.At(px, 160, 90), backdrop) << "the view";
 }
 
 }  // namespace
