@@ -30,9 +30,6 @@ constexpr engine::Color DIM{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr engine::Color INK{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 1.0f};
 constexpr float FADE_SECONDS = 0.3f;
 constexpr float BUTTON_SLIDE_SECONDS = 0.35f;
-constexpr float KNOB_SECONDS = 0.15f;
-// The knob's centre from the toggle's centre when off; on is the mirror place.
-constexpr float KNOB_OFFSET = 7.0f;
 
 // Canvas places (centre of the canvas is 0, 0; y up).
 constexpr Vector2 PANEL_AT{0, 24};
@@ -68,22 +65,6 @@ engine::ui::Button* CaptionButton(engine::GameObject* parent, const char* name, 
     engine::ui::Button* button = UiParts::ButtonOn(parent, name, sprite, at);
     UiParts::Text(&Obj(button), caption, 9, INK);
     return button;
-}
-
-OnOffButton* Toggle(engine::GameObject* parent, Vector2 at) {
-    engine::ui::Button* button = UiParts::ButtonOn(parent, "DoubleToggle", "switch_off", at);
-    engine::ui::Image* knob =
-        UiParts::Picture(&Obj(button), "Knob", "panels", "switch_knob", {-KNOB_OFFSET, 0});
-    knob->raycastTarget = false;  // the press belongs to the toggle under it
-    auto* pad = Obj(knob).AddComponent<TweenAnimPosition>();
-    pad->autoPlay = false;
-    pad->duration = KNOB_SECONDS;
-    pad->to = engine::Vector3(KNOB_OFFSET, 0, 0);
-    auto* toggle = Obj(button).AddComponent<OnOffButton>();
-    toggle->offSprite = engine::gfx::Graphics::FindSprite("panels", "switch_off");
-    toggle->onSprite = engine::gfx::Graphics::FindSprite("panels", "switch_on");
-    toggle->pad = pad;
-    return toggle;
 }
 
 void BuildCoin(engine::GameObject& root) {
@@ -135,7 +116,7 @@ void CompleteScreenBuilder::Build(engine::GameObject* templates) {
     screen->coinText = UiParts::Text(&count, "!0", 14, engine::Color::White());
 
     engine::GameObject& row = Obj(UiParts::Element(&panel, "DoubleRow", TOGGLE_ROW_AT, {140, 18}));
-    screen->onOffButton = Toggle(&row, {-50, 0});
+    screen->onOffButton = UiParts::Switch(&row, "DoubleToggle", {-50, 0});
     UiParts::Picture(&row, "Video", "ui", "icon_video", {-26, 0});
     // Left-aligned after the video icon: the longest translation needs the whole rest of the row.
     engine::GameObject& caption = Obj(UiParts::Element(&row, "Caption", {27, 0}, {82, 16}));

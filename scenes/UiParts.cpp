@@ -4,8 +4,17 @@
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/Layers.h"
 #include "engine/ui/Canvas.h"
+#include "tween/TweenAnimPosition.h"
 
 namespace UiParts {
+
+namespace {
+
+constexpr float KNOB_SECONDS = 0.15f;
+// The knob's centre from the switch's centre when off; on is the mirror place.
+constexpr float KNOB_OFFSET = 7.0f;
+
+}  // namespace
 
 engine::ui::LayoutRect* Element(engine::GameObject* parent, const std::string& name,
                                 engine::Vector2 at, engine::Vector2 size) {
@@ -103,6 +112,22 @@ engine::ui::Button* ButtonAt(engine::GameObject* parent, const std::string& name
                              engine::Vector2 anchor, engine::Vector2 at) {
     engine::ui::Image* image = PictureAt(parent, name, sheet, sprite, anchor, at);
     return image->GetGameObject().AddComponent<engine::ui::Button>();
+}
+
+OnOffButton* Switch(engine::GameObject* parent, const std::string& name, engine::Vector2 at) {
+    engine::ui::Button* button = ButtonOn(parent, name, "switch_off", at);
+    engine::ui::Image* knob =
+        Picture(&button->GetGameObject(), "Knob", "panels", "switch_knob", {-KNOB_OFFSET, 0});
+    knob->raycastTarget = false;  // the press belongs to the switch under it
+    auto* pad = knob->GetGameObject().AddComponent<TweenAnimPosition>();
+    pad->autoPlay = false;
+    pad->duration = KNOB_SECONDS;
+    pad->to = engine::Vector3(KNOB_OFFSET, 0, 0);
+    auto* toggle = button->GetGameObject().AddComponent<OnOffButton>();
+    toggle->offSprite = engine::gfx::Graphics::FindSprite("panels", "switch_off");
+    toggle->onSprite = engine::gfx::Graphics::FindSprite("panels", "switch_on");
+    toggle->pad = pad;
+    return toggle;
 }
 
 }  // namespace UiParts

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutRect.h"
 #include "engine/ui/RichTextLabel.h"
+#include "screens/OnOffButton.h"
 
 // Positions and sizes are canvas units (the 180 × 320 reference canvas, one unit a pixel of the
 // pixel art); `at` places the element's centre from the centre of its parent.
@@ -54,5 +55,9 @@ engine::ui::Button* ButtonOn(engine::GameObject* parent, const std::string& name
 engine::ui::Button* ButtonAt(engine::GameObject* parent, const std::string& name,
                              const std::string& sheet, const std::string& sprite,
                              engine::Vector2 anchor, engine::Vector2 at);
+
+// An on/off switch on the "panels" sheet's pictures, its knob sliding between the two ends; it
+// starts off.
+OnOffButton* Switch(engine::GameObject* parent, const std::string& name, engine::Vector2 at);
 
 }  // namespace UiParts
