@@ -28,7 +28,14 @@ AudioManager::GroupInfo& AudioManager::GetGroup(const std::string& name) {
 void AudioManager::UpdateVolume(const std::string& group, engine::AudioSource& audioSource) {
     const auto it = _audioSourceGroups.find(group);
     const float groupVolume = it == _audioSourceGroups.end() ? 1.0f : it->second.volume;
-    audioSource.SetVolume((musicGroups.contains(group) ? musicVolume : sfxVolume) * groupVolume);
+    const float on = soundOn ? 1.0f : 0.0f;
+    audioSource.SetVolume((musicGroups.contains(group) ? musicVolume : sfxVolume) * groupVolume *
+                          on);
+}
+
+void AudioManager::SetSoundOn(bool on) {
+    soundOn = on;
+    UpdateVolumes();
 }
 
 void AudioManager::UpdateVolumes() {

@@ -35,12 +35,18 @@ public:
     // Only for a group that exists: the volume is not remembered for one made later.
     void SetGroupVolume(float volume, const std::string& group);
     void UpdateVolumes();
-    // (musicVolume for a music group, else sfxVolume) times the group's own volume.
+    // (musicVolume for a music group, else sfxVolume) times the group's own volume; nothing at
+    // all while the sound is switched off.
     void UpdateVolume(const std::string& group, engine::AudioSource& audioSource);
     GroupInfo& GetGroup(const std::string& name);  // made on first use
     // Nothing when the resource is missing, which is logged once per name.
     std::shared_ptr<engine::sound::SoundClip> GetSfx(const std::string& name);
     std::shared_ptr<engine::sound::SoundClip> GetMusic(const std::string& name);
+
+    // The player's sound switch: off, every group plays on in silence, so that music and the
+    // sound under way carry on from where they are when it comes back on.
+    bool SoundOn() const { return soundOn; }
+    void SetSoundOn(bool on);
 
     float musicVolume = 1.0f;
     float sfxVolume = 1.0f;
@@ -60,4 +66,5 @@ private:
     ClipMap sfxMap;
     ClipMap musicMap;
     std::set<std::string> musicGroups;
+    bool soundOn = true;
 };

@@ -140,6 +140,7 @@ GameSave::Data ReadData(const Json& doc, std::vector<std::string>& faults) {
     read.Set("unlockedPets", data.unlockedPets);
     read.Int("petIndex", data.petIndex);
     read.Levels(data.levelCompletedInfo);
+    read.Bool("soundOn", data.soundOn);
     faults = read.Faults();
     return data;
 }
@@ -171,6 +172,7 @@ OrderedJson WriteData(const GameSave::Data& data) {
         members.emplace_back(std::to_string(index),
                              OrderedJson{{"numberOfMoves", info.numberOfMoves}});
     doc["levelCompletedInfo"] = std::move(levels);
+    doc["soundOn"] = data.soundOn;
     return doc;
 }
 

@@ -29,6 +29,8 @@ public:
         std::set<std::int32_t> unlockedPets;  // never empty: pet 0 is free
         std::int32_t petIndex = 0;
         std::map<std::int32_t, LevelCompletedInfo> levelCompletedInfo;
+        // Added after the first release: a file without it plays with sound.
+        bool soundOn = true;
 
         bool operator==(const Data&) const = default;
     };

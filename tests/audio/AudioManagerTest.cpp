@@ -138,6 +138,30 @@ TEST_F(AudioManagerTest, AGroupVolumeAppliesOnlyToAGroupThatExists) {
     EXPECT_FLOAT_EQ(Source("voice").Volume(), 0.4f);
 }
 
+TEST_F(AudioManagerTest, SoundOffSilencesMusicAndEffectsAndOnBringsBackEachGroupsOwnVolume) {
+    audio_->PlayMusic("theme");
+    audio_->PlaySfx("voice0", "voice");
+    audio_->SetGroupVolume(0.5f, "voice");
+
+    audio_->SetSoundOn(false);
+    EXPECT_FALSE(audio_->SoundOn());
+    EXPECT_EQ(Source("music").Volume(), 0.0f);
+    EXPECT_EQ(Source("voice").Volume(), 0.0f);
+    audio_->PlaySfx("click");
+    EXPECT_EQ(recorder_->History().back().volume, 0.0f) << "a group made while off is silent";
+    audio_->sfxVolume = 0.8f;
+    audio_->UpdateVolumes();
+    EXPECT_EQ(Source("voice").Volume(), 0.0f) << "a volume change does not undo the switch";
+    recorder_->Update(0.25f);
+    EXPECT_TRUE(Source("music").IsPlaying()) << "the music carries on in silence";
+
+    audio_->SetSoundOn(true);
+    EXPECT_FLOAT_EQ(Source("music").Volume(), 1.0f);
+    EXPECT_FLOAT_EQ(Source("voice").Volume(), 0.4f);
+    EXPECT_FLOAT_EQ(Source("sfx").Volume(), 0.8f);
+    EXPECT_NEAR(Source("music").Time(), 0.25f, 1e-4) << "from where it had got to";
+}
+
 TEST_F(AudioManagerTest, OnceDestroyedThereIsNoInstanceAnyMore) {
     audio_->GetGameObject().Destroy();
     runner_.Step();

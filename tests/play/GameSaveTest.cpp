@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// As an older game wrote it, before the sound switch: the loads below read it as stored files are.
 const char* const kAfterSomePlay = R"({
   "langCode": "pt-BR",
   "levelIndex": 3,
@@ -116,7 +117,10 @@ TEST_F(GameSaveTest, SavingWritesTheIndentedLayoutWithKeysInOrder) {
     save.data.levelCompletedInfo = {{0, {6}}, {1, {11}}, {2, {9}}};
 
     ASSERT_TRUE(save.Save());
-    EXPECT_EQ(ReadFile(), kAfterSomePlay);
+    // The same document with the keys added since, after the older ones.
+    std::string expected = kAfterSomePlay;
+    expected.replace(expected.rfind("\n}\n"), 3, ",\n  \"soundOn\": true\n}\n");
+    EXPECT_EQ(ReadFile(), expected);
     EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
 }
 
@@ -131,6 +135,7 @@ TEST_F(GameSaveTest, ASaveLoadsBackEqual) {
     first.data.unlockedPets = {0, 9, 2};
     first.data.petIndex = 9;
     first.data.levelCompletedInfo = {{12, {30}}, {-1, {2}}, {2147483647, {1}}};
+    first.data.soundOn = false;
     ASSERT_TRUE(first.Save());
 
     GameSave second(Folder());
@@ -169,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                        d.ballUseSkin = {2};
                        d.unlockedBallSkins = {2};
                    })},
+        RepairCase{"AnOlderSaveWithoutTheSoundSwitchPlaysWithSound", kAfterSomePlay,
+                   With([](auto& d) {
+                       d.langCode = "pt-BR";
+                       d.levelIndex = 3;
+                       d.coins = 45;
+                       d.rateUsCounter = 3;
+                       d.levelCompletedInfo = {{0, {6}}, {1, {11}}, {2, {9}}};
+                   })},
+        RepairCase{"SoundSwitchedOffStaysOff", R"({"soundOn": false})",
+                   With([](auto& d) { d.soundOn = false; })},
         RepairCase{"EmptyPetsGetTheFreePet", R"({"unlockedPets": []})", With([](auto&) {})},
         RepairCase{"MissingPetsGetTheFreePet", R"({"coins": 5})",
                    With([](auto& d) { d.coins = 5; })},
