@@ -1,4 +1,5 @@
-// Stepping through the translation table's languages, showing the chosen one's name and saving it.
+// Stepping through the translation table's languages, showing the chosen one's name and saving it;
+// the sound switch's row.
 #include "menus/SettingsMenu.h"
 
 #include <string>
@@ -8,21 +9,42 @@
 #include "i18n/Translation.h"
 #include "i18n/UntranslatedText.h"
 #include "play/GameSave.h"
+#include "play/SoundSwitch.h"
+#include "screens/OnOffButton.h"
+
+namespace {
+
+void Click() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+}
+
+}  // namespace
 
 void SettingsMenu::Awake() {
     MenuBase::Awake();
     if (engine::ui::Button* back = backButton.Get())
         back->onClick.Add([this] { OnEscapePressed(); });
+    if (OnOffButton* sound = soundButton.Get())
+        sound->onClick.Add([](bool on) {
+            Click();
+            SoundSwitch::Set(on);
+        });
+}
+
+void SettingsMenu::Update() {
+    MenuBase::Update();
+    ShowSoundSwitch(false);
 }
 
 engine::Task<> SettingsMenu::Show(MenuBase* lastMenu, bool immediate) {
     ShowLanguageName();
+    ShowSoundSwitch(true);
     co_await MenuBase::Show(lastMenu, immediate);
 }
 
 void SettingsMenu::OnEscapePressed() {
     engine::Forget(Hide(false));
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    Click();
 }
 
 void SettingsMenu::IncLanguage() {
@@ -34,7 +56,7 @@ void SettingsMenu::DecLanguage() {
 }
 
 void SettingsMenu::StepLanguage(int step) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    Click();
     const auto languages = Translation::GetLanguages();
     const int n = static_cast<int>(languages.size());
     if (n == 0) return;
@@ -57,4 +79,12 @@ void SettingsMenu::StepLanguage(int step) {
 void SettingsMenu::ShowLanguageName() {
     if (engine::TextLabel* label = languageText.Get())
         SetUntranslatedText(*label, Translation::GetLanguageInfo().fullName);
+}
+
+void SettingsMenu::ShowSoundSwitch(bool immediate) {
+    OnOffButton* sound = soundButton.Get();
+    const bool on = SoundSwitch::IsOn();
+    if (!sound || sound->State() == on) return;
+    sound->SetState(on);
+    if (immediate) sound->UpdateState(true);
 }

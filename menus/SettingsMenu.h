@@ -1,10 +1,13 @@
-// The settings panel of the pause menu: the language of the game's texts, stepped with two arrows.
+// The settings panel of the pause menu: the language of the game's texts, stepped with two arrows,
+// and the sound switch.
 #pragma once
 
 #include "engine/objects/Handle.h"
 #include "engine/objects/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "menus/MenuBase.h"
+
+class OnOffButton;
 
 // Every choice applies at once and is saved, to be applied again at the next start.
 class SettingsMenu final : public MenuBase {
@@ -21,11 +24,16 @@ public:
 
     engine::Handle<engine::ui::Button> backButton;
     engine::Handle<engine::TextLabel> languageText;
+    // Shows the saved sound choice, also when the M key changes it while the menu is open; a
+    // click saves and applies the new one.
+    engine::Handle<OnOffButton> soundButton;
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void StepLanguage(int step);
     void ShowLanguageName();
+    void ShowSoundSwitch(bool immediate);
 };

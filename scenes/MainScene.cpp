@@ -10,6 +10,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "monetisation/Ads.h"
 #include "pixel/Camera2D.h"
+#include "play/SoundSwitch.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
@@ -80,6 +81,8 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     controller->tubeTemplate = BoardTemplates::CreateTubeTemplate(templates);
     controller->ballTemplate = BoardTemplates::CreateBallTemplate(templates);
     controller->startLevel = options.startLevel;
+    // Before the first sound: the saved switch applies from the start.
+    engine::GameObject::Create("Sound Switch")->AddComponent<SoundSwitch>();
     CompleteScreenBuilder::Build(templates);
     PetBuilder::Build();
     UITopBar* topBar = HudBuilder::Build();

@@ -1,5 +1,5 @@
 // The pause menu's scene objects: the dim over the board, the main menu's buttons, the settings
-// panel.
+// panel with its language arrows and sound switch.
 #include "scenes/MenusBuilder.h"
 
 #include <functional>
@@ -103,6 +103,11 @@ SettingsMenu* BuildSettings(engine::GameObject* screen) {
     auto* name = UiParts::Anchored(panel, "LanguageName", TOP, MIDDLE, {0, -62}, {104, 18});
     settings->languageText =
         UiParts::Text(&name->GetGameObject(), "", LABEL_SIZE, SceneColors::CREAM);
+
+    auto* sound = UiParts::Anchored(panel, "Sound", TOP, TOP, {0, -92}, {150, 14});
+    UiParts::Text(&sound->GetGameObject(), "Som", LABEL_SIZE, SceneColors::CREAM);
+    auto* place = UiParts::Anchored(panel, "SoundSwitch", TOP, MIDDLE, {0, -118}, {30, 16});
+    settings->soundButton = UiParts::Switch(&place->GetGameObject(), "Switch", {0, 0});
 
     // The settings menu binds its back button itself.
     settings->backButton =

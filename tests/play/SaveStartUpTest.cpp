@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/loop/HeadlessRunner.h"
@@ -33,7 +34,8 @@ const char* const kBase = R"({
   "unlockedBallSkins": [2, 4],
   "unlockedPets": [0, 1],
   "petIndex": 1,
-  "levelCompletedInfo": {"0": {"numberOfMoves": 6}, "1": {"numberOfMoves": 11}, "2": {"numberOfMoves": 9}}
+  "levelCompletedInfo": {"0": {"numberOfMoves": 6}, "1": {"numberOfMoves": 11}, "2": {"numberOfMoves": 9}},
+  "soundOn": false
 })";
 
 GameSave::Data Base() {
@@ -48,6 +50,7 @@ GameSave::Data Base() {
     d.unlockedPets = {0, 1};
     d.petIndex = 1;
     d.levelCompletedInfo = {{0, {6}}, {1, {11}}, {2, {9}}};
+    d.soundOn = false;
     return d;
 }
 
@@ -166,6 +169,8 @@ TEST_P(SaveStartUpTest, TheGameStartsWithWhatTheFileGetsRight) {
     GameSave::Data expected = Base();
     c.expected(expected);
     EXPECT_EQ(save.data, expected);
+    EXPECT_EQ(AudioManager::Instance()->SoundOn(), expected.soundOn)
+        << "the main scene plays with the saved sound switch";
     bool said = false;
     for (const LogEntry& e : log.Entries())
         said |= e.level == c.level && e.text.find(c.logged) != std::string::npos;
@@ -227,6 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Text(Replaced("\"numberOfMoves\": 11", "\"numberOfMoves\": \"eleven\"")),
                  [](auto& d) { d.levelCompletedInfo[1] = {0}; }, LogLevel::Error, "numberOfMoves",
                  true},
+        SaveCase{"SoundOnAString", Text(Replaced("\"soundOn\": false", "\"soundOn\": \"off\"")),
+                 [](auto& d) { d.soundOn = true; }, LogLevel::Error, "soundOn (\"off\")", true},
         // Out of range: beyond 32 bits.
         SaveCase{"CoinsBeyond32Bits", Text(Replaced("45", "3000000000")),
                  [](auto& d) { d.coins = 0; }, LogLevel::Error, "coins (3000000000)", true},
