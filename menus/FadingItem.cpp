@@ -1,13 +1,21 @@
-// The grid buttons' fades.
+// The grid buttons' fades and clicks.
 #include "menus/FadingItem.h"
 
 #include "engine/objects/GameObject.h"
+#include "engine/objects/Objects.h"
 #include "engine/routines/Waits.h"
+#include "play/UISortBallGame.h"
 
 void FadingItem::Awake() {
     anim = GetComponent<TweenAnimGroupAlpha>();
     uiGroup = GetComponent<engine::ui::CanvasGroup>();
     button = GetComponent<engine::ui::Button>();
+    uISortBallGame = engine::Objects::FindObjectOfType<UISortBallGame>();
+    if (button) clickListener = button->onClick.Add([this] { OnClicked(); });
+}
+
+void FadingItem::OnDestroy() {
+    if (button) button->onClick.Remove(clickListener);
 }
 
 engine::Task<> FadingItem::FadeIn(bool immediate) {

@@ -6,24 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "engine/objects/GameObject.h"
-#include "engine/objects/Objects.h"
 #include "play/UISortBallGame.h"
-
-namespace {
-
-constexpr engine::Color HIGHLIGHT{0.0f, 1.0f, 0.0f, 1.0f};
-
-}  // namespace
-
-void LevelSelectItem::Awake() {
-    FadingItem::Awake();
-    uISortBallGame = engine::Objects::FindObjectOfType<UISortBallGame>();
-    if (button) clickListener = button->onClick.Add([this] { OnClicked(); });
-}
-
-void LevelSelectItem::OnDestroy() {
-    if (button) button->onClick.Remove(clickListener);
-}
 
 void LevelSelectItem::SetLevel(int levelIndex) {
     currentLevelIndex = levelIndex;
@@ -49,7 +32,7 @@ void LevelSelectItem::ShowStars(bool flag) {
 
 void LevelSelectItem::Highlight(bool state) {
     if (auto* image = GetComponent<engine::ui::Image>())
-        image->color = state ? HIGHLIGHT : engine::Color::White();
+        image->color = state ? MARKED : engine::Color::White();
 }
 
 engine::Task<> LevelSelectItem::Show(bool immediate) {

@@ -12,8 +12,6 @@
 #include "engine/ui/RichTextLabel.h"
 #include "menus/FadingItem.h"
 
-class UISortBallGame;
-
 class LevelSelectItem final : public FadingItem {
 public:
     LevelSelectItem() = default;
@@ -28,7 +26,7 @@ public:
     void Highlight(bool state);
     engine::Task<> Show(bool immediate = false);
     engine::Task<> Hide(bool immediate = false);
-    void OnClicked();
+    void OnClicked() override;
 
     int CurrentLevelIndex() const { return currentLevelIndex; }
     bool Locked() const { return locked; }
@@ -40,13 +38,7 @@ public:
     std::vector<engine::Handle<engine::ui::Image>> stars;
     engine::Handle<engine::ui::Image> padlock;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     int currentLevelIndex = 0;
-    engine::Handle<UISortBallGame> uISortBallGame;
     bool locked = true;
-    engine::ListenerId clickListener = 0;
 };
