@@ -15,7 +15,7 @@
 #include "play/UISortBallGame.h"
 
 void BuyMoveScreen::Awake() {
-    GetGameObject().SetActive(false);
+    PromptScreen::Awake();
     uISortBallGame = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!uISortBallGame) return;
     uISortBallGame->levelLoadEvent.Add([this](int) {
@@ -28,49 +28,28 @@ void BuyMoveScreen::Awake() {
 engine::Routine BuyMoveScreen::ShowCo(int price, int moves,
                                       std::function<void(bool)> resultCallback) {
     ignoreInput = false;
-    // Active first: a label's translator wakes with its object and would take the old title.
-    GetGameObject().SetActive(true);
+    // Open first: a label's translator wakes with its object and would take the old title.
+    Open();
     if (titleText) {
         TRComponent* tr = titleText->GetComponent<TRComponent>();
         if (!tr) tr = titleText->GetGameObject().AddComponent<TRComponent>();
         tr->SetText("{0} Movimentos", std::vector<TRValue>{static_cast<std::int64_t>(moves)});
     }
     result = false;
-    returnResult = false;
     LoadVideoAd();
     coinPrice = price;
     if (coinPriceText)
         coinPriceText->SetText(" <sprite=\"font_icos\" name=\"coin\">" + std::to_string(coinPrice));
     if (coinButton)
         coinButton->interactable = uISortBallGame && uISortBallGame->Coins() >= coinPrice;
-    // An answer given while the panel still fades in ends the fade-in wait too: the closing
-    // reverses the fade, so the fade-in would never complete.
-    if (panelAnim) panelAnim->Play();
-    engine::WaitUntil shown([this] {
-        return !panelAnim || panelAnim->GetState() == vesk::TweenAnimBase::State::COMPLETE ||
-               returnResult || !GetGameObject().ActiveInHierarchy();
-    });
-    co_await shown;
-    engine::WaitWhile open([this] { return !returnResult && GetGameObject().ActiveInHierarchy(); });
-    co_await open;
-    if (GetGameObject().ActiveInHierarchy()) Hide();
+    co_await WaitForAnswerCo();
     if (resultCallback) resultCallback(result);
 }
 
-void BuyMoveScreen::Hide() {
-    if (!GetGameObject().ActiveInHierarchy()) return;
+void BuyMoveScreen::OnClosing() {
     if (loadVideoAdCo.IsRunning()) StopRoutine(loadVideoAdCo);
-    if (hideCo.IsRunning()) StopRoutine(hideCo);
-    hideCo = StartRoutine(HideCo(false));
-}
-
-engine::Routine BuyMoveScreen::HideCo(bool immediate) {
-    returnResult = true;
     // A video wired but not shown goes with the offer; the next offer takes a new one.
     DropVideo();
-    if (!immediate && panelAnim && panelAnim->GetGameObject().ActiveInHierarchy())
-        co_await panelAnim->PlayReverseCo();
-    GetGameObject().SetActive(false);
 }
 
 void BuyMoveScreen::DropVideo() {

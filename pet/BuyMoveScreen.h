@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 
-#include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
@@ -12,20 +11,17 @@
 #include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "tween/TweenAnimGroupAlpha.h"
+#include "pet/PromptScreen.h"
 
 class RewardedAd;
 class UISortBallGame;
 
-// Main thread. ShowCo runs inside the caller's routine and calls back once, as soon as the
-// screen starts to close; a level load removes the screen at once without a callback.
-class BuyMoveScreen final : public engine::Component {
+// A level load removes the screen at once without a callback.
+class BuyMoveScreen final : public PromptScreen {
 public:
     static constexpr double VIDEO_REWARD_DELAY = 0.5;
 
     engine::Routine ShowCo(int coinPrice, int moves, std::function<void(bool)> resultCallback);
-    void Hide();
-    engine::Routine HideCo(bool immediate);
     void LoadVideoAd();
     engine::Routine LoadVideoAdCo();
     void OnCoin();
@@ -37,13 +33,13 @@ public:
 
     // Set by the scene.
     engine::Handle<engine::ui::RichTextLabel> titleText;
-    engine::Handle<TweenAnimGroupAlpha> panelAnim;
     engine::Handle<engine::ui::RichTextLabel> coinPriceText;
     engine::Handle<engine::ui::Button> coinButton;
     engine::Handle<engine::ui::Button> videoButton;
 
 protected:
     void Awake() override;
+    void OnClosing() override;
 
 private:
     // What the advert's two notifications share for one offer.
@@ -57,9 +53,7 @@ private:
 
     engine::Handle<UISortBallGame> uISortBallGame;
     bool result = false;
-    bool returnResult = false;
     int coinPrice = 0;
-    engine::RoutineHandle hideCo;
     engine::RoutineHandle loadVideoAdCo;
     bool ignoreInput = false;
     engine::ListenerId videoListener = 0;

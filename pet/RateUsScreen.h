@@ -4,35 +4,21 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/objects/Component.h"
-#include "engine/objects/Handle.h"
 #include "engine/routines/Routine.h"
-#include "engine/routines/RoutineHandle.h"
-#include "tween/TweenAnimGroupAlpha.h"
+#include "pet/PromptScreen.h"
 
-// Main thread. Stores and opens nothing itself. ShowCo runs inside the caller's routine and calls
-// back once, as soon as the prompt starts to close.
-class RateUsScreen final : public engine::Component {
+// Stores and opens nothing itself.
+class RateUsScreen final : public PromptScreen {
 public:
     enum class Result : std::int32_t { OK = 0, LATER = 1, NEVER = 2 };
 
     engine::Routine ShowCo(std::function<void(Result)> resultCallback);
-    void Hide();
-    engine::Routine HideCo(bool immediate);
     void OnOK();
     void OnLater();
     void OnNever();
-
-    // Set by the scene.
-    engine::Handle<TweenAnimGroupAlpha> panelAnim;
-
-protected:
-    void Awake() override;
 
 private:
     void Answer(Result answer);
 
     Result result = Result::OK;
-    bool returnResult = false;
-    engine::RoutineHandle hideCo;
 };
