@@ -21,6 +21,8 @@ class UISortBallGame;
 // deactivation do not cancel it.
 class CallButton final : public engine::Component {
 public:
+    // The first level index at whose load the button shows itself; the pet brings it back after
+    // its messages from the first level past the tutorial on.
     static constexpr int FIRST_LEVEL_INDEX = 3;
     static constexpr float LOAD_FRAME_SECONDS = 0.25f;
 

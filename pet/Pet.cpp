@@ -125,7 +125,9 @@ engine::Routine Pet::ShowMessageCo(std::vector<TRText> msgs, bool immediate, boo
     if (!closeLater) co_return;
     PetSfx("slide", "slide");
     if (anim) co_await anim->PlayReverseCo();
-    if (currentLevelIndex > 1 && callButton) callButton->Show();
+    // Past the tutorial the button comes back after every message that closes, also on the one
+    // level (index 2) where it does not show at load yet.
+    if (currentLevelIndex > MAX_TUTORIAL_LEVEL_INDEX && callButton) callButton->Show();
 }
 
 engine::Routine Pet::StopShowMessageCo() {

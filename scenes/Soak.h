@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pet/CallButton.h"
+
 // The real game from its loading scene on, on a headless engine at a fixed time step with
 // adverts off and the save file in a fresh temporary folder of its own. Each level is played
 // through the pointer as a player leaning on the pet would: coins in, the call button, the coin
@@ -14,8 +16,8 @@
 // lines are not).
 class Soak final {
 public:
-    // The first level where the call button is offered.
-    static constexpr int FIRST_LEVEL_INDEX = 3;
+    // The first level where the call button is offered at load.
+    static constexpr int FIRST_LEVEL_INDEX = CallButton::FIRST_LEVEL_INDEX;
     // Resident size is taken after this many levels, to compare with the size at the end.
     static constexpr int CHECKPOINT_LEVELS = 100;
     // How much the resident size may grow from the checkpoint to the end.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Screen.h"
@@ -72,6 +74,44 @@ TEST(PetTutorial, LevelIndexTwoHasNoTutorialAndAllowsEveryMove) {
     EXPECT_FALSE(scene.call->GetGameObject().ActiveSelf())
         << "the call button shows at load from level index 3";
 }
+
+struct CallAfterMessage {
+    int levelIndex;
+    bool shownAtLoad;
+    bool shownAfterMessage;
+};
+
+void PrintTo(const CallAfterMessage& c, std::ostream* os) {
+    *os << "level index " << c.levelIndex;
+}
+
+class CallButtonBoundary : public ::testing::TestWithParam<CallAfterMessage> {};
+
+// The call button shows at load from level index 3, but comes back after a message that closes
+// from the first level past the tutorial on.
+TEST_P(CallButtonBoundary, ShowsAtLoadFromIndexThreeAndAfterAClosingMessageFromIndexTwo) {
+    PetScene scene(GetParam().levelIndex);
+    ASSERT_TRUE(scene.driver.WaitForHint());
+    EXPECT_EQ(scene.call->GetGameObject().ActiveSelf(), GetParam().shownAtLoad);
+
+    scene.pet->ShowMessage(MessageGenerator::Instance().NoMoreMoves(), true, true);
+    ASSERT_TRUE(scene.Until([&] {
+        return scene.Says(MessageGenerator::Instance().NoMoreMoves().front().text) &&
+               scene.bubble->MessageQueue().empty() &&
+               scene.pet->GetComponent<TweenAnimPosition>()->GetState() ==
+                   vesk::TweenAnimBase::State::REVERSE_COMPLETE;
+    }));
+    scene.driver.StepSeconds(1);
+    EXPECT_EQ(scene.call->GetGameObject().ActiveSelf(), GetParam().shownAfterMessage);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheTutorial, CallButtonBoundary,
+                         ::testing::Values(CallAfterMessage{1, false, false},
+                                           CallAfterMessage{2, false, true},
+                                           CallAfterMessage{3, true, true}),
+                         [](const ::testing::TestParamInfo<CallAfterMessage>& info) {
+                             return "LevelIndex" + std::to_string(info.param.levelIndex);
+                         });
 
 struct Offer {
     int petIndex;
