@@ -10,6 +10,10 @@ void TRComponent::Awake() {
     text0 = GetComponent<engine::ui::Label>();
     text1 = GetComponent<engine::ui::WorldTextLabel>();
     text2 = GetComponent<engine::ui::RichTextLabel>();
+    if (engine::TextLabel* label = Target())
+        textListener_ = label->TextChanged().Add([this](const std::string&) {
+            if (!writing_) following_ = false;
+        });
     lastText = GetText();
     lastArgs = std::vector<TRValue>{};
     if (lastText.starts_with('!')) {
@@ -22,16 +26,19 @@ void TRComponent::Awake() {
 
 void TRComponent::Start() {
     languageListener_ = Translation::OnLanguageChange().Add([this] { OnLanguageChange(); });
-    SetText(lastText, lastArgs);
+    if (following_) SetText(lastText, lastArgs);
 }
 
 void TRComponent::OnDestroy() {
     if (languageListener_) Translation::OnLanguageChange().Remove(languageListener_);
     languageListener_ = 0;
+    if (engine::TextLabel* label = Target(); label && textListener_)
+        label->TextChanged().Remove(textListener_);
+    textListener_ = 0;
 }
 
 void TRComponent::OnLanguageChange() {
-    SetText(lastText, lastArgs);
+    if (following_) SetText(lastText, lastArgs);
 }
 
 engine::TextLabel* TRComponent::Target() const {
@@ -60,5 +67,16 @@ void TRComponent::SetText(const std::string& text, const TRArgs& args) {
                    " argument(s)");
         result = pattern;
     }
-    if (engine::TextLabel* label = Target()) label->SetText(std::move(*result));
+    following_ = true;
+    if (engine::TextLabel* label = Target()) {
+        // Only a write that does not come from here is a text that is not a key.
+        writing_ = true;
+        try {
+            label->SetText(std::move(*result));
+        } catch (...) {
+            writing_ = false;
+            throw;
+        }
+        writing_ = false;
+    }
 }

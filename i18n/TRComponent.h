@@ -14,7 +14,9 @@
 
 // Writes to the first label of its object among text0, text1, text2 and reads from the same.
 // A label authored with a leading "!" is translated once and the component leaves; a leading "#"
-// is dropped and the label follows language changes like any other.
+// is dropped and the label follows language changes like any other. A text written to the label
+// directly (a count, a price, a language's own name) is not a key: from then on the label keeps
+// it, at start and across language changes, until SetText gives it a key again.
 class TRComponent final : public engine::Component {
 public:
     TRComponent() = default;
@@ -28,6 +30,8 @@ public:
 
     const std::string& LastText() const { return lastText; }
     const TRArgs& LastArgs() const { return lastArgs; }
+    // Whether the label shows lastText (translated), rather than a text written to it directly.
+    bool Following() const { return following_; }
 
     engine::Handle<engine::ui::Label> text0;           // the plain interface label
     engine::Handle<engine::ui::WorldTextLabel> text1;  // the rich-text label placed in the world
@@ -44,4 +48,7 @@ private:
     std::string lastText;
     TRArgs lastArgs;
     engine::ListenerId languageListener_ = 0;
+    engine::ListenerId textListener_ = 0;
+    bool following_ = true;
+    bool writing_ = false;
 };

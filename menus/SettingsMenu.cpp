@@ -7,7 +7,6 @@
 #include "audio/AudioManager.h"
 #include "engine/routines/Forget.h"
 #include "i18n/Translation.h"
-#include "i18n/UntranslatedText.h"
 #include "play/GameSave.h"
 #include "play/SoundSwitch.h"
 #include "screens/OnOffButton.h"
@@ -78,7 +77,7 @@ void SettingsMenu::StepLanguage(int step) {
 
 void SettingsMenu::ShowLanguageName() {
     if (engine::TextLabel* label = languageText.Get())
-        SetUntranslatedText(*label, Translation::GetLanguageInfo().fullName);
+        label->SetText(Translation::GetLanguageInfo().fullName);
 }
 
 void SettingsMenu::ShowSoundSwitch(bool immediate) {

@@ -7,7 +7,6 @@
 
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
-#include "i18n/UntranslatedText.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 
@@ -38,8 +37,7 @@ void HUD::Awake() {
         if (noMoreMovesAnim) noMoreMovesAnim->PlayReverse();
     });
     moveCountListener = game->moveCountEvent.Add([this](int current, int best) {
-        if (movesText)
-            SetUntranslatedText(*movesText, std::to_string(current) + "/" + std::to_string(best));
+        if (movesText) movesText->SetText(std::to_string(current) + "/" + std::to_string(best));
     });
 }
 

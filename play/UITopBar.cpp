@@ -15,7 +15,6 @@
 #include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Image.h"
-#include "i18n/UntranslatedText.h"
 #include "menus/MenuScreen.h"
 #include "play/UISortBallGame.h"
 
@@ -49,13 +48,13 @@ bool Approximately(float a, float b) {
 
 void UITopBar::Awake() {
     uiGroup = GetComponent<engine::ui::CanvasGroup>();
-    if (coinText) SetUntranslatedText(*coinText, "");
+    if (coinText) coinText->SetText("");
     uISortBallGame = engine::Objects::FindObjectOfType<UISortBallGame>();
     UISortBallGame* game = uISortBallGame.Get();
     if (!game) return;
     undoStateListener = game->undoStateChanged.Add([this](bool state, int remaining) {
         if (engine::ui::CanvasGroup* group = GroupOf(undoButton)) group->interactable = state;
-        if (undoText) SetUntranslatedText(*undoText, std::to_string(remaining));
+        if (undoText) undoText->SetText(std::to_string(remaining));
     });
     levelCompleteListener = game->modelLevelCompleteEvent.Add([this] {
         if (uiGroup) uiGroup->interactable = false;
@@ -122,7 +121,7 @@ engine::Task<> UITopBar::ToggleMenu() {
 }
 
 void UITopBar::SetCoinText(int value) {
-    if (coinText) SetUntranslatedText(*coinText, std::to_string(value));
+    if (coinText) coinText->SetText(std::to_string(value));
 }
 
 engine::Task<> UITopBar::CoinTo(int toValue, float time, float textUpdateTime) {

@@ -92,6 +92,29 @@ TEST_F(TRComponentTest, AnUnmarkedLabelIsTranslatedBeforeItsFirstFrame) {
     EXPECT_EQ(label->Text(), "Done!");
 }
 
+// A count or a price written to a label directly is not a key: neither the first frame nor a
+// language change may put the authored text back over it.
+TEST_F(TRComponentTest, ALabelGivenATextDirectlyKeepsItUntilItIsGivenAKeyAgain) {
+    Label* label = MakeLabel("Feito!");
+    TRComponent* tr = label->GetGameObject().AddComponent<TRComponent>();
+    label->SetText("42");  // before the component's first frame
+    runner.Step();
+    EXPECT_EQ(label->Text(), "42");
+    EXPECT_FALSE(tr->Following());
+    Translation::SetLanguage("es");
+    EXPECT_EQ(label->Text(), "42");
+
+    tr->SetText("Feito!", std::nullopt);
+    EXPECT_EQ(label->Text(), "¡Hecho!");
+    Translation::SetLanguage("en");
+    EXPECT_EQ(label->Text(), "Done!") << "a key given again is followed again";
+
+    label->SetText("7");  // after the first frame
+    Translation::SetLanguage("pt-BR");
+    EXPECT_EQ(label->Text(), "7");
+    EXPECT_EQ(tr->LastText(), "Feito!") << "the key stays known";
+}
+
 TEST_F(TRComponentTest, ArgumentsFillThePlaceholdersAndStringsAreTranslatedToo) {
     Label* label = MakeLabel("");
     TRComponent* tr = label->GetGameObject().AddComponent<TRComponent>();

@@ -10,6 +10,7 @@
 #include "engine/objects/Objects.h"
 #include "engine/routines/Forget.h"
 #include "engine/ui/CanvasGroup.h"
+#include "i18n/Translation.h"
 #include "menus/MenuScreen.h"
 #include "play/UISortBallGame.h"
 #include "play/UITopBar.h"
@@ -70,6 +71,21 @@ TEST(UITopBar, ACountThatStartsDuringAnotherStartsFromTheShownNumberAndTheLastTo
     driver.Game().SubCoins(60);  // 90, counted down from where the first count stands
     driver.StepSeconds(2);
     EXPECT_EQ(bar.coinText->Text(), "90");
+}
+
+TEST(UITopBar, ALanguageChangeKeepsTheCoinAndUndoCounts) {
+    PlayDriver driver(0, PlayDriver::FRAME, [](GameSave::Data& data) { data.coins = 30; });
+    UITopBar& bar = FindBar();
+    MoveOnce(driver);
+    driver.Game().Undo();
+    const std::string undo = std::to_string(UISortBallGame::MAX_UNDO - 1);
+    ASSERT_EQ(bar.undoText->Text(), undo);
+    for (const char* code : {"es", "en", "pt-BR"}) {
+        ASSERT_TRUE(Translation::SetLanguage(code));
+        driver.Step();
+        EXPECT_EQ(bar.coinText->Text(), "30") << code;
+        EXPECT_EQ(bar.undoText->Text(), undo) << code;
+    }
 }
 
 TEST(UITopBar, TheUndoCountAndButtonFollowTheController) {
