@@ -1,7 +1,6 @@
 // Snapping before the cameras draw and putting back after.
 #include "pixel/PixelSnap.h"
 
-#include "engine/gfx/Camera.h"
 #include "engine/loop/Engine.h"
 #include "engine/objects/GameObject.h"
 #include "pixel/PixelMath.h"
@@ -11,18 +10,15 @@ void PixelSnap::Awake() {
     rect = GetComponent<engine::ui::LayoutRect>();
     // A system after the late updates rather than a late update of our own: no other component
     // may move the object between the snap and the render.
-    systemId_ = engine::Engine::Current().AddSystem(engine::FramePhase::AfterLateUpdate, [this] {
+    snapSystem_ = engine::Engine::Current().AddSystem(engine::FramePhase::AfterLateUpdate, [this] {
         if (IsActiveAndEnabled()) Snap();
     });
-    postRenderId_ = engine::Camera::OnPostRenderAny().Add([this](engine::Camera&) { Restore(); });
+    restoreListener_ =
+        engine::Camera::OnPostRenderAny().Listen([this](engine::Camera&) { Restore(); });
 }
 
 void PixelSnap::OnDestroy() {
     Restore();
-    if (systemId_ != 0 && engine::Engine::Exists()) {
-        engine::Engine::Current().RemoveSystem(systemId_);
-    }
-    engine::Camera::OnPostRenderAny().Remove(postRenderId_);
 }
 
 void PixelSnap::Snap() {

@@ -1,6 +1,8 @@
 // Draws its object on whole pixels while its logic keeps the exact position.
 #pragma once
 
+#include "engine/gfx/Camera.h"
+#include "engine/loop/SystemList.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
@@ -27,6 +29,6 @@ private:
     engine::Vector2 lastUiPosition;
     engine::Handle<engine::ui::LayoutRect> rect;
     bool snapped_ = false;
-    std::uint64_t systemId_ = 0;
-    engine::ListenerId postRenderId_ = 0;
+    engine::SystemRegistration snapSystem_;
+    engine::Registration<engine::Event<engine::Camera&>> restoreListener_;
 };

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 // The engine's cameras and the hooks around each one's drawing.
 struct CameraRegistry {
-    std::vector<Camera*> all;
+    Roster<Camera> all;
     Event<Camera&> preRender;
     Event<Camera&> postRender;
 };
@@ -21,21 +21,7 @@ struct CameraRegistry {
 CameraRegistry& Cameras() {
     return Engine::Current().Local<CameraRegistry>();
 }
-std::vector<Camera*>& Registry() {
-    return Cameras().all;
-}
 }  // namespace
-
-// Keeps the camera in the registry for exactly as long as the component lives.
-struct Camera::Registration {
-    explicit Registration(Camera* c) : camera(c) { Registry().push_back(c); }
-    ~Registration() {
-        if (Engine::Exists()) std::erase(Registry(), camera);  // else gone with its engine
-    }
-    Registration(const Registration&) = delete;
-    Registration& operator=(const Registration&) = delete;
-    Camera* camera;
-};
 
 Event<Camera&>& Camera::OnPreRenderAny() {
     return Cameras().preRender;
@@ -46,25 +32,17 @@ Event<Camera&>& Camera::OnPostRenderAny() {
 }
 
 const std::vector<Camera*>& Camera::All() {
-    return Registry();
+    return Cameras().all.Members();
 }
 
 void Camera::Awake() {
-    registration_ = std::make_shared<Registration>(this);
-    systemId_ = Engine::Current().AddSystem(
+    listed_ = Cameras().all.Add(this);
+    renderSystem_ = Engine::Current().AddSystem(
         FramePhase::Render,
         [this] {
             if (IsActiveAndEnabled()) Render();
         },
         depth_);
-}
-
-void Camera::OnDestroy() {
-    if (systemId_ != 0 && Engine::Exists()) {
-        Engine::Current().RemoveSystem(systemId_);
-    }
-    systemId_ = 0;
-    registration_.reset();
 }
 
 RenderView Camera::View() const {

@@ -7,6 +7,8 @@
 #include "engine/gfx/Layers.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RenderView.h"
+#include "engine/loop/Roster.h"
+#include "engine/loop/SystemList.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Event.h"
@@ -60,11 +62,8 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    struct Registration;
-
     float orthographicSize_ = 5.0f;
     gfx::RectF viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     LayerMask cullingMask_ = Layers::EVERYTHING;
@@ -72,9 +71,9 @@ private:
     Color background_ = Color::Black();
     std::shared_ptr<RenderTexture> target_;
     int depth_ = 0;
-    std::uint64_t systemId_ = 0;
     bool rendering_ = false;
-    std::shared_ptr<Registration> registration_;
+    Registration<Roster<Camera>> listed_;
+    SystemRegistration renderSystem_;
 };
 
 }  // namespace engine

@@ -7,9 +7,17 @@
 #include "engine/loop/Engine.h"
 
 namespace engine {
+namespace {
+// The first and last render systems, kept for the engine's life.
+struct PresenterSystems {
+    SystemRegistration clear;
+    SystemRegistration present;
+};
+}  // namespace
 
 void FramePresenter::Install(Engine& engine) {
-    engine.AddSystem(
+    PresenterSystems& systems = engine.Local<PresenterSystems>();
+    systems.clear = engine.AddSystem(
         FramePhase::Render,
         [] {
             gfx::RenderBackend& backend = gfx::Graphics::Backend();
@@ -18,7 +26,7 @@ void FramePresenter::Install(Engine& engine) {
             backend.Fill({0, 0, size.width, size.height}, Color::Black());
         },
         std::numeric_limits<int>::min());
-    engine.AddSystem(
+    systems.present = engine.AddSystem(
         FramePhase::Render,
         [] {
             gfx::RenderBackend& backend = gfx::Graphics::Backend();

@@ -1,7 +1,6 @@
 // The registry of live renderers that cameras walk, and the colour their material gives them.
 #include "engine/gfx/Renderer.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/loop/Engine.h"
@@ -9,22 +8,16 @@
 namespace engine {
 namespace {
 struct RendererRegistry {
-    std::vector<Renderer*> all;
+    Roster<Renderer> all;
 };
 
-std::vector<Renderer*>& Registry() {
+Roster<Renderer>& Registry() {
     return Engine::Current().Local<RendererRegistry>().all;
 }
 }  // namespace
 
-Renderer::Renderer() : sharedMaterial_(std::make_shared<Material>()) {
-    Registry().push_back(this);
-}
-
-Renderer::~Renderer() {
-    if (Engine::Exists())
-        std::erase(Registry(), this);  // a registry gone with its engine holds nothing
-}
+Renderer::Renderer()
+    : sharedMaterial_(std::make_shared<Material>()), listed_(Registry().Add(this)) {}
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterial_ = material ? std::move(material) : std::make_shared<Material>();
@@ -36,7 +29,7 @@ Color Renderer::EffectiveColor() const {
 }
 
 const std::vector<Renderer*>& Renderer::All() {
-    return Registry();
+    return Registry().Members();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/RenderView.h"
+#include "engine/loop/Roster.h"
 #include "engine/math/Color.h"
 #include "engine/objects/Component.h"
 
@@ -16,8 +17,6 @@ namespace engine {
 // object. Cameras draw world renderers by sorting order (higher in front), then canvases.
 class Renderer : public Component {
 public:
-    ~Renderer() override;
-
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     // Canvases draw over the world renderers of the same camera.
@@ -45,6 +44,7 @@ private:
     int sortingOrder_ = 0;
     std::shared_ptr<Material> sharedMaterial_;
     MaterialPropertyBlock propertyBlock_;
+    Registration<Roster<Renderer>> listed_;
 };
 
 }  // namespace engine

@@ -104,32 +104,8 @@ bool Engine::Exists() {
     return gCurrent != nullptr;
 }
 
-SystemId Engine::AddSystem(FramePhase phase, std::function<void()> system, int order) {
-    const SystemId id = ++lastSystemId_;
-    System s{id, phase, order, std::move(system)};
-    // Stable by order: after every system of the same or lower order.
-    auto at = std::find_if(systems_.begin(), systems_.end(),
-                           [order](const System& x) { return x.order > order; });
-    systems_.insert(at, std::move(s));
-    return id;
-}
-
-void Engine::RemoveSystem(SystemId id) {
-    for (System& s : systems_)
-        if (s.id == id) s.removed = true;
-}
-
-void Engine::RunSystems(FramePhase phase) {
-    std::vector<std::pair<SystemId, std::function<void()>>> due;
-    for (const System& s : systems_)
-        if (s.phase == phase && !s.removed) due.emplace_back(s.id, s.run);
-    for (auto& [id, run] : due) {
-        const bool stillThere =
-            std::any_of(systems_.begin(), systems_.end(),
-                        [id = id](const System& s) { return s.id == id && !s.removed; });
-        if (stillThere) Guarded([] { return "A frame system"; }, run);
-    }
-    std::erase_if(systems_, [](const System& s) { return s.removed; });
+SystemRegistration Engine::AddSystem(FramePhase phase, std::function<void()> system, int order) {
+    return systems_.Add(phase, std::move(system), order);
 }
 
 void Engine::NextPhase() {
@@ -151,7 +127,7 @@ void Engine::Step(float seconds) {
 
     NextPhase();
     input_.BeginFrame();
-    RunSystems(FramePhase::AfterInput);
+    systems_.Run(FramePhase::AfterInput);
 
     while (time_.fixedTime_ + time_.fixedDeltaTime_ <= time_.gameTime_ + kFixedEpsilon) {
         time_.fixedTime_ += time_.fixedDeltaTime_;
@@ -161,7 +137,7 @@ void Engine::Step(float seconds) {
     NextPhase();
     FlushStarts();
     ForEachStarted([](Component& c) { Guarded(Of("Update", c), [&c] { c.Update(); }); });
-    RunSystems(FramePhase::AfterUpdate);
+    systems_.Run(FramePhase::AfterUpdate);
 
     NextPhase();
     handOffs_->Drain();
@@ -171,13 +147,13 @@ void Engine::Step(float seconds) {
 
     NextPhase();
     ForEachStarted([](Component& c) { Guarded(Of("LateUpdate", c), [&c] { c.LateUpdate(); }); });
-    RunSystems(FramePhase::AfterLateUpdate);
+    systems_.Run(FramePhase::AfterLateUpdate);
 
     NextPhase();
-    RunSystems(FramePhase::Render);
+    systems_.Run(FramePhase::Render);
 
     NextPhase();
-    RunSystems(FramePhase::EndOfFrame);
+    systems_.Run(FramePhase::EndOfFrame);
     scheduler_.ResumeDue(WaitPhase::EndOfFrame);
     scheduler_.DrainPosted();
 
@@ -202,7 +178,7 @@ void Engine::FixedStep() {
     physics_->Step();
     NextPhase();
     scheduler_.ResumeDue(WaitPhase::AfterFixedStep);
-    RunSystems(FramePhase::AfterFixedStep);
+    systems_.Run(FramePhase::AfterFixedStep);
 }
 
 void Engine::FlushStarts() {

@@ -8,6 +8,7 @@
 
 #include "engine/loop/EngineLocals.h"
 #include "engine/loop/FramePhase.h"
+#include "engine/loop/SystemList.h"
 #include "engine/loop/Time.h"
 #include "engine/objects/Handle.h"
 #include "engine/objects/SceneManager.h"
@@ -22,8 +23,6 @@ class GameObject;
 class HandOffInbox;
 class Physics;
 class WorkerThreads;
-
-using SystemId = std::uint64_t;
 
 // One engine exists at a time (the game's, or a test's HeadlessRunner); Current() reaches it,
 // and the static accessors of the services and the layers above forward to it: all their state
@@ -61,10 +60,11 @@ public:
         return locals_.Get<T>();
     }
 
-    // Runs `system` every frame in `phase`, lower order first, then in the order added. A system
-    // may add or remove systems; changes apply from the next run of that phase.
-    SystemId AddSystem(FramePhase phase, std::function<void()> system, int order = 0);
-    void RemoveSystem(SystemId id);
+    // Runs `system` every frame in `phase` while the registration is kept, lower order first,
+    // then in the order added (see SystemList). A component keeps its systems' registrations as
+    // members, so a system never outlives what it calls.
+    [[nodiscard]] SystemRegistration AddSystem(FramePhase phase, std::function<void()> system,
+                                               int order = 0);
 
     // The game loop asks this after each frame; nothing else stops.
     void RequestQuit() { quitRequested_ = true; }
@@ -99,18 +99,9 @@ public:
     void DestroyNow(Component* component);
 
 private:
-    struct System {
-        SystemId id;
-        FramePhase phase;
-        int order;
-        std::function<void()> run;
-        bool removed = false;
-    };
-
     template <typename F>
     void Call(const char* what, Component& c, F&& call);
     void NextPhase();
-    void RunSystems(FramePhase phase);
     void FlushStarts();
     void ForEachStarted(void (*call)(Component&));
     void FixedStep();
@@ -124,6 +115,7 @@ private:
     Input input_;
     Scheduler scheduler_;
     TaskScope globalTasks_;
+    SystemList systems_;  // before the locals and the scenes: registrations kept there reach it
     EngineLocals locals_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<WorkerThreads> workers_;
@@ -134,8 +126,6 @@ private:
     SceneManager scenes_;
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
-    std::vector<System> systems_;
-    SystemId lastSystemId_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool compactComponents_ = false;

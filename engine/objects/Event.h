@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/loop/Registration.h"
+
 namespace engine {
 
 using ListenerId = std::uint64_t;
@@ -16,11 +18,18 @@ template <typename... Args>
 class Event final {
 public:
     using Handler = std::function<void(Args...)>;
+    using Entry = ListenerId;
 
     ListenerId Add(Handler handler) {
         const ListenerId id = ++lastId_;
         entries_.push_back({id, std::move(handler), true});
         return id;
+    }
+
+    // The handler stays for as long as the registration is kept; for a listener that may be
+    // freed before the event (a component listening to an engine-wide event).
+    [[nodiscard]] Registration<Event> Listen(Handler handler) {
+        return {*this, Add(std::move(handler))};
     }
 
     bool Remove(ListenerId id) {
@@ -58,7 +67,7 @@ public:
     }
 
 private:
-    struct Entry {
+    struct Listener {
         ListenerId id;
         Handler handler;
         bool live;
@@ -66,11 +75,11 @@ private:
 
     void Compact() {
         if (depth_ > 0 || !dirty_) return;
-        std::erase_if(entries_, [](const Entry& e) { return !e.live; });
+        std::erase_if(entries_, [](const Listener& e) { return !e.live; });
         dirty_ = false;
     }
 
-    std::vector<Entry> entries_;
+    std::vector<Listener> entries_;
     ListenerId lastId_ = 0;
     int depth_ = 0;
     bool dirty_ = false;

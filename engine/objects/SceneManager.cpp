@@ -144,6 +144,9 @@ void SceneManager::UnloadAll() {
     pending_.clear();
     // Together: a survivor's OnDestroy may make an object in the active scene, and the reverse.
     Unload({active_.get(), survivors_.get()});
+    // What an endless chain left is freed now, while the engine's lists that it leaves still exist.
+    active_.reset(new Scene("Untitled", true));
+    survivors_.reset(new Scene("SurvivesSceneLoads", true));
 }
 
 }  // namespace engine

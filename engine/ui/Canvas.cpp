@@ -15,10 +15,10 @@ namespace engine::ui {
 namespace {
 
 struct CanvasRegistry {
-    std::vector<Canvas*> all;
+    Roster<Canvas> all;
 };
 
-std::vector<Canvas*>& Registry() {
+Roster<Canvas>& Registry() {
     return Engine::Current().Local<CanvasRegistry>().all;
 }
 
@@ -52,16 +52,12 @@ void Walk(const GameObject& object, const Affine2& toCanvas, const gfx::RectF& p
 }  // namespace
 
 const std::vector<Canvas*>& Canvas::All() {
-    return Registry();
+    return Registry().Members();
 }
 
 void Canvas::Awake() {
-    Registry().push_back(this);
+    listed_ = Registry().Add(this);
     PointerRouter::EnsureExists();
-}
-
-void Canvas::OnDestroy() {
-    std::erase(Registry(), this);
 }
 
 Vector2 Canvas::CanvasSize(const gfx::RectF& viewport) const {

@@ -50,7 +50,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+
+private:
+    Registration<Roster<Canvas>> listed_;
 };
 
 }  // namespace engine::ui

@@ -19,10 +19,10 @@ namespace engine::ui {
 namespace {
 
 struct LiveRouters {
-    std::vector<PointerRouter*> live;
+    Roster<PointerRouter> live;
 };
 
-std::vector<PointerRouter*>& Live() {
+Roster<PointerRouter>& Live() {
     return Engine::Current().Local<LiveRouters>().live;
 }
 
@@ -43,7 +43,7 @@ int SortingOrderOf(const GameObject& o) {
 }  // namespace
 
 void PointerRouter::EnsureExists() {
-    if (Live().empty()) {
+    if (Live().Members().empty()) {
         GameObject* object = GameObject::Create("PointerRouter");
         object->SurviveSceneLoads();
         object->AddComponent<PointerRouter>();
@@ -51,15 +51,8 @@ void PointerRouter::EnsureExists() {
 }
 
 void PointerRouter::Awake() {
-    Live().push_back(this);
-    systemId_ = Engine::Current().AddSystem(FramePhase::AfterInput, [this] { RouteFrame(); });
-}
-
-void PointerRouter::OnDestroy() {
-    if (systemId_ != 0 && Engine::Exists()) {
-        Engine::Current().RemoveSystem(systemId_);
-    }
-    std::erase(Live(), this);
+    listed_ = Live().Add(this);
+    routeSystem_ = Engine::Current().AddSystem(FramePhase::AfterInput, [this] { RouteFrame(); });
 }
 
 void PointerRouter::RouteFrame() {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/loop/Roster.h"
+#include "engine/loop/SystemList.h"
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
@@ -27,15 +29,15 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void RouteFrame();
     bool PressInterface(Vector2 screenPixel);
     void PressWorld(Vector2 screenPixel);
 
-    std::uint64_t systemId_ = 0;
     std::vector<Handle<Button>> pressed_;
+    Registration<Roster<PointerRouter>> listed_;
+    SystemRegistration routeSystem_;
 };
 
 }  // namespace engine::ui

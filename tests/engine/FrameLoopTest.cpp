@@ -23,13 +23,15 @@ protected:
 TEST_F(FrameLoop, SystemsRunInTheirPhaseBetweenTheComponentCalls) {
     GameObject::Create("o")->AddComponent<Recorder>(calls);
     runner.Step();
+    std::vector<engine::SystemRegistration> systems;
     for (auto [phase, name] :
          {std::pair{FramePhase::Render, "render"}, std::pair{FramePhase::AfterInput, "input"},
           std::pair{FramePhase::AfterUpdate, "afterUpdate"},
           std::pair{FramePhase::AfterLateUpdate, "afterLate"},
           std::pair{FramePhase::AfterFixedStep, "afterFixed"},
           std::pair{FramePhase::EndOfFrame, "end"}})
-        engine.AddSystem(phase, [this, name = std::string(name)] { calls.push_back(name); });
+        systems.push_back(
+            engine.AddSystem(phase, [this, name = std::string(name)] { calls.push_back(name); }));
     calls.clear();
     runner.Step();
     EXPECT_EQ(calls, (Calls{"input", "o.FixedUpdate", "afterFixed", "o.Update", "afterUpdate",
@@ -50,14 +52,14 @@ TEST_F(FrameLoop, AFixedStepWaitResumesAfterThePhysicsOfTheNextStep) {
 }
 
 TEST_F(FrameLoop, RenderSystemsRunByOrderAndCanBeRemoved) {
-    engine.AddSystem(
+    const auto late = engine.AddSystem(
         FramePhase::Render, [this] { calls.push_back("late"); }, 10);
-    const auto early = engine.AddSystem(
+    auto early = engine.AddSystem(
         FramePhase::Render, [this] { calls.push_back("early"); }, -1);
-    engine.AddSystem(FramePhase::Render, [this] { calls.push_back("middle"); });
+    const auto middle = engine.AddSystem(FramePhase::Render, [this] { calls.push_back("middle"); });
     runner.Step();
     EXPECT_EQ(calls, (Calls{"early", "middle", "late"}));
-    engine.RemoveSystem(early);
+    early.Reset();
     calls.clear();
     runner.Step();
     EXPECT_EQ(calls, (Calls{"middle", "late"}));
@@ -94,7 +96,7 @@ TEST_F(FrameLoop, KeysGoDownForOneFrameAndStayHeldUntilReleased) {
 
 TEST_F(FrameLoop, PointerEventsReachTheAfterInputPhaseInOrder) {
     std::vector<engine::InputEvent> seen;
-    engine.AddSystem(FramePhase::AfterInput, [&] {
+    const auto watch = engine.AddSystem(FramePhase::AfterInput, [&] {
         for (const auto& e : engine::Input::Get().FrameEvents()) seen.push_back(e);
     });
     runner.Tap({100, 200}, 3);

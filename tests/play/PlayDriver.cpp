@@ -28,18 +28,20 @@ namespace {
 
 // The scene's adverts come from the local provider without a thread of its own, on a clock that
 // follows the game's time, so a test's steps decide when videos load and play out.
-MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner) {
+MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner,
+                                     engine::SystemRegistration& settling) {
     MainScene::Options options;
-    options.setUpAds = [&runner](Ads& ads) {
+    options.setUpAds = [&runner, &settling](Ads& ads) {
         auto clock = std::make_shared<ManualAdClock>();
         const auto sdk =
             LocalAdSdk::Create(ads.settings, clock, AdWorker::Threading::CALLER_SETTLES);
         ads.UseLocalProvider(sdk);
         // Before the frame's work: what the provider has made due by now reaches this frame.
-        runner.GetEngine().AddSystem(engine::FramePhase::AfterInput, [&runner, clock, sdk] {
-            clock->Set(runner.GetEngine().GetTime().PreciseUnscaledTime());
-            sdk->Settle();
-        });
+        settling =
+            runner.GetEngine().AddSystem(engine::FramePhase::AfterInput, [&runner, clock, sdk] {
+                clock->Set(runner.GetEngine().GetTime().PreciseUnscaledTime());
+                sdk->Settle();
+            });
     };
     return options;
 }
@@ -67,7 +69,7 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds,
     save.data.levelIndex = levelIndex;
     if (prepare) prepare(save.data);
 
-    MainScene::Register(AdvertsOnGameTime(runner_));
+    MainScene::Register(AdvertsOnGameTime(runner_, adSettling_));
     engine::SceneManager::Get().LoadScene(MainScene::NAME);
     game_ = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!game_) throw std::runtime_error("the main scene has no game controller");

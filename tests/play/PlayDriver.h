@@ -68,6 +68,7 @@ public:
 private:
     std::shared_ptr<engine::sound::RecorderSoundBackend> sound_;
     engine::HeadlessRunner runner_;
+    engine::SystemRegistration adSettling_;  // the fake advert clock follows the game's
     UISortBallGame* game_ = nullptr;
     std::optional<std::vector<IndexMove>> lastHint_;
     std::vector<std::thread::id> hintThreads_;
