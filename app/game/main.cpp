@@ -1,7 +1,6 @@
 // The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a
 // picture.
 #include <charconv>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "engine/sound/Audio.h"
 #include "monetisation/Ads.h"
 #include "play/GameSave.h"
+#include "play/GuardedRun.h"
 #include "scenes/ScreenOpening.h"
 #include "scenes/Soak.h"
 #include "scenes/StartGame.h"
@@ -305,22 +305,8 @@ int Run(int argc, char** argv) {
     return options->screenshot ? Screenshot(*options) : Window(*options);
 }
 
-// An error that escaped everything else: one line on the error stream (the log's), and the
-// player's progress kept when a save has been loaded. Never makes a save only to write it.
-int Stopped(const std::string& why) {
-    Log::Error("ballsort stopped: " + why);
-    if (const GameSave* save = GameSave::IfMade()) save->Save();
-    return 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        return Stopped(e.what());
-    } catch (...) {
-        return Stopped("unknown error");
-    }
+    return GuardedRun::Run([argc, argv] { return Run(argc, argv); });
 }
