@@ -1,12 +1,13 @@
 // SDL's key and window events, pushed onto its queue, as the window's event pump hands them on.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "engine/loop/Engine.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/sdl/SdlEventInjector.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sound/Audio.h"
@@ -15,14 +16,7 @@
 namespace engine::sdl {
 namespace {
 
-void PushKeyDown(SDL_Keycode sym, Uint16 mod, bool repeat = false) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = sym;
-    e.key.keysym.mod = mod;
-    e.key.repeat = repeat ? 1 : 0;
-    SDL_PushEvent(&e);
-}
+using Mod = SdlEventInjector::Modifier;
 
 class SdlEventPumpTest : public ::testing::Test {
 protected:
@@ -38,28 +32,28 @@ protected:
 
 TEST_F(SdlEventPumpTest, F11AndAltWithEitherEnterToggleFullScreenAndReachNoGame) {
     struct Case {
-        SDL_Keycode sym;
-        Uint16 mod;
+        std::string key;
+        Mod mod;
         bool repeat;
         bool toggles;
     };
     const Case cases[] = {
-        {SDLK_F11, KMOD_NONE, false, true},     {SDLK_RETURN, KMOD_LALT, false, true},
-        {SDLK_RETURN, KMOD_RALT, false, true},  {SDLK_KP_ENTER, KMOD_LALT, false, true},
-        {SDLK_RETURN, KMOD_NONE, false, false}, {SDLK_RETURN, KMOD_LCTRL, false, false},
-        {SDLK_F11, KMOD_NONE, true, false},     {SDLK_RETURN, KMOD_RALT, true, false},
+        {"F11", Mod::None, false, true},        {"Return", Mod::LeftAlt, false, true},
+        {"Return", Mod::RightAlt, false, true}, {"Keypad Enter", Mod::LeftAlt, false, true},
+        {"Return", Mod::None, false, false},    {"Return", Mod::LeftControl, false, false},
+        {"F11", Mod::None, true, false},        {"Return", Mod::RightAlt, true, false},
     };
     for (const Case& c : cases) {
         Engine engine;
         Screen screen;
-        PushKeyDown(c.sym, c.mod, c.repeat);
+        ASSERT_TRUE(SdlEventInjector::PushKeyDown(c.key, c.mod, c.repeat)) << c.key;
         EXPECT_TRUE(SdlEventPump::Poll(*window_, engine.GetInput(), screen));
         engine.Step(1.0f / 60.0f);
         const auto shown = ::testing::Message()
-                           << SDL_GetKeyName(c.sym) << " mod " << c.mod << " repeat " << c.repeat;
+                           << c.key << " mod " << static_cast<int>(c.mod) << " repeat " << c.repeat;
         EXPECT_EQ(screen.FullScreen(), c.toggles) << shown;
         EXPECT_EQ(window_->IsFullScreen(), c.toggles) << shown;
-        const bool returnReachesGame = c.sym == SDLK_RETURN && !c.toggles && !c.repeat;
+        const bool returnReachesGame = c.key == "Return" && !c.toggles && !c.repeat;
         EXPECT_EQ(engine.GetInput().GetKeyDown(Key::Return), returnReachesGame) << shown;
         EXPECT_FALSE(engine.GetInput().GetKeyDown(Key::F11)) << shown;
         window_->SetFullScreen(false);
@@ -69,10 +63,10 @@ TEST_F(SdlEventPumpTest, F11AndAltWithEitherEnterToggleFullScreenAndReachNoGame)
 TEST_F(SdlEventPumpTest, ASecondPressLeavesFullScreen) {
     Engine engine;
     Screen screen;
-    PushKeyDown(SDLK_F11, KMOD_NONE);
+    SdlEventInjector::PushKeyDown("F11", Mod::None);
     SdlEventPump::Poll(*window_, engine.GetInput(), screen);
     ASSERT_TRUE(screen.FullScreen());
-    PushKeyDown(SDLK_RETURN, KMOD_RALT);
+    SdlEventInjector::PushKeyDown("Return", Mod::RightAlt);
     SdlEventPump::Poll(*window_, engine.GetInput(), screen);
     EXPECT_FALSE(screen.FullScreen());
     EXPECT_FALSE(window_->IsFullScreen());
@@ -83,16 +77,10 @@ TEST_F(SdlEventPumpTest, SoundsPauseWhileTheWindowIsOutOfFocus) {
     Screen screen;
     const auto recorder = std::make_shared<sound::RecorderSoundBackend>();
     sound::Audio::SetBackend(recorder);
-    const auto pushFocus = [](Uint8 event) {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = event;
-        SDL_PushEvent(&e);
-    };
-    pushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+    SdlEventInjector::PushFocus(false);
     SdlEventPump::Poll(*window_, engine.GetInput(), screen);
     EXPECT_TRUE(recorder->Paused());
-    pushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    SdlEventInjector::PushFocus(true);
     SdlEventPump::Poll(*window_, engine.GetInput(), screen);
     EXPECT_FALSE(recorder->Paused());
 }
