@@ -349,6 +349,8 @@ SortBallModelSolver* UISortBallGame::Solver() {
 void UISortBallGame::ShowNextBestMove() {
     SortBallModelSolver* s = Solver();
     if (!s) return;
+    // A board won before its solve arrived has no next move, which is not a lost board.
+    if (sortBallModel.IsEndGame()) return;
     const std::optional<std::vector<CanonicalMove>> moves = s->Solve();
     if (!moves) {
         noMoreMovesEvent.Invoke();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Log.h"
+#include "core/SortBallModelSolver.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/objects/Objects.h"
@@ -148,6 +149,28 @@ TEST(UISortBallGame, AnnouncesTheFirstHintOnTheMainThreadWithinAFrameOfTheSolveE
     for (const auto id : driver.HintThreads()) EXPECT_EQ(id, std::this_thread::get_id());
     EXPECT_TRUE(driver.Game().CanMove(driver.LastHint()->front().fromTubeIndex,
                                       driver.LastHint()->front().toTubeIndex));
+}
+
+TEST(UISortBallGame, ABoardWonBeforeItsSolveArrivesIsNotReportedAsLost) {
+    PlayDriver driver(200);  // seven colours: the solve outlasts the moves played below
+    UISortBallGame& game = driver.Game();
+    bool reportedLost = false;
+    game.noMoreMovesEvent.Add([&] { reportedLost = true; });
+
+    // Solved aside and played without a frame, so the level's own solve is handed over only
+    // once the board is already won.
+    SortBallModel board;
+    board.SetupFromString(BoardString(game));
+    const auto solution = SortBallModelSolver(board).Solve();
+    ASSERT_TRUE(solution);
+    for (const IndexMove& m : board.CanonicalToMove(*solution))
+        game.MoveBall(m.fromTubeIndex, m.toTubeIndex);
+    ASSERT_TRUE(game.IsEndGame());
+    ASSERT_FALSE(driver.LastHint()) << "the solve was meant to end after the win";
+
+    EXPECT_FALSE(driver.WaitForHint(5)) << "a won board has no hint";
+    EXPECT_FALSE(game.IsSolving()) << "the solve has been handed over";
+    EXPECT_FALSE(reportedLost);
 }
 
 TEST(UISortBallGame, RestartingALevelDealsTheSameBoardAndHasItsHintsAtOnce) {
