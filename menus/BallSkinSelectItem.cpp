@@ -1,7 +1,7 @@
 // A skin button's picture, and its click that toggles the skin.
 #include "menus/BallSkinSelectItem.h"
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 
@@ -21,6 +21,6 @@ void BallSkinSelectItem::Selected(bool state) {
 }
 
 void BallSkinSelectItem::OnClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    PlaySfx("click", "sfx");
     Selected(!IsSelected());
 }

@@ -1,19 +1,11 @@
 // Level select's pages: filling them from the saved game, and the arrows, home and back buttons.
 #include "menus/LevelSelect.h"
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/routines/Forget.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
-
-namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
-}
-
-}  // namespace
 
 void LevelSelect::Awake() {
     MenuBase::Awake();
@@ -49,7 +41,7 @@ engine::Task<> LevelSelect::Hide(bool immediate) {
 
 void LevelSelect::OnEscapePressed() {
     engine::Forget(Hide(false));
-    Click();
+    PlaySfx("click", "sfx");
 }
 
 void LevelSelect::UpdateButtons() {
@@ -100,17 +92,17 @@ engine::Task<> LevelSelect::ChangePage(int page) {
 }
 
 engine::Task<> LevelSelect::OnLeftButton() {
-    Click();
+    PlaySfx("click", "sfx");
     if (currentPage > 0) co_await ChangePage(currentPage - 1);
 }
 
 engine::Task<> LevelSelect::OnRightButton() {
-    Click();
+    PlaySfx("click", "sfx");
     if (currentPage < nPages - 1) co_await ChangePage(currentPage + 1);
 }
 
 engine::Task<> LevelSelect::OnHomeButton() {
-    Click();
+    PlaySfx("click", "sfx");
     const int home = HomePage();
     if (currentPage != home && canChangePage) co_await ChangePage(home);
 }

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "engine/objects/GameObject.h"
 #include "play/UISortBallGame.h"
 
@@ -46,7 +46,7 @@ engine::Task<> LevelSelectItem::Hide(bool immediate) {
 }
 
 void LevelSelectItem::OnClicked() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    PlaySfx("click", "sfx");
     // The load closes the pause menu at once.
     if (uISortBallGame) uISortBallGame->LoadLevel(currentLevelIndex);
 }

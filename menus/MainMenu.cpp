@@ -3,28 +3,20 @@
 
 #include <string>
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "core/Log.h"
 #include "engine/routines/Forget.h"
 #include "engine/routines/Waits.h"
 #include "menus/MenuScreen.h"
 #include "monetisation/StorePage.h"
 
-namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
-}
-
-}  // namespace
-
 void MainMenu::OnEscapePressed() {
-    Click();
+    PlaySfx("click", "sfx");
     if (MenuScreen* screen = menuScreen.Get()) engine::Forget(screen->Hide(false));
 }
 
 engine::Task<> MainMenu::OpenSubmenu(MenuBase* submenu, const char* name) {
-    Click();
+    PlaySfx("click", "sfx");
     if (!submenu) {
         Log::Info(std::string("MainMenu: ") + name + " is not in the game yet");
         co_return;
@@ -49,7 +41,7 @@ engine::Task<> MainMenu::OnSettingsMenu() {
 }
 
 engine::Task<> MainMenu::OnRateUs() {
-    Click();
+    PlaySfx("click", "sfx");
     co_await engine::WaitForSeconds(RATE_US_DELAY_SECONDS);
     StorePage::Open();
 }

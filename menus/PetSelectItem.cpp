@@ -1,7 +1,7 @@
 // A pet button's picture, and its click that chooses the pet.
 #include "menus/PetSelectItem.h"
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "engine/objects/Objects.h"
 #include "menus/PetSelect.h"
 #include "pet/Pet.h"
@@ -25,6 +25,6 @@ void PetSelectItem::Selected(bool state) {
 
 void PetSelectItem::OnClicked() {
     if (IsSelected()) return;  // the chosen pet stays chosen, silently
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    PlaySfx("click", "sfx");
     if (petSelect) petSelect->SelectIndex(petIndex);
 }

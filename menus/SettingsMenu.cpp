@@ -4,20 +4,12 @@
 
 #include <string>
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "engine/routines/Forget.h"
 #include "i18n/Translation.h"
 #include "play/GameSave.h"
 #include "play/SoundSwitch.h"
 #include "screens/OnOffButton.h"
-
-namespace {
-
-void Click() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
-}
-
-}  // namespace
 
 void SettingsMenu::Awake() {
     MenuBase::Awake();
@@ -25,7 +17,7 @@ void SettingsMenu::Awake() {
         back->onClick.Add([this] { OnEscapePressed(); });
     if (OnOffButton* sound = soundButton.Get())
         sound->onClick.Add([](bool on) {
-            Click();
+            PlaySfx("click", "sfx");
             SoundSwitch::Set(on);
         });
 }
@@ -43,7 +35,7 @@ engine::Task<> SettingsMenu::Show(MenuBase* lastMenu, bool immediate) {
 
 void SettingsMenu::OnEscapePressed() {
     engine::Forget(Hide(false));
-    Click();
+    PlaySfx("click", "sfx");
 }
 
 void SettingsMenu::IncLanguage() {
@@ -55,7 +47,7 @@ void SettingsMenu::DecLanguage() {
 }
 
 void SettingsMenu::StepLanguage(int step) {
-    Click();
+    PlaySfx("click", "sfx");
     const auto languages = Translation::GetLanguages();
     const int n = static_cast<int>(languages.size());
     if (n == 0) return;

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
 #include "engine/routines/Forget.h"
 #include "menus/ShopItem.h"
+#include "play/PriceText.h"
 #include "play/UISortBallGame.h"
 
 ShopMenu::ShopMenu(int itemsPerPage, int firstPrice)
@@ -24,10 +25,6 @@ void ShopMenu::Awake() {
 void ShopMenu::OnDestroy() {
     if (backButton) backButton->onClick.Remove(backListener);
     if (buyButton) buyButton->onClick.Remove(buyListener);
-}
-
-std::string ShopMenu::PriceText(int price) {
-    return " <sprite=\"font_icos\" name=\"coin\">" + std::to_string(price);
 }
 
 std::optional<int> ShopMenu::NextToBuy(const std::set<std::int32_t>& owned, int total) {
@@ -51,7 +48,7 @@ engine::Task<> ShopMenu::Show(MenuBase* last, bool immediate) {
 
 void ShopMenu::OnEscapePressed() {
     engine::Forget(Hide(false));
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    PlaySfx("click", "sfx");
 }
 
 engine::Task<> ShopMenu::UpdateViewTask(bool firstView) {
@@ -85,7 +82,7 @@ engine::Task<> ShopMenu::UpdateViewTask(bool firstView) {
 }
 
 engine::Task<> ShopMenu::Buy() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("reveal", "sfx");
+    PlaySfx("reveal", "sfx");
     GameSave& save = GameSave::Instance();
     const std::optional<int> index = NextToBuy(Owned(save.data), Total());
     if (!index || !uISortBallGame) co_return;

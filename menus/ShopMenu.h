@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <set>
-#include <string>
 
 #include "engine/objects/Event.h"
 #include "engine/objects/Handle.h"
@@ -34,8 +33,6 @@ public:
     // The buy button's click (started without waiting); it is clickable only with enough coins.
     engine::Task<> Buy();
 
-    // A blank, the coin icon, then the price.
-    static std::string PriceText(int price);
     // The item a purchase gets: the first one not owned, in order; none once all are owned. For a
     // save whose owned items have a gap, that fills the gap rather than selling an owned one again.
     static std::optional<int> NextToBuy(const std::set<std::int32_t>& owned, int total);

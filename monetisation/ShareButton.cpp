@@ -1,7 +1,7 @@
 // Building the share intent at creation and starting the share sheet on a click.
 #include "monetisation/ShareButton.h"
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "core/Log.h"
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Services.h"
@@ -55,7 +55,7 @@ void ShareButton::Awake() {
 }
 
 engine::Task<void> ShareButton::OnClick() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx("click", "sfx");
+    PlaySfx("click", "sfx");
     co_await engine::WaitForSeconds(0.2);
     const JavaValue activity = bridge_->GetStaticField(playerClass, "currentActivity");
     const std::vector<JavaValue> chooserArgs = {intent, std::string("Share")};

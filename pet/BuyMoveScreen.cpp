@@ -1,9 +1,9 @@
 // The buy-moves screen's offer, its video wiring, the payments and the closing.
 #include "pet/BuyMoveScreen.h"
 
-#include <string>
 #include <vector>
 
+#include "audio/Sfx.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
 #include "engine/routines/Forget.h"
@@ -11,7 +11,7 @@
 #include "i18n/TRComponent.h"
 #include "monetisation/Ads.h"
 #include "monetisation/RewardedAd.h"
-#include "pet/PetSfx.h"
+#include "play/PriceText.h"
 #include "play/UISortBallGame.h"
 
 void BuyMoveScreen::Awake() {
@@ -38,8 +38,7 @@ engine::Routine BuyMoveScreen::ShowCo(int price, int moves,
     result = false;
     LoadVideoAd();
     coinPrice = price;
-    if (coinPriceText)
-        coinPriceText->SetText(" <sprite=\"font_icos\" name=\"coin\">" + std::to_string(coinPrice));
+    if (coinPriceText) coinPriceText->SetText(PriceText(coinPrice));
     if (coinButton)
         coinButton->interactable = uISortBallGame && uISortBallGame->Coins() >= coinPrice;
     co_await WaitForAnswerCo();
@@ -90,7 +89,7 @@ engine::Routine BuyMoveScreen::LoadVideoAdCo() {
     if (videoButton) {
         videoButton->interactable = true;
         videoListener = videoButton->onClick.Add([offer] {
-            PetSfx("click", "sfx");
+            PlaySfx("click", "sfx");
             offer->ad->Show();
         });
     }
@@ -115,7 +114,7 @@ void BuyMoveScreen::OnCoin() {
     if (ignoreInput) return;
     // The button is unclickable then; a call from elsewhere must not run the total below zero.
     if (!uISortBallGame || uISortBallGame->Coins() < coinPrice) return;
-    PetSfx("click", "sfx");
+    PlaySfx("click", "sfx");
     uISortBallGame->SubCoins(coinPrice);
     result = true;
     Hide();
@@ -123,6 +122,6 @@ void BuyMoveScreen::OnCoin() {
 
 void BuyMoveScreen::OnClose() {
     if (ignoreInput) return;
-    PetSfx("click", "sfx");
+    PlaySfx("click", "sfx");
     Hide();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "audio/Sfx.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
 #include "engine/platform/Random.h"
@@ -14,7 +15,6 @@
 #include "pet/BuyMoveScreen.h"
 #include "pet/CallButton.h"
 #include "pet/MessageGenerator.h"
-#include "pet/PetSfx.h"
 #include "pet/RateUsScreen.h"
 #include "pet/ScreenAwake.h"
 #include "pet/TalkBuuble.h"
@@ -118,12 +118,12 @@ engine::Routine Pet::ShowMessageCo(std::vector<TRText> msgs, bool immediate, boo
     if (anim && anim->GetState() != State::COMPLETE) {
         SetSpriteIndex(
             GameSave::Instance().data.petIndex);  // a pet chosen in the shop shows from here on
-        PetSfx("slide", "slide");
+        PlaySfx("slide", "slide");
         co_await anim->PlayCo();
     }
     if (talkBuuble) co_await talkBuuble->ShowMessage(std::move(msgs), immediate, closeLater);
     if (!closeLater) co_return;
-    PetSfx("slide", "slide");
+    PlaySfx("slide", "slide");
     if (anim) co_await anim->PlayReverseCo();
     // Past the tutorial the button comes back after every message that closes, also on the one
     // level (index 2) where it does not show at load yet.
@@ -134,7 +134,7 @@ engine::Routine Pet::StopShowMessageCo() {
     if (anim) anim->Pause();
     if (talkBuuble) co_await talkBuuble->RecalCo();
     if (anim && anim->GetState() != State::WAITING && anim->GetState() != State::REVERSE_COMPLETE)
-        PetSfx("slide", "slide");
+        PlaySfx("slide", "slide");
     if (anim) co_await anim->PlayReverseCo();
     if (callButton) callButton->Show();
 }
@@ -221,7 +221,7 @@ void Pet::OnLevelComplete() {
 // ---------------------------------------------------------------- help
 
 void Pet::OnCallPressed() {
-    PetSfx("call", "sfx");
+    PlaySfx("call", "sfx");
     OnHelp();
 }
 

@@ -1,7 +1,7 @@
 // The rate-us prompt's answers.
 #include "pet/RateUsScreen.h"
 
-#include "pet/PetSfx.h"
+#include "audio/Sfx.h"
 
 engine::Routine RateUsScreen::ShowCo(std::function<void(Result)> resultCallback) {
     result = Result::OK;
@@ -11,7 +11,7 @@ engine::Routine RateUsScreen::ShowCo(std::function<void(Result)> resultCallback)
 }
 
 void RateUsScreen::Answer(Result answer) {
-    PetSfx("click", "sfx");
+    PlaySfx("click", "sfx");
     result = answer;
     Hide();
 }

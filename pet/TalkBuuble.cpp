@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "audio/Sfx.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/LayoutRect.h"
 #include "i18n/TRComponent.h"
-#include "pet/PetSfx.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ engine::Routine TalkBuuble::ShowQueuedMessagesAsync(bool closeLater) {
         for (int i = 0; i < pages; ++i) {
             text->pageToDisplay = i + 1;
             const int n = text->PageLastCharacterIndex(i) - text->PageFirstCharacterIndex(i);
-            PetSfx("voice0", "voice");
+            PlaySfx("voice0", "voice");
             if (textAnim) co_await textAnim->PlayCo();
             if (!closeLater && messageQueue.empty() && i == pages - 1) co_return;
             co_await engine::WaitForSeconds(ReadingPause(n));

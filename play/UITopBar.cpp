@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "engine/math/Color.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/Objects.h"
@@ -19,10 +19,6 @@
 #include "play/UISortBallGame.h"
 
 namespace {
-
-void PlaySfx(const char* name, const char* group) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name, group);
-}
 
 engine::ui::CanvasGroup* GroupOf(const engine::Handle<engine::ui::Button>& button) {
     return button ? button->GetComponent<engine::ui::CanvasGroup>() : nullptr;

@@ -1,7 +1,7 @@
 // The tube view: tap logic with the controller's gate, ball movements, marks and sounds.
 #include "play/UITube.h"
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "engine/objects/Objects.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
@@ -49,7 +49,7 @@ void UITube::OnClick(bool byPassEnabledMoves) {
                             Easing::Functions::QuadEaseInOut);
         });
         game.SetSelectedTubeIndex(-1);
-        PlaySound("plock2", "plock");
+        PlaySfx("plock2", "plock");
         return;
     }
     if (s >= 0) {
@@ -57,13 +57,13 @@ void UITube::OnClick(bool byPassEnabledMoves) {
         if (game.CanMove(s, index)) {
             game.MoveBall(s, index);
             game.SetSelectedTubeIndex(-1);
-            PlaySound("click", "sfx");
+            PlaySfx("click", "sfx");
             return;
         }
         if (OkShown()) return;  // a completed tube refuses silently
         SetXState(false);
         SetXState(true);
-        PlaySound("wrong", "sfx");
+        PlaySfx("wrong", "sfx");
         return;
     }
     if (!byPassEnabledMoves && !gate.FromIndexEnabled(index)) return;
@@ -76,7 +76,7 @@ void UITube::Select() {
         top.SetMovement(GetBallOutPosition(), MOVE_DURATION, 0, Easing::Functions::QuadEaseInOut);
     });
     uiSortBallGame->SetSelectedTubeIndex(index);
-    PlaySound("plock", "plock");
+    PlaySfx("plock", "plock");
 }
 
 // ---------------------------------------------------------------- balls
@@ -112,7 +112,7 @@ void UITube::AddBall(UIBall& ball) {
         ball.PushAction(UIBall::ActionType::Command, [this] {
             if (GetGameObject().IsDestroyRequested()) return;
             ShowOk(true);
-            PlaySound("right", "right");
+            PlaySfx("right", "right");
         });
     if (uiSortBallGame->IsEndGame())
         ball.PushAction(UIBall::ActionType::Command, [this] {
@@ -158,8 +158,4 @@ bool UITube::OkShown() const {
 
 void UITube::ShowOk(bool shown) {
     if (ok) ok->SetActive(shown);
-}
-
-void UITube::PlaySound(const char* name, const char* group) const {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name, group);
 }

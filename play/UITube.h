@@ -48,7 +48,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void PlaySound(const char* name, const char* group) const;
     bool BoardTubeCompleted() const;
     void ShowOk(bool shown);
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "audio/AudioManager.h"
+#include "audio/Sfx.h"
 #include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "engine/objects/GameObject.h"
@@ -25,10 +25,6 @@
 namespace {
 
 constexpr engine::Color DOUBLED_COLOR{1.0f, 0.0f, 0.0f, 1.0f};
-
-void PlaySfx(const char* name, const char* group) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name, group);
-}
 
 // The label's text as a whole decimal number; 0 when it is not one.
 double ParseCount(const std::string& text) {

@@ -1,9 +1,9 @@
-// One place for the pet's screens to play a sound effect by name on a group.
+// Playing a sound effect by name on a group from the game's screens, buttons and views.
 #pragma once
 
 #include "audio/AudioManager.h"
 
 // The audio manager may be gone at the very end of a scene; a sound then simply does not play.
-inline void PetSfx(const char* name, const char* group) {
+inline void PlaySfx(const char* name, const char* group) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlaySfx(name, group);
 }
