@@ -265,6 +265,13 @@ engine::Routine Pet::OnHelpCo() {
     co_await StopShowMessageCo();
 }
 
+engine::Routine Pet::TapTubeCo(int tubeIndex) {
+    co_await engine::WaitForSeconds(TAP_PAUSE);
+    co_await bigHand->ClickDownCo();
+    if (UITube* tube = Tube(tubeIndex)) tube->OnClick(true);
+    co_await bigHand->ClickUpCo();
+}
+
 engine::Routine Pet::HelpMoves(int numberOfMoves) {
     if (!uISortBallGame || !bigHand) co_return;
     ScreenAwake screenAwake;
@@ -287,19 +294,13 @@ engine::Routine Pet::HelpMoves(int numberOfMoves) {
         } else {
             co_await bigHand->MoveToCo(*from);
         }
-        co_await engine::WaitForSeconds(TAP_PAUSE);
-        co_await bigHand->ClickDownCo();
-        if (UITube* source = Tube(move->fromTubeIndex)) source->OnClick(true);
-        co_await bigHand->ClickUpCo();
+        co_await TapTubeCo(move->fromTubeIndex);
 
         const auto to = TubeCentre(move->toTubeIndex);
         if (!to) break;
         co_await bigHand->MoveToCo(*to);
-        co_await engine::WaitForSeconds(TAP_PAUSE);
-        co_await bigHand->ClickDownCo();
-        // The move is made here and, unless it wins, the next one is announced before this returns.
-        if (UITube* destination = Tube(move->toTubeIndex)) destination->OnClick(true);
-        co_await bigHand->ClickUpCo();
+        // The move is made here and, unless it wins, the next one is announced before the tap ends.
+        co_await TapTubeCo(move->toTubeIndex);
         if (game.IsEndGame()) break;
     }
     bigHand->Hide(false);

@@ -90,6 +90,9 @@ private:
     // The centre mark of the tube at a board index; none once the tube is gone.
     std::optional<engine::Vector2> TubeCentre(int tubeIndex) const;
     UITube* Tube(int tubeIndex) const;
+    // A short pause, the hand's press, the tube tapped as the player would (past the gate), the
+    // release.
+    engine::Routine TapTubeCo(int tubeIndex);
 
     // The slide on the pet's own object, taken at creation: forward brings the pet into view;
     // resting at its start it is out of view.
