@@ -30,16 +30,20 @@ std::vector<RichTextElement> PlainElements(const std::string& text) {
     return out;
 }
 
-float SpriteHeight(float fontSize) {
-    return fontSize;
+// Inline sprites keep the pixel grid of the art around them: drawn at a whole multiple of their
+// own pixels, the largest no taller than the font size (their own size at the least).
+float SpriteScale(const gfx::Sprite& sprite, float fontSize) {
+    return std::max(1.0f, std::floor(fontSize / static_cast<float>(sprite.rect.height)));
 }
 
-// Inline sprites are as tall as the font size and keep their proportions.
+// A pixel of room on either side keeps an inline sprite off the glyphs beside it.
+constexpr float kSpriteMargin = 1.0f;
+
 float SpriteAdvance(const RichTextElement& e, float fontSize) {
     const auto sprite = gfx::Graphics::FindSprite(e.spriteSheet, e.spriteName);
     if (!sprite || sprite->rect.height == 0) return fontSize;
-    return SpriteHeight(fontSize) * static_cast<float>(sprite->rect.width) /
-           static_cast<float>(sprite->rect.height);
+    return SpriteScale(*sprite, fontSize) * static_cast<float>(sprite->rect.width) +
+           2 * kSpriteMargin;
 }
 
 }  // namespace
@@ -154,18 +158,21 @@ void TextBlockLabel::DrawUi(const UiDrawContext& ctx) {
         c.a *= ctx.alpha * (e.color ? color.a : 1.0f);
         if (c.a <= 0.0f) continue;
         // The element's top-left corner in the label's frame (y up), then on the target.
-        const float left = ctx.rect.x + p.x;
+        float left = ctx.rect.x + p.x;
         const float top = ctx.rect.y + ctx.rect.height - p.y;
         const gfx::Texture* texture = nullptr;
         float w = 0, h = 0, u0 = 0, v0 = 0, u1 = 1, v1 = 1, y0 = top;
         std::shared_ptr<gfx::Texture> glyph;
         if (e.IsSprite()) {
             const auto sprite = gfx::Graphics::FindSprite(e.spriteSheet, e.spriteName);
-            if (!sprite || !sprite->texture) continue;
+            if (!sprite || !sprite->texture || sprite->rect.height == 0) continue;
             texture = sprite->texture.get();
-            w = p.width;
-            h = SpriteHeight(fontSize);
-            y0 = top - (lineHeight - h) * 0.5f;
+            const float scale = SpriteScale(*sprite, fontSize);
+            w = scale * static_cast<float>(sprite->rect.width);
+            h = scale * static_cast<float>(sprite->rect.height);
+            // On whole units of the label's frame, so on the art's pixels too.
+            left = std::round(left + kSpriteMargin);
+            y0 = std::round(top - (lineHeight - h) * 0.5f);
             const auto tw = static_cast<float>(texture->Width()),
                        th = static_cast<float>(texture->Height());
             u0 = static_cast<float>(sprite->rect.x) / tw;

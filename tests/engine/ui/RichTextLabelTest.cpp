@@ -1,5 +1,8 @@
-// The rich-text label on a canvas: paging with character ranges, and the inline coin icon.
+// The rich-text label on a canvas: paging with character ranges, and the inline coin icon on the
+// pixel grid.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "OffscreenHarness.h"
 #include "engine/objects/GameObject.h"
@@ -78,6 +81,32 @@ TEST_F(RichTextLabelTest, ACoinIconIsDrawnInlineAfterThePrice) {
     EXPECT_EQ(label_->CharacterCount(), 4);
     EXPECT_EQ(LitPixels(plain, yellowish), 0);
     EXPECT_GT(LitPixels(withCoin, yellowish), 20);
+}
+
+TEST_F(RichTextLabelTest, AnInlineSpriteIsDrawnAtAWholeMultipleOfItsOwnPixels) {
+    // The 8 × 8 coin at the largest whole scale no taller than the font, at least its own size.
+    struct Case {
+        float fontSize;
+        int side;
+    };
+    for (const Case c : {Case{5, 8}, Case{10, 8}, Case{15, 8}, Case{16, 16}, Case{23, 16}}) {
+        label_->overflow = TextOverflow::Overflow;
+        label_->fontSize = c.fontSize;
+        label_->SetText("<sprite=\"font_icos\" name=\"coin\">");
+        const auto px = screen_.Frame();
+        int left = 180, right = -1, top = 320, bottom = -1;
+        for (int y = 0; y < 320; ++y)
+            for (int x = 0; x < 180; ++x) {
+                const Color32 p = screen_.At(px, x, y);
+                if (p.r + p.g + p.b == 0) continue;  // the camera's black
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        EXPECT_EQ(right - left + 1, c.side) << "font " << c.fontSize;
+        EXPECT_EQ(bottom - top + 1, c.side) << "font " << c.fontSize;
+    }
 }
 
 }  // namespace
