@@ -1,15 +1,13 @@
 // Builds the loading scene: the portrait view, a centred progress label and the scene loader.
 #include "scenes/LoadingScene.h"
 
-#include "engine/gfx/Camera.h"
 #include "engine/gfx/Layers.h"
 #include "engine/objects/GameObject.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutRect.h"
-#include "pixel/Camera2D.h"
-#include "scenes/SceneColors.h"
+#include "scenes/ViewCameras.h"
 #include "util/SceneLoader.h"
 
 void LoadingScene::Register() {
@@ -17,9 +15,8 @@ void LoadingScene::Register() {
 }
 
 void LoadingScene::Build(engine::Scene& /*scene*/) {
-    engine::GameObject* view = engine::GameObject::Create("Main Camera");
-    view->AddComponent<engine::Camera>()->SetBackgroundColor(SceneColors::BACKDROP);
-    view->AddComponent<Vantor::Camera2D>();
+    ViewCameras::View("Main Camera");
+    ViewCameras::Bars();
 
     engine::GameObject* canvas = engine::GameObject::Create("Canvas");
     canvas->SetLayer(engine::Layers::UI);

@@ -9,7 +9,6 @@
 #include "engine/objects/SceneManager.h"
 #include "engine/ui/PointerRouter.h"
 #include "monetisation/Ads.h"
-#include "pixel/Camera2D.h"
 #include "play/SoundSwitch.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
@@ -20,25 +19,15 @@
 #include "scenes/LevelSelectBuilder.h"
 #include "scenes/MenusBuilder.h"
 #include "scenes/PetBuilder.h"
-#include "scenes/SceneColors.h"
 #include "scenes/ScreenOpening.h"
 #include "scenes/ShopsBuilder.h"
+#include "scenes/ViewCameras.h"
 
 namespace {
 
 constexpr int BACKDROP_ORDER = -10;
-// Under the view: the bars of a window of another shape. Over it: the front layer.
-constexpr int BARS_DEPTH = -1;
+// Over the view: the front layer.
 constexpr int FRONT_DEPTH = 1;
-
-// A camera on the portrait view, drawing the layers of `mask`.
-engine::Camera* ViewCamera(const char* name, engine::LayerMask mask) {
-    engine::GameObject* view = engine::GameObject::Create(name);
-    auto* camera = view->AddComponent<engine::Camera>();
-    camera->SetCullingMask(mask);
-    view->AddComponent<Vantor::Camera2D>();
-    return camera;
-}
 
 }  // namespace
 
@@ -50,14 +39,9 @@ void MainScene::Register(Options options) {
 void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     // The main camera comes first: it is the scene's camera for whoever looks one up.
     const engine::LayerMask front = engine::Layers::Mask(FRONT_LAYER);
-    ViewCamera("Main Camera", engine::Layers::EVERYTHING & ~front)
-        ->SetBackgroundColor(SceneColors::BACKDROP);
-    // A window wider or narrower than the view shows the backdrop's colour around it.
-    auto* bars = engine::GameObject::Create("Bars Camera")->AddComponent<engine::Camera>();
-    bars->SetCullingMask(engine::Layers::NOTHING);
-    bars->SetBackgroundColor(SceneColors::BACKDROP);
-    bars->SetDepth(BARS_DEPTH);
-    engine::Camera* over = ViewCamera("Front Camera", front);
+    ViewCameras::View("Main Camera", engine::Layers::EVERYTHING & ~front);
+    ViewCameras::Bars();
+    engine::Camera* over = ViewCameras::View("Front Camera", front);
     over->SetClearFlags(engine::Camera::ClearFlags::Nothing);
     over->SetDepth(FRONT_DEPTH);
 

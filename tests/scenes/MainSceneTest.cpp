@@ -124,14 +124,14 @@ TEST_F(MainSceneOffscreen, AFlyingCoinIsDrawnOverTheTopBarOnItsWayToTheCounter) 
     EXPECT_TRUE(isGold(screen.At(screen.Frame(), x, y)));
 }
 
-TEST_F(MainSceneWide, TheBarsBesideTheViewHaveTheBackdropsColour) {
+TEST_F(MainSceneWide, TheBarsBesideTheViewHaveTheBackdropsDeepestShade) {
     screen.Runner().Step(60);
     const auto px = screen.Frame();
-    const Color32 backdrop{0x16, 0x1a, 0x30, 0xff};
+    const Color32 bars{0x0e, 0x10, 0x22, 0xff};
     // The view is 101 pixels wide in the middle of 320.
     for (const int x : {0, 60, 108, 212, 260, 319})
-        for (const int y : {0, 90, 179}) EXPECT_EQ(screen.At(px, x, y), backdrop) << x << ", " << y;
-    EXPECT_NE(screen.At(px, 160, 90), backdrop) << "the view";
+        for (const int y : {0, 90, 179}) EXPECT_EQ(screen.At(px, x, y), bars) << x << ", " << y;
+    EXPECT_NE(screen.At(px, 160, 90), bars) << "the view";
 }
 
 }  // namespace
