@@ -22,6 +22,7 @@ public:
 
     bool Fits(const SortBallModel& board) const;  // same tube count, colours within the alphabet
     int TubeCount() const { return tubeCount_; }
+    int ColorCount() const { return static_cast<int>(alphabet_.size()); }
     int BitsPerBall() const { return bits_; }
     int CodeBits() const { return codeBits_; }
     int WordsPerKey() const { return words_; }

@@ -5,13 +5,20 @@
 
 namespace {
 constexpr int kInitialBits = 10;
-}
 
-PositionTable::PositionTable(int wordsPerKey)
+// The slot count, in bits, that holds entries under the growth threshold of three quarters.
+int SlotBits(std::size_t entries) {
+    int bits = kInitialBits;
+    while (bits < 32 && entries * 4 > (std::size_t{3} << bits)) ++bits;
+    return bits;
+}
+}  // namespace
+
+PositionTable::PositionTable(int wordsPerKey, std::size_t expectedEntries)
     : words_(wordsPerKey),
-      shift_(64 - kInitialBits),
-      slots_(MakeLargeBuffer<std::uint64_t>(std::size_t{1} << kInitialBits)),
-      slotCount_(std::size_t{1} << kInitialBits),
+      shift_(64 - SlotBits(expectedEntries)),
+      slots_(MakeLargeBuffer<std::uint64_t>(std::size_t{1} << (64 - shift_))),
+      slotCount_(std::size_t{1} << (64 - shift_)),
       entries_(static_cast<std::size_t>(wordsPerKey) + 1) {}
 
 std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) const {

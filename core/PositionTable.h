@@ -17,17 +17,26 @@ class PositionTable final {
 public:
     static constexpr std::uint32_t kNotFound = 0xFFFFFFFFu;
 
-    explicit PositionTable(int wordsPerKey);
+    // Room for expectedEntries before the first growth (at least a small table).
+    explicit PositionTable(int wordsPerKey, std::size_t expectedEntries = 0);
 
+    // The sum of every 16-bit piece of the key, each mixed on its own. A sum does not depend on
+    // where a piece lies, so when a move replaces one code of a sorted key by another (wherever
+    // the sorting puts it), the search updates the hash by the two pieces' difference (PieceHash)
+    // instead of hashing the new key.
     static std::uint64_t Hash(const std::uint64_t* key, int words) {
-        switch (words) {  // the common widths unrolled; the same value either way
-            case 3:
-                return HashWords<3>(key);
-            case 4:
-                return HashWords<4>(key);
-            default:
-                return HashWords<0>(key, words);
-        }
+        std::uint64_t h = 0;
+        for (int w = 0; w < words; ++w)
+            for (int piece = 0; piece < 64; piece += 16)
+                h += PieceHash(static_cast<std::uint16_t>(key[w] >> piece));
+        return h;
+    }
+    static std::uint64_t PieceHash(std::uint16_t piece) {
+        // Two rounds: one multiplication alone would be linear in the piece, and sums of linear
+        // terms collide whenever the pieces' sums do.
+        std::uint64_t h = (piece + 1ull) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 32;
+        return h * 0xD6E8FEB86659FD93ull;
     }
     int WordsPerKey() const { return words_; }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
@@ -75,20 +84,6 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // Hash with the word count fixed when kWords > 0, else words.
-    template <int kWords>
-    static std::uint64_t HashWords(const std::uint64_t* key, int words = kWords) {
-        if constexpr (kWords > 0) words = kWords;
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (int w = 0; w < words; ++w) {
-            h ^= key[w];
-            h *= 0xBF58476D1CE4E5B9ull;
-            h ^= h >> 31;
-        }
-        h *= 0x94D049BB133111EBull;
-        h ^= h >> 29;
-        return h;
-    }
     std::uint32_t NewEntry(const std::uint64_t* key);
     std::uint32_t Insert(std::size_t slot, std::uint32_t tag,
                          const std::uint64_t* key);  // at an empty slot

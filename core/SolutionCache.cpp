@@ -5,11 +5,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/SizeClass.h"
+
 bool SolutionCache::Adopt(const SortBallModel& board) {
     if (!codec_) {
         codec_ = PositionCodec::ForBoard(board);
         if (!codec_) return false;
-        table_ = std::make_unique<PositionTable>(codec_->WordsPerKey());
+        // Every colour is on the board in every position, so the spare tubes are the rest.
+        const int colors = codec_->ColorCount();
+        table_ = std::make_unique<PositionTable>(
+            codec_->WordsPerKey(), ExpectedPositions(colors, codec_->TubeCount() - colors));
         return true;
     }
     return codec_->Fits(board);

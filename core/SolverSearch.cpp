@@ -9,6 +9,19 @@
 
 #include "core/PositionBudgetExceeded.h"
 
+namespace {
+// A code's share of the key's hash (PositionTable::Hash): the hashes of its 16-bit pieces.
+template <typename Lane>
+std::uint64_t LaneHash(Lane lane) {
+    if constexpr (sizeof(Lane) == 2) {
+        return PositionTable::PieceHash(static_cast<std::uint16_t>(lane));
+    } else {
+        return PositionTable::PieceHash(static_cast<std::uint16_t>(lane)) +
+               PositionTable::PieceHash(static_cast<std::uint16_t>(lane >> 16));
+    }
+}
+}  // namespace
+
 SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive,
                            std::mutex& mutex, const CancellationSource* cts)
     : cache_(cache),
@@ -102,7 +115,8 @@ inline void SolverSearch::Play(int f, int t) {
 }
 
 template <typename Lane, std::size_t N>
-void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo) {
+void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int backFrom,
+                                 int backTo) {
     using Ops = SortedLanes<Lane, N>;
     Rows<Lane, N>& rows = RowsOf<Lane, N>();
     const Lane* const current = rows.current.data();
@@ -128,7 +142,6 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
     const std::uint32_t mask = mask_;
     const std::uint32_t repeat = repeat_;
     const std::uint32_t unfinished = unfinished_;
-    const int words = words_;
     // A shared table may be growing under another thread: only a table of our own is read here.
     // A small one stays in the processor's caches anyway.
     const bool prefetch = exclusive_ && table_.Large();
@@ -158,6 +171,8 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
 
         // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
         Ops::Lower(current, LaneOf<Lane>(oldF), LaneOf<Lane>(newF), source);
+        const std::uint64_t sourceHash =
+            hash - LaneHash(LaneOf<Lane>(oldF)) + LaneHash(LaneOf<Lane>(newF));
         for (; targets != 0; targets &= targets - 1) {
             const int t = std::countr_zero(targets);
             const int lt = lens[t];
@@ -167,10 +182,11 @@ void SolverSearch::GenerateMoves(int fStart, int fEnd, int backFrom, int backTo)
 
             // Then oldT replaced by the larger newT, which sorts after it.
             Ops::RaiseToKey(source, LaneOf<Lane>(oldT), LaneOf<Lane>(newT), child, key);
-            const std::uint64_t hash = PositionTable::Hash(key, words);
-            if (prefetch) slots.Prefetch(hash);
-            *out++ =
-                Move{hash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t), solves};
+            const std::uint64_t childHash =
+                sourceHash - LaneHash(LaneOf<Lane>(oldT)) + LaneHash(LaneOf<Lane>(newT));
+            if (prefetch) slots.Prefetch(childHash);
+            *out++ = Move{childHash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t),
+                          solves};
             key += kStride;
         }
     }
@@ -222,7 +238,7 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
     // The key goes first: generating moves may move the buffer it lies in.
     std::memcpy(RowsOf<Lane, N>().current.data(), key, sizeof(Lane) * N);
     const auto begin = static_cast<std::uint32_t>(moveCount_);
-    GenerateMoves<Lane, N>(fStart, fEnd, backFrom, backTo);
+    GenerateMoves<Lane, N>(hash, fStart, fEnd, backFrom, backTo);
     frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moveCount_), 0, 0, 0});
     return true;
 }

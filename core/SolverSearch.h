@@ -75,10 +75,11 @@ private:
     void Play(int f, int t);
     void Mark(int i);  // puts tube i into the masks below
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
-    // lead to, leaving out moves whose result is known without a lookup (see the definition):
-    // among them the move backFrom -> backTo, which undoes the move that led here.
+    // lead to and their hashes (from this position's hash), leaving out moves whose result is
+    // known without a lookup (see the definition): among them the move backFrom -> backTo, which
+    // undoes the move that led here.
     template <typename Lane, std::size_t N>
-    void GenerateMoves(int fStart, int fEnd, int backFrom, int backTo);
+    void GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int backFrom, int backTo);
     // One call of the recursive search on the current position, whose key is in key: either it
     // ends at once (result in *found, false) or it pushes a frame (true).
     template <typename Lane, std::size_t N>
