@@ -78,7 +78,7 @@ public:
     };
     SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
     // Past about a megabyte of slots and a few of entries, worth prefetching from.
-    bool Large() const { return slotCount_ > (std::size_t{1} << 17); }
+    bool Large() const { return slotCount_ > (std::size_t{1} << 12); }
     void PrefetchEntry(std::uint64_t hash) const;
 
     std::size_t MemoryBytes() const;

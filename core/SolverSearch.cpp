@@ -46,7 +46,11 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
         codes_.push_back(codec_.TubeCode(tube));
         lens_.push_back(static_cast<std::uint8_t>(tube.Balls().size()));
     }
-    for (int i = 0; i < tubes_; ++i) Mark(i);
+    for (int i = 0; i < tubes_; ++i) {
+        tops_.push_back(
+            static_cast<std::uint8_t>(lens_[static_cast<std::size_t>(i)] == 0 ? 0 : Top(i)));
+        Mark(i);
+    }
     std::vector<std::uint32_t> sorted = codes_;
     std::sort(sorted.begin(), sorted.end());
     rootKey_.resize(static_cast<std::size_t>(words_));
@@ -76,7 +80,7 @@ void SolverSearch::Mark(int i) {
         empty_ |= bit;
         return;
     }
-    if (len < 4) accepts_[Top(i)] |= bit;
+    if (len < 4) accepts_[tops_[i]] |= bit;
     if (!Finished(codes_[i], len)) unfinished_ |= bit;
 }
 
@@ -86,24 +90,27 @@ inline void SolverSearch::Play(int f, int t) {
     const std::uint32_t toBit = 1u << t;
     const int lf = lens_[f];
     const int lt = lens_[t];
-    const std::uint32_t ball = Top(f);
+    const std::uint32_t ball = tops_[f];
     accepts_[ball] &= ~fromBit;
     codes_[f] &= ~(mask_ << ((4 - lf) * bits_));
     lens_[f] = static_cast<std::uint8_t>(lf - 1);
     if (lf == 1) {
+        tops_[f] = 0;
         empty_ |= fromBit;
         unfinished_ &= ~fromBit;
     } else {  // one to three balls left
-        accepts_[Top(f)] |= fromBit;
+        tops_[f] = static_cast<std::uint8_t>(Top(f));
+        accepts_[tops_[f]] |= fromBit;
         unfinished_ |= fromBit;
     }
     if (lt == 0) {
         empty_ &= ~toBit;
     } else {
-        accepts_[Top(t)] &= ~toBit;
+        accepts_[tops_[t]] &= ~toBit;
     }
     codes_[t] |= ball << ((3 - lt) * bits_);
     lens_[t] = static_cast<std::uint8_t>(lt + 1);
+    tops_[t] = static_cast<std::uint8_t>(ball);
     if (lt < 3) {
         accepts_[ball] |= toBit;
         unfinished_ |= toBit;
@@ -138,6 +145,7 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
     const std::uint32_t* const codes = codes_.data();
     const std::uint8_t* const lens = lens_.data();
     const std::uint32_t* const accepts = accepts_.data();
+    const std::uint8_t* const tops = tops_.data();
     const int bits = bits_;
     const std::uint32_t mask = mask_;
     const std::uint32_t repeat = repeat_;
@@ -152,17 +160,28 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
     const std::uint32_t emptyTargets = exclusive_ ? (empty_ & (~empty_ + 1)) : empty_;
     const std::uint32_t range =
         static_cast<std::uint32_t>((std::uint64_t{1} << fEnd) - (std::uint64_t{1} << fStart));
-    // Sources in ascending order; empty and completed tubes (which are locked) are no sources.
+    const std::uint32_t backBit = backTo >= 0 ? 1u << backTo : 0;
+    // First every source's destinations, without a branch on whether there are any: which
+    // sources have a move is as good as random, and a mispredicted branch per source would cost
+    // more than the rest of this loop. Empty and completed tubes (which are locked) are no sources.
+    std::uint32_t targetsOf[32];
+    std::uint32_t movable = 0;
     for (std::uint32_t sources = unfinished & range; sources != 0; sources &= sources - 1) {
         const int f = std::countr_zero(sources);
+        // Non-full tubes with this colour on top, and an empty tube; not straight back to the
+        // previous position, which is on the path.
+        const std::uint32_t targets = (accepts[tops[f]] | (lens[f] == 1 ? 0 : emptyTargets)) &
+                                      ~(1u << f) & ~(f == backFrom ? backBit : 0);
+        targetsOf[f] = targets;
+        movable |= static_cast<std::uint32_t>(targets != 0) << f;
+    }
+    // Then the moves, sources in ascending order.
+    for (; movable != 0; movable &= movable - 1) {
+        const int f = std::countr_zero(movable);
         const int lf = lens[f];
         const std::uint32_t oldF = codes[f];
-        const std::uint32_t ball = (oldF >> ((4 - lf) * bits)) & mask;
-        // Destinations: non-full tubes with this colour on top, and an empty tube.
-        std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f);
-        if (f == backFrom)
-            targets &= ~(1u << backTo);  // straight back to the previous position, on the path
-        if (targets == 0) continue;
+        const std::uint32_t ball = tops[f];
+        std::uint32_t targets = targetsOf[f];
         const std::uint32_t newF = oldF & ~(mask << ((4 - lf) * bits));
         // The move solves the board when the source is left empty, the destination completed and
         // every other tube is empty or completed already.

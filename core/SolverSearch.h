@@ -106,6 +106,7 @@ private:
     int words_;
     std::vector<std::uint32_t> codes_;  // by board position
     std::vector<std::uint8_t> lens_;
+    std::vector<std::uint8_t> tops_;  // the top ball's colour value, 0 when empty
     // Tube masks by board position, kept up to date as moves are played.
     std::uint32_t empty_ = 0;
     std::uint32_t unfinished_ = 0;  // neither empty nor completed: the possible sources
