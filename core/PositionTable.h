@@ -77,7 +77,8 @@ public:
         void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots + (hash >> shift)); }
     };
     SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
-    // Past about a megabyte of slots and a few of entries, worth prefetching from.
+    // Past the first-level data cache (32 KB of slots), worth prefetching from: even a level of
+    // a few ten thousand positions spills its table out of the second level.
     bool Large() const { return slotCount_ > (std::size_t{1} << 12); }
     void PrefetchEntry(std::uint64_t hash) const;
 
