@@ -1,6 +1,7 @@
 // The game binary: the game (or the engine's showcase), in a window or rendered offscreen to a
 // picture.
 #include <charconv>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/SdlClipboard.h"
 #include "engine/sdl/SdlEventPump.h"
 #include "engine/sdl/SdlFrameLoop.h"
@@ -57,7 +59,8 @@ constexpr const char* kUsage =
     "                     by itself (default: until it is closed)\n"
     "  --window WxH       the window's (or the picture's) size in pixels for this run, e.g. "
     "1280x720\n"
-    "                     (default 360x640, a phone's portrait shape)\n"
+    "                     (default: the window as it was left, at first 360x640, a phone's\n"
+    "                     portrait shape; the picture 360x640)\n"
     "  --soak N           play N levels in a row headless, from --level (default 3), each won by\n"
     "                     the pet's help, adverts off, in a save folder of its own; prints levels\n"
     "                     won, frames, resident size and warnings, and fails unless all is well\n"
@@ -69,8 +72,8 @@ constexpr int kDefaultOpenScreenFrames = 600;
 constexpr int kWidth = 360;  // a portrait 9:16 window, twice the pixel canvas
 constexpr int kHeight = 640;
 // Smaller than the pixel canvas cannot show it; larger than any display's texture limit fails.
-constexpr int kLeastSide = 180;
-constexpr int kMostSide = 8192;
+constexpr int kLeastSide = engine::WindowPlacement::LEAST_SIDE;
+constexpr int kMostSide = engine::WindowPlacement::MOST_SIDE;
 
 struct WindowSize {
     int width = kWidth;
@@ -257,10 +260,25 @@ int Screenshot(const Options& o) {
     return saved ? 0 : 1;
 }
 
+// Beside the save: in the folder --data-dir names, else in the player's data folder.
+std::filesystem::path PlacementFile(const Options& o) {
+    engine::Application app;
+    if (o.game.dataDir) app.SetDataFolder(*o.game.dataDir);
+    return app.DataFolder() + engine::WindowPlacement::FILE_NAME;
+}
+
 int Window(const Options& o) {
     engine::QuitSignals::Install();
+    // The game's window opens as it was left, unless --window sizes it for this run alone.
+    const bool remembered = !o.window && !o.demo;
+    const std::filesystem::path placementFile = remembered ? PlacementFile(o) : "";
     const WindowSize size = o.window.value_or(WindowSize{});
-    auto window = engine::sdl::SdlWindow::Open("ballsort", size.width, size.height);
+    engine::WindowPlacement placement = engine::WindowPlacement::Sized(size.width, size.height);
+    if (remembered) {
+        placement = engine::WindowPlacement::Read(placementFile);
+        if (!placement.size) placement.size = {size.width, size.height};
+    }
+    auto window = engine::sdl::SdlWindow::Open("ballsort", placement);
     if (!window) {
         return 1;
     }
@@ -273,12 +291,14 @@ int Window(const Options& o) {
         }
         engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
         engine::FramePresenter::Install(engine);
+        engine::Services::GetScreen().SetFullScreen(window->IsFullScreen());
         engine::sdl::SdlEventPump::Poll(*window, engine.GetInput(), engine::Services::GetScreen());
         started = StartScene(o);
         if (started) engine::sdl::SdlFrameLoop::Run(*window, engine, o.frames);
         // Closed, or asked to end: whatever the game holds now is kept.
         if (const GameSave* save = GameSave::IfMade()) save->Save();
     }
+    if (remembered) window->Placement().Write(placementFile);
     return started ? 0 : 2;
 }
 

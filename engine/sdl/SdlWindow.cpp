@@ -1,4 +1,5 @@
-// Opening the window and switching it between full screen and windowed.
+// Opening the window as it was left, fitted to the displays, and switching it between full screen
+// and windowed.
 #include "engine/sdl/SdlWindow.h"
 
 #include <SDL.h>
@@ -8,14 +9,30 @@
 
 namespace engine::sdl {
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height) {
+std::vector<WindowPlacement::Area> SdlWindow::Displays() {
+    std::vector<WindowPlacement::Area> areas;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < count; ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title,
+                                           const WindowPlacement& wanted) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowPlacement placement = wanted.FittedTo(Displays());
+    constexpr int least = WindowPlacement::LEAST_SIDE;
+    const WindowPlacement::Size size = placement.size.value_or(WindowPlacement::Size{least, least});
+    const int x = placement.position ? placement.position->x : SDL_WINDOWPOS_CENTERED;
+    const int y = placement.position ? placement.position->y : SDL_WINDOWPOS_CENTERED;
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), x, y, size.width, size.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -27,9 +44,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Smaller would not show the pixel canvas, nor be taken back at the next start.
+    SDL_SetWindowMinimumSize(window, least, least);
     // SDL holds the screensaver off by default; the game leaves it to the system until it asks.
     SDL_EnableScreenSaver();
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window, std::move(backend)));
+    std::unique_ptr<SdlWindow> opened(new SdlWindow(window, std::move(backend)));
+    if (placement.fullScreen) opened->SetFullScreen(true);
+    return opened;
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, std::shared_ptr<SdlRenderBackend> backend)
@@ -55,7 +76,26 @@ bool SdlWindow::IsFullScreen() const {
     return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+WindowPlacement SdlWindow::Windowed() const {
+    WindowPlacement p;
+    WindowPlacement::Size size;
+    SDL_GetWindowSize(window_, &size.width, &size.height);
+    WindowPlacement::Point at;
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    p.size = size;
+    p.position = at;
+    return p;
+}
+
+WindowPlacement SdlWindow::Placement() const {
+    if (!IsFullScreen()) return Windowed();
+    WindowPlacement p = windowed_;
+    p.fullScreen = true;
+    return p;
+}
+
 void SdlWindow::SetFullScreen(bool fullScreen) {
+    if (fullScreen && !IsFullScreen()) windowed_ = Windowed();
     if (!fullScreen) {
         SDL_SetWindowFullscreen(window_, 0);
         return;

@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 struct SDL_Window;
@@ -12,11 +14,18 @@ namespace engine::sdl {
 
 class SdlWindow final {
 public:
-    // Nothing, with a log line, when there is no display or SDL cannot open a window.
-    static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height);
+    // Nothing, with a log line, when there is no display or SDL cannot open a window. The
+    // placement is fitted to the displays first (without a size: the least size); full screen
+    // keeps its size and place for the way back. No side gets smaller than the least.
+    static std::unique_ptr<SdlWindow> Open(const std::string& title,
+                                           const WindowPlacement& placement);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // Each display's usable rectangle (the desktop less its panels), the first display first;
+    // empty before any window has started the display.
+    static std::vector<WindowPlacement::Area> Displays();
 
     const std::shared_ptr<SdlRenderBackend>& Backend() const { return backend_; }
 
@@ -24,6 +33,9 @@ public:
     double RefreshRate() const;
 
     bool IsFullScreen() const;
+    // What to open with next time: the windowed size and place (those from before full screen
+    // while full screen), and whether it is full screen.
+    WindowPlacement Placement() const;
     // Full screen at the largest mode the display lists; back to a window of the given size.
     void SetFullScreen(bool fullScreen);
     void SetWindowed(int width, int height);
@@ -34,8 +46,11 @@ public:
 private:
     SdlWindow(SDL_Window* window, std::shared_ptr<SdlRenderBackend> backend);
 
+    WindowPlacement Windowed() const;
+
     SDL_Window* window_;
     std::shared_ptr<SdlRenderBackend> backend_;
+    WindowPlacement windowed_;  // as it was when full screen began
     bool keptAwake_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/gfx/GfxTypes.h"
+#include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/SdlRenderBackend.h"
 
 namespace {
@@ -311,6 +312,46 @@ TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
     EXPECT_EQ(text.str().find("[error]"), std::string::npos) << text.str();
     EXPECT_TRUE(fs::exists(dir / "save.json"));
     fs::remove_all(dir);
+}
+
+// A few frames in a window on the offscreen video driver, with the save folder of the case.
+TEST(BallsortBinary, TheWindowOpensAsItWasLeftAndABrokenPlacementNeverStopsTheGame) {
+    struct Case {
+        const char* name;
+        const char* file;                    // window.json before the run; nullptr for none
+        std::vector<std::string> extra;      // more arguments
+        engine::WindowPlacement::Size size;  // in the file after the run
+        const char* said;                    // on the error stream, or ""
+    };
+    const Case cases[] = {
+        {"none yet", nullptr, {}, {360, 640}, ""},
+        {"kept", R"({"width": 400, "height": 700, "fullScreen": false})", {}, {400, 700}, ""},
+        {"damaged", "{\"width\": 4", {}, {360, 640}, "is damaged"},
+        {"a bad side", R"({"width": 10, "height": 700})", {}, {360, 640}, "width (10)"},
+        // --window is for one run: the remembered size stays for the next.
+        {"sized for one run",
+         R"({"width": 400, "height": 700})",
+         {"--window", "500x600"},
+         {400, 700},
+         ""},
+    };
+    for (const Case& c : cases) {
+        const fs::path dir =
+            fs::temp_directory_path() / ("ballsort_placement_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const fs::path file = dir / engine::WindowPlacement::FILE_NAME;
+        if (c.file) std::ofstream(file) << c.file;
+        std::vector<std::string> args = {"--no-ads",   "--level",         "0", "--frames", "5",
+                                         "--data-dir", dir.string() + "/"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const Outcome o = RunBinary(
+            "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy" + SanitizedWindowEnvironment(), args);
+        EXPECT_EQ(o.exitCode, 0) << c.name << ": " << o.errors;
+        EXPECT_NE(o.errors.find(c.said), std::string::npos) << c.name << ": " << o.errors;
+        EXPECT_EQ(engine::WindowPlacement::Read(file).size, c.size) << c.name;
+        fs::remove_all(dir);
+    }
 }
 
 TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) {

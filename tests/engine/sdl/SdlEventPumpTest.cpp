@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_RENDER_DRIVER", "software", 1);
         ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-        window_ = SdlWindow::Open("event pump test", 90, 160);
+        window_ = SdlWindow::Open("event pump test", WindowPlacement::Sized(90, 160));
         ASSERT_NE(window_, nullptr);
     }
 

@@ -21,7 +21,7 @@ TEST(SdlFrameLoop, TheWindowRunsNearTheDisplaysRefreshRate) {
     // driver unloaded, whose memory the leak checker would report once SDL lets it go.)
     ::setenv("SDL_RENDER_DRIVER", "software", 1);
     ::setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
-    auto window = SdlWindow::Open("frame loop test", 90, 160);
+    auto window = SdlWindow::Open("frame loop test", WindowPlacement::Sized(90, 160));
     ASSERT_NE(window, nullptr);
     double seconds = 0;
     int ran = 0;
