@@ -27,23 +27,24 @@ constexpr engine::Color INK{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 1.0f};
 constexpr Vector2 PANEL_AT{0, 6};
 constexpr float TITLE_Y = 101;
 constexpr float BACK_X = -64;
+// Both panels are as tall: the grids start, and the price and the Buy button stand, at the same
+// heights in both shops.
+constexpr float GRID_TOP_EDGE = 80;
+constexpr float PRICE_Y = -56;
+constexpr float BUY_Y = -86;
 
 constexpr int SKIN_COLUMNS = 4;
 constexpr float SKIN_SPACING = 38;
-constexpr float SKIN_TOP = 62;
-constexpr Vector2 SKIN_SIZE{28, 28};  // the 14-pixel skins drawn twice as large
+constexpr float SKIN_TOP = GRID_TOP_EDGE - 18;  // centres of the 36-pixel cells
+constexpr Vector2 SKIN_SIZE{28, 28};            // the 14-pixel skins drawn twice as large
 constexpr Vector2 SKIN_PADLOCK_AT{11, -10};
-constexpr float SKIN_PRICE_Y = -56;
-constexpr float SKIN_BUY_Y = -86;
 
 constexpr int PET_COLUMNS = 5;
 constexpr float PET_SPACING = 34;
-constexpr float PET_TOP = 52;
+constexpr float PET_TOP = GRID_TOP_EDGE - 20;  // centres of the 40-pixel cells
 constexpr float PET_ROW_SPACING = 44;
 constexpr Vector2 PET_SIZE{32, 32};
 constexpr Vector2 PET_PADLOCK_AT{10, -12};
-constexpr float PET_PRICE_Y = -44;
-constexpr float PET_BUY_Y = -76;
 
 engine::GameObject& Obj(engine::Component* c) {
     return c->GetGameObject();
@@ -58,7 +59,7 @@ struct ShopParts {
 };
 
 ShopParts Frame(engine::GameObject* parent, const char* name, const char* sheet,
-                const char* panelSprite, const char* title, float priceY, float buyY) {
+                const char* panelSprite, const char* title) {
     ShopParts parts;
     parts.menu = &Obj(UiParts::Filling(parent, name));
     parts.panel = &Obj(UiParts::Picture(parts.menu, "Panel", sheet, panelSprite, PANEL_AT));
@@ -67,8 +68,8 @@ ShopParts Frame(engine::GameObject* parent, const char* name, const char* sheet,
     parts.back = UiParts::ButtonOn(parts.panel, "Back", "button_round", {BACK_X, TITLE_Y});
     UiParts::Picture(&Obj(parts.back), "Icon", "ui", "icon_back", {0, 1})->raycastTarget = false;
     parts.price = UiParts::Text(
-        &Obj(UiParts::Element(parts.panel, "Price", {0, priceY}, {120, 16})), "!", 11, GOLD);
-    parts.buy = UiParts::ButtonOn(parts.panel, "Buy", "button_wide_green", {0, buyY});
+        &Obj(UiParts::Element(parts.panel, "Price", {0, PRICE_Y}, {120, 16})), "!", 11, GOLD);
+    parts.buy = UiParts::ButtonOn(parts.panel, "Buy", "button_wide_green", {0, BUY_Y});
     UiParts::Text(&Obj(parts.buy), "Comprar", 9, INK);
     return parts;
 }
@@ -104,8 +105,7 @@ engine::ui::Image* Padlock(engine::GameObject& cell, Vector2 at) {
 }  // namespace
 
 BallSkinSelect* ShopsBuilder::BuildSkinShop(engine::GameObject* parent, UIBall* ballTemplate) {
-    const ShopParts parts =
-        Frame(parent, "BallSkinSelect", "panels", "panel", "Bolas", SKIN_PRICE_Y, SKIN_BUY_Y);
+    const ShopParts parts = Frame(parent, "BallSkinSelect", "panels", "panel", "Bolas");
     engine::GameObject& grid = Obj(UiParts::Element(parts.panel, "Grid", {}, {160, 120}));
     auto* shop = parts.menu->AddComponent<BallSkinSelect>();
     for (int i = 0; i < BallSkinSelect::ITEMS_PER_PAGE; ++i) {
@@ -126,8 +126,7 @@ BallSkinSelect* ShopsBuilder::BuildSkinShop(engine::GameObject* parent, UIBall* 
 }
 
 PetSelect* ShopsBuilder::BuildPetShop(engine::GameObject* parent) {
-    const ShopParts parts =
-        Frame(parent, "PetSelect", "screens", "panel_wide", "Mascotes", PET_PRICE_Y, PET_BUY_Y);
+    const ShopParts parts = Frame(parent, "PetSelect", "screens", "panel_wide", "Mascotes");
     engine::GameObject& grid = Obj(UiParts::Element(parts.panel, "Grid", {}, {170, 90}));
     auto* shop = parts.menu->AddComponent<PetSelect>();
     for (int i = 0; i < PetSelect::ITEMS_PER_PAGE; ++i) {
