@@ -3,19 +3,13 @@
 
 #include "audio/Sfx.h"
 #include "core/SortBallGameLevelGenerator.h"
-#include "engine/routines/Forget.h"
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 
 void LevelSelect::Awake() {
-    MenuBase::Awake();
+    SubmenuBase::Awake();
     const int count = SortBallGameLevelGenerator::Instance().Count();
     nPages = (count + ITEMS_PER_PAGE - 1) / ITEMS_PER_PAGE;
-    if (backButton) backListener = backButton->onClick.Add([this] { OnEscapePressed(); });
-}
-
-void LevelSelect::OnDestroy() {
-    if (backButton) backButton->onClick.Remove(backListener);
 }
 
 int LevelSelect::HomePage() const {
@@ -37,11 +31,6 @@ engine::Task<> LevelSelect::Hide(bool immediate) {
     for (auto& item : items)
         if (item) hiding.push_back(item->Hide(true));
     for (auto& task : hiding) co_await task;
-}
-
-void LevelSelect::OnEscapePressed() {
-    engine::Forget(Hide(false));
-    PlaySfx("click", "sfx");
 }
 
 void LevelSelect::UpdateButtons() {

@@ -7,12 +7,12 @@
 #include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "menus/LevelSelectItem.h"
-#include "menus/MenuBase.h"
+#include "menus/SubmenuBase.h"
 
 // A submenu of the pause menu. Every display opens on the page of the highest unlocked level.
 // A page change fades the buttons out and the new page in; presses that come while the buttons
 // are still fading out join that change, presses during the fade in only click.
-class LevelSelect final : public MenuBase {
+class LevelSelect final : public SubmenuBase {
 public:
     static constexpr int ITEMS_PER_PAGE = 25;
 
@@ -21,7 +21,6 @@ public:
     engine::Task<> Show(MenuBase* last = nullptr, bool immediate = false) override;
     // Also clears the page, so that the next display fills it afresh.
     engine::Task<> Hide(bool immediate = false) override;
-    void OnEscapePressed() override;
 
     engine::Task<> UpdateView(bool firstView = false);
     void UpdateButtons();
@@ -36,13 +35,11 @@ public:
 
     // Set by the scene: at least ITEMS_PER_PAGE buttons in reading order.
     std::vector<engine::Handle<LevelSelectItem>> items;
-    engine::Handle<engine::ui::Button> backButton;
     engine::Handle<engine::ui::Button> leftButton;
     engine::Handle<engine::ui::Button> rightButton;
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     // Moves to `page` (while changes are allowed) and refreshes, joining a refresh under way.
@@ -53,5 +50,4 @@ private:
     int nPages = 0;
     engine::Task<> updateViewTask;
     bool canChangePage = true;
-    engine::ListenerId backListener = 0;
 };

@@ -5,16 +5,13 @@
 #include <string>
 
 #include "audio/Sfx.h"
-#include "engine/routines/Forget.h"
 #include "i18n/Translation.h"
 #include "play/GameSave.h"
 #include "play/SoundSwitch.h"
 #include "screens/OnOffButton.h"
 
 void SettingsMenu::Awake() {
-    MenuBase::Awake();
-    if (engine::ui::Button* back = backButton.Get())
-        back->onClick.Add([this] { OnEscapePressed(); });
+    SubmenuBase::Awake();
     if (OnOffButton* sound = soundButton.Get())
         sound->onClick.Add([](bool on) {
             PlaySfx("click", "sfx");
@@ -31,11 +28,6 @@ engine::Task<> SettingsMenu::Show(MenuBase* lastMenu, bool immediate) {
     ShowLanguageName();
     ShowSoundSwitch(true);
     co_await MenuBase::Show(lastMenu, immediate);
-}
-
-void SettingsMenu::OnEscapePressed() {
-    engine::Forget(Hide(false));
-    PlaySfx("click", "sfx");
 }
 
 void SettingsMenu::IncLanguage() {

@@ -4,25 +4,20 @@
 
 #include "engine/objects/Handle.h"
 #include "engine/objects/TextLabel.h"
-#include "engine/ui/Button.h"
-#include "menus/MenuBase.h"
+#include "menus/SubmenuBase.h"
 
 class OnOffButton;
 
 // Every choice applies at once and is saved, to be applied again at the next start.
-class SettingsMenu final : public MenuBase {
+class SettingsMenu final : public SubmenuBase {
 public:
     SettingsMenu() = default;
 
     engine::Task<> Show(MenuBase* last = nullptr, bool immediate = false) override;
-    // Back to the main menu, with a click; the back button does the same.
-    void OnEscapePressed() override;
-
     // The arrows' handlers: the next or previous language of the table, wrapping round.
     void IncLanguage();
     void DecLanguage();
 
-    engine::Handle<engine::ui::Button> backButton;
     engine::Handle<engine::TextLabel> languageText;
     // Shows the saved sound choice, also when the M key changes it while the menu is open; a
     // click saves and applies the new one.

@@ -16,14 +16,13 @@ ShopMenu::ShopMenu(int itemsPerPage, int firstPrice)
     : itemsPerPage(itemsPerPage), firstPrice(firstPrice) {}
 
 void ShopMenu::Awake() {
-    MenuBase::Awake();
+    SubmenuBase::Awake();
     uISortBallGame = engine::Objects::FindObjectOfType<UISortBallGame>();
-    if (backButton) backListener = backButton->onClick.Add([this] { OnEscapePressed(); });
     if (buyButton) buyListener = buyButton->onClick.Add([this] { engine::Forget(Buy()); });
 }
 
 void ShopMenu::OnDestroy() {
-    if (backButton) backButton->onClick.Remove(backListener);
+    SubmenuBase::OnDestroy();
     if (buyButton) buyButton->onClick.Remove(buyListener);
 }
 
@@ -44,11 +43,6 @@ engine::Task<> ShopMenu::Show(MenuBase* last, bool immediate) {
     engine::Task<> filling = updateViewTask;
     co_await filling;
     co_await MenuBase::Show(last, immediate);
-}
-
-void ShopMenu::OnEscapePressed() {
-    engine::Forget(Hide(false));
-    PlaySfx("click", "sfx");
 }
 
 engine::Task<> ShopMenu::UpdateViewTask(bool firstView) {

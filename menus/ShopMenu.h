@@ -10,7 +10,7 @@
 #include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextLabel.h"
-#include "menus/MenuBase.h"
+#include "menus/SubmenuBase.h"
 #include "play/GameSave.h"
 
 class ShopItem;
@@ -20,13 +20,12 @@ class UISortBallGame;
 // the shop's first price and goes up by PRICE_STEP with every item owned. The grid always starts
 // at the first item. A derived shop says how many items there are, which it owns, how a grid
 // place shows an item and what a purchase changes besides ownership. Main thread.
-class ShopMenu : public MenuBase {
+class ShopMenu : public SubmenuBase {
 public:
     // Each purchase puts the price of the next one up by this much.
     static constexpr int PRICE_STEP = 25;
 
     engine::Task<> Show(MenuBase* last = nullptr, bool immediate = false) override;
-    void OnEscapePressed() override;
 
     engine::Task<> UpdateViewTask(bool firstView = false);
     int CurrentPrice() const;
@@ -38,7 +37,6 @@ public:
     static std::optional<int> NextToBuy(const std::set<std::int32_t>& owned, int total);
 
     // Set by the scene.
-    engine::Handle<engine::ui::Button> backButton;
     engine::Handle<engine::ui::RichTextLabel> priceText;
     engine::Handle<engine::ui::Button> buyButton;
 
@@ -68,6 +66,5 @@ private:
     const int firstPrice;
     engine::Task<> updateViewTask;
     int currentPage = 0;
-    engine::ListenerId backListener = 0;
     engine::ListenerId buyListener = 0;
 };
