@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
 #include "engine/objects/Objects.h"
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Services.h"
@@ -14,8 +15,10 @@
 #include "menus/MainMenu.h"
 #include "menus/MenuScreen.h"
 #include "menus/SettingsMenu.h"
+#include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 #include "play/UITopBar.h"
+#include "screens/OnOffButton.h"
 #include "tests/play/PlayDriver.h"
 
 namespace {
@@ -94,6 +97,26 @@ TEST_F(PauseMenu, ReopeningAfterClosingOnASubmenuShowsTheMainMenu) {
     engine::Forget(settings.Hide());
     driver.StepSeconds(0.6);
     EXPECT_TRUE(mainMenu.IsFullyShown());
+}
+
+TEST_F(PauseMenu, TheSettingsSwitchAndTheMKeySilenceTheWholeGameAndTheOpenSwitchFollowsTheKey) {
+    const auto soundOn = [] {
+        EXPECT_EQ(GameSave::Instance().data.soundOn, AudioManager::Instance()->SoundOn());
+        return AudioManager::Instance()->SoundOn();
+    };
+    driver.Runner().PressKey(engine::Key::M);  // on the board, no menu open
+    EXPECT_FALSE(soundOn());
+    Open();
+    OpenSettings();
+    OnOffButton& sound = *settings.soundButton;
+    EXPECT_FALSE(sound.State());
+
+    driver.TapElement(sound.GetGameObject());
+    EXPECT_TRUE(sound.State());
+    EXPECT_TRUE(soundOn());
+    driver.Runner().PressKey(engine::Key::M);
+    EXPECT_FALSE(soundOn());
+    EXPECT_FALSE(sound.State()) << "the open switch follows the key";
 }
 
 TEST_F(PauseMenu, ATapBesideItsButtonsDoesNothingToTheBoardBelow) {
