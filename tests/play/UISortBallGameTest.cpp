@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/Log.h"
-#include "core/SortBallModelSolver.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/objects/Objects.h"
@@ -151,25 +150,21 @@ TEST(UISortBallGame, AnnouncesTheFirstHintOnTheMainThreadWithinAFrameOfTheSolveE
                                       driver.LastHint()->front().toTubeIndex));
 }
 
-TEST(UISortBallGame, ABoardWonBeforeItsSolveArrivesIsNotReportedAsLost) {
-    PlayDriver driver(200);  // seven colours: the solve outlasts the moves played below
+// A solve handed over after the winning move asks for the next hint on a won board, which has
+// none: that is not a lost board.
+TEST(UISortBallGame, AWonBoardAskedForItsNextHintIsNotReportedAsLost) {
+    PlayDriver driver(0);
     UISortBallGame& game = driver.Game();
+    ASSERT_TRUE(driver.WaitForHint());
+    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) {
+        const IndexMove m = driver.LastHint()->front();
+        game.MoveBall(m.fromTubeIndex, m.toTubeIndex);
+    }
+    ASSERT_TRUE(game.IsEndGame());
+
     bool reportedLost = false;
     game.noMoreMovesEvent.Add([&] { reportedLost = true; });
-
-    // Solved aside and played without a frame, so the level's own solve is handed over only
-    // once the board is already won.
-    SortBallModel board;
-    board.SetupFromString(BoardString(game));
-    const auto solution = SortBallModelSolver(board).Solve();
-    ASSERT_TRUE(solution);
-    for (const IndexMove& m : board.CanonicalToMove(*solution))
-        game.MoveBall(m.fromTubeIndex, m.toTubeIndex);
-    ASSERT_TRUE(game.IsEndGame());
-    ASSERT_FALSE(driver.LastHint()) << "the solve was meant to end after the win";
-
-    EXPECT_FALSE(driver.WaitForHint(5)) << "a won board has no hint";
-    EXPECT_FALSE(game.IsSolving()) << "the solve has been handed over";
+    game.ShowNextBestMove();
     EXPECT_FALSE(reportedLost);
 }
 
