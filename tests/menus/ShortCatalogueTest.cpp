@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
@@ -22,11 +24,19 @@ constexpr int LEVELS = 60;
 const bool shortCatalogue = [] {
     namespace fs = std::filesystem;
     const fs::path real = Resources::Root();
-    const fs::path root =
-        fs::temp_directory_path() / ("ballsort-short-catalogue-" + std::to_string(::getpid()));
-    fs::create_directories(root);
+    // A folder of its own: a name from the process id alone may be left over from another run.
+    std::string name = (fs::temp_directory_path() / "ballsort-short-catalogue-XXXXXX").string();
+    if (::mkdtemp(name.data()) == nullptr) return false;
+    const fs::path root = name;
+    static const struct Remove {
+        fs::path root;
+        ~Remove() {
+            std::error_code ignored;
+            fs::remove_all(root, ignored);
+        }
+    } removeAtExit{root};
     for (const auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "levels.json" && !fs::exists(root / entry.path().filename()))
+        if (entry.path().filename() != "levels.json")
             fs::create_directory_symlink(entry.path(), root / entry.path().filename());
     SortBallGameLevelGenerator all("levels.json", Resources::LoadText("levels"));
     std::vector<SortBallGameLevelGenerator::SortBallLevelConfig> first(
