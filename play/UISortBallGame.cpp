@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Log.h"
+#include "core/StartupTrace.h"
 #include "engine/loop/Engine.h"
 #include "engine/platform/Services.h"
 #include "engine/routines/HandOff.h"
@@ -60,6 +61,7 @@ void UISortBallGame::Awake() {
     Translation::RegisterInit();
     vesk::Init::SceneInit();
     ChooseLanguage();
+    StartupTrace::Step("save and language");
     // Taken here rather than before the first frame: other components may load a level first.
     generator = &SortBallGameLevelGenerator::Instance();
 }
@@ -105,6 +107,8 @@ void UISortBallGame::Start() {
         level = std::clamp(level, 0, count - 1);
     }
     LoadLevel(level);
+    StartupTrace::Step("level dealt");
+    StartupTrace::StepAtNextPresent(StartupTrace::BOARD_PRESENT);
 }
 
 void UISortBallGame::OnDestroy() {

@@ -2,6 +2,7 @@
 // screens around it.
 #include "scenes/MainScene.h"
 
+#include "core/StartupTrace.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
@@ -37,6 +38,7 @@ void MainScene::Register(Options options) {
 }
 
 void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
+    StartupTrace::Step("main scene: build begins");
     // The main camera comes first: it is the scene's camera for whoever looks one up.
     const engine::LayerMask front = engine::Layers::Mask(FRONT_LAYER);
     ViewCameras::View("Main Camera", engine::Layers::EVERYTHING & ~front);
@@ -65,14 +67,21 @@ void MainScene::Build(engine::Scene& /*scene*/, const Options& options) {
     controller->tubeTemplate = BoardTemplates::CreateTubeTemplate(templates);
     controller->ballTemplate = BoardTemplates::CreateBallTemplate(templates);
     controller->startLevel = options.startLevel;
+    StartupTrace::Step("main scene: board");
     // Before the first sound: the saved switch applies from the start.
     engine::GameObject::Create("Sound Switch")->AddComponent<SoundSwitch>();
     CompleteScreenBuilder::Build(templates);
+    StartupTrace::Step("main scene: level complete screen");
     PetBuilder::Build();
+    StartupTrace::Step("main scene: pet");
     UITopBar* topBar = HudBuilder::Build();
+    StartupTrace::Step("main scene: top bar");
     const MenusBuilder::Menus menus = MenusBuilder::Build(*topBar);
+    StartupTrace::Step("main scene: menus");
     LevelSelectBuilder::Build(menus);
+    StartupTrace::Step("main scene: level select");
     ShopsBuilder::Build(menus, controller->ballTemplate.Get());
+    StartupTrace::Step("main scene: shops");
 
     if (options.openScreen)
         engine::GameObject::Create("Screen Opening")

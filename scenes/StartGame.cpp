@@ -5,6 +5,7 @@
 
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
+#include "core/StartupTrace.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/platform/FolderAssets.h"
@@ -51,6 +52,7 @@ std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
             return "there is no language \"" + *options.language + "\": the languages are " + codes;
     }
     const int count = SortBallGameLevelGenerator::Instance().Count();
+    StartupTrace::Step("level catalogue");
     if (count == 0) return "the level catalogue is empty or could not be read";
     if (options.level && (*options.level < 0 || *options.level >= count))
         return "there is no level " + std::to_string(*options.level) + ": levels go from 0 to " +
@@ -71,9 +73,11 @@ std::optional<std::string> CheckGameAssets() {
             return "the sprite sheet " + (Resources::Root() / "sprites/balls.json").string() +
                    " has no sprite \"" + ball + "\"";
     }
+    StartupTrace::Step("sprite sheets");
     if (!engine::gfx::Graphics::LoadFont(engine::gfx::Graphics::kDefaultFont, 16))
         return "the font " + (Resources::Root() / engine::gfx::Graphics::kDefaultFont).string() +
                ".ttf is missing or damaged";
+    StartupTrace::Step("font");
     return std::nullopt;
 }
 
@@ -87,5 +91,6 @@ std::optional<std::string> StartGame(const GameStartOptions& options) {
     MainScene::Register({options.level, options.openScreen, {}});
     if (!engine::SceneManager::Get().LoadScene(LoadingScene::NAME))
         return "the loading scene did not load";
+    StartupTrace::Step("loading scene");
     return std::nullopt;
 }

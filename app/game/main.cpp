@@ -10,6 +10,7 @@
 
 #include "app/game/Showcase.h"
 #include "core/Log.h"
+#include "core/StartupTrace.h"
 #include "engine/gfx/FramePresenter.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/loop/Engine.h"
@@ -289,6 +290,7 @@ int Window(const Options& o) {
         if (auto mixer = engine::sdl::SdlMixerBackend::Create()) {
             engine::sound::Audio::SetBackend(mixer);
         }
+        StartupTrace::Step("audio");
         engine::Services::SetClipboard(std::make_unique<engine::sdl::SdlClipboard>());
         engine::FramePresenter::Install(engine);
         engine::Services::GetScreen().SetFullScreen(window->IsFullScreen());
@@ -328,5 +330,6 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    StartupTrace::Step("main");
     return GuardedRun::Run([argc, argv] { return Run(argc, argv); });
 }

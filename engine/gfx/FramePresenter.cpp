@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/StartupTrace.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/loop/Engine.h"
 
@@ -32,6 +33,7 @@ void FramePresenter::Install(Engine& engine) {
             gfx::RenderBackend& backend = gfx::Graphics::Backend();
             backend.SetTarget(nullptr);
             backend.Present();
+            StartupTrace::Presented();
         },
         std::numeric_limits<int>::max());
 }

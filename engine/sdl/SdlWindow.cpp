@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "core/Log.h"
+#include "core/StartupTrace.h"
 #include "engine/platform/Screen.h"
 
 namespace engine::sdl {
@@ -26,6 +27,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title,
         Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
         return nullptr;
     }
+    StartupTrace::Step("video init");
     const WindowPlacement placement = wanted.FittedTo(Displays());
     constexpr int least = WindowPlacement::LEAST_SIDE;
     const WindowPlacement::Size size = placement.size.value_or(WindowPlacement::Size{least, least});
@@ -38,12 +40,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title,
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    StartupTrace::Step("window");
     auto backend = SdlRenderBackend::CreateForWindow(window);
     if (!backend) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    StartupTrace::Step("renderer");
     // Smaller would not show the pixel canvas, nor be taken back at the next start.
     SDL_SetWindowMinimumSize(window, least, least);
     // SDL holds the screensaver off by default; the game leaves it to the system until it asks.

@@ -368,3 +368,54 @@ TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) 
 }
 
 }  // namespace
+
+// Asked for, the window writes its start-up steps, each once, in the order a start goes
+// through them; not asked for, it writes nothing.
+TEST(BallsortBinary, TheStartupTraceNamesEachStepOnceFromMainToTheBoardFrame) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("ballsort_trace_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path trace = dir / "trace.txt";
+    const std::vector<std::string> args = {"--no-ads",   "--level",         "3", "--frames", "30",
+                                           "--data-dir", dir.string() + "/"};
+    const std::string window =
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy" + SanitizedWindowEnvironment();
+    Outcome o = RunBinary(window, args);
+    ASSERT_EQ(o.exitCode, 0) << o.errors;
+    EXPECT_FALSE(fs::exists(trace));
+
+    o = RunBinary(window + " BALLSORT_STARTUP_TRACE=" + Quoted(trace.string()), args);
+    ASSERT_EQ(o.exitCode, 0) << o.errors;
+    std::istringstream lines(TakeFile(trace));
+    std::vector<std::string> names;
+    long long previous = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const long long at = std::stoll(line.substr(tab + 1));
+        EXPECT_GE(at, previous) << line;
+        previous = at;
+        EXPECT_EQ(std::count(names.begin(), names.end(), line.substr(0, tab)), 0) << line;
+        names.push_back(line.substr(0, tab));
+    }
+    const auto position = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
+    const std::vector<std::string> order = {"main",
+                                            "renderer",
+                                            "sprite sheets",
+                                            "first frame presented",
+                                            "main scene: build begins",
+                                            "main scene: shops",
+                                            "save and language",
+                                            "level dealt",
+                                            "board frame presented"};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_LT(position(order[i]), static_cast<std::ptrdiff_t>(names.size())) << order[i];
+        if (i > 0) {
+            EXPECT_LT(position(order[i - 1]), position(order[i])) << order[i];
+        }
+    }
+    fs::remove_all(dir);
+}
