@@ -37,6 +37,7 @@
 #include "bench/BenchBaseline.h"
 #include "bench/CatalogueSweep.h"
 #include "bench/InstructionCounter.h"
+#include "bench/StartupBench.h"
 #include "core/Log.h"
 #include "core/SortBallGameLevelGenerator.h"
 #include "core/SortBallModelSolver.h"
@@ -279,7 +280,7 @@ int Verify(int threads) {
 
 constexpr const char* kUsage =
     "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify "
-    "[THREADS] | --help]\n"
+    "[THREADS] | startup [RUNS] | --help]\n"
     "  curve [--stress]      cache-building speed and memory from 4 to 12 colours, each board in "
     "a\n"
     "                        child process; --stress adds the stress board (12 colours, 3 empty, "
@@ -291,6 +292,9 @@ constexpr const char* kUsage =
     "  verify [THREADS]      every recipe of resources/levels.json solves in its bestMoveCount, "
     "on\n"
     "                        THREADS threads (1 to 1024; default half the processors)\n"
+    "  startup [RUNS]        the game's start-up, launched RUNS times offscreen (1 to 1000, "
+    "default 10):\n"
+    "                        min and median to the first frame and to the board, and each step\n"
     "  --help                this text\n"
     "  BASELINE: --baseline FILE and/or --write-baseline FILE\n";
 
@@ -320,6 +324,7 @@ int main(int argc, char** argv) {
         }
         return Verify(threads);
     }
+    if (command == "startup") return bench::StartupCommand(argc, argv);
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
         return 0;

@@ -19,6 +19,11 @@ TEST(BenchCommandLine, AThreadCountThatIsNoNumberOrOutOfRangeIsRefused) {
         EXPECT_EQ(RunBench(std::string("verify ") + threads), 2) << threads;
 }
 
+TEST(BenchCommandLine, AStartupRunCountThatIsNoNumberOrOutOfRangeIsRefused) {
+    for (const char* runs : {"abc", "0", "-1", "1001", "3 4"})
+        EXPECT_EQ(RunBench(std::string("startup ") + runs), 2) << runs;
+}
+
 TEST(BenchCommandLine, HelpDescribesTheCommands) {
     EXPECT_EQ(RunBench("--help"), 0);
     EXPECT_EQ(RunBench("--bogus"), 2);
