@@ -54,6 +54,12 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
     if (!InitLibraries()) {
         return nullptr;
     }
+    // The game draws a small pixel canvas, which SDL's own software renderer shows as quickly as a
+    // GPU at a window's size, and which is ready at once: a GL driver takes tens of milliseconds to
+    // start, hundreds when it is a software GL. The framebuffer hint keeps SDL from presenting the
+    // software picture through GL after all. Set in the environment, either hint still wins.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(
         window, -1,
         SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
