@@ -2,10 +2,10 @@
 #include "engine/sdl/SdlRenderBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "core/Log.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlTexture.h"
 
@@ -17,13 +17,12 @@ SDL_Color ToSdl(const Color& c) {
     return {b.r, b.g, b.b, b.a};
 }
 
-// The libraries every backend needs; SDL, SDL_image and SDL_ttf count their own initialisations.
+// The libraries every backend needs; SDL and SDL_ttf count their own initialisations.
 bool InitLibraries() {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Cannot start SDL_ttf: ") + TTF_GetError());
         return false;
     }
-    IMG_Init(IMG_INIT_PNG);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     return true;
 }
@@ -107,10 +106,12 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::LoadTexture(const std::filesyste
     if (!renderer_) {
         return nullptr;
     }
-    SDL_Surface* surface = IMG_Load(png.string().c_str());
+    std::string why;
+    SDL_Surface* surface = PngFile::Read(png, why);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (surface && !texture) why = SDL_GetError();
     if (!texture) {
-        Log::Error("Cannot read picture " + png.string() + ": " + IMG_GetError());
+        Log::Error("Cannot read picture " + png.string() + ": " + why);
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -259,15 +260,12 @@ bool SdlRenderBackend::SaveScreenPng(const std::filesystem::path& file) {
     const gfx::Size size = ScreenSize();
     std::vector<gfx::Color32> pixels = ReadPixels();
     SetTarget(previous);
-    SDL_Surface* surface = pixels.empty() ? nullptr
-                                          : SDL_CreateRGBSurfaceWithFormatFrom(
-                                                pixels.data(), size.width, size.height, 32,
-                                                size.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, file.string().c_str()) == 0;
+    std::string why = SDL_GetError();  // why there are no pixels, if there are none
+    const bool saved =
+        !pixels.empty() && PngFile::Write(file, size.width, size.height, pixels.data(), why);
     if (!saved) {
-        Log::Error("Cannot write " + file.string() + ": " + SDL_GetError());
+        Log::Error("Cannot write " + file.string() + ": " + why);
     }
-    SDL_FreeSurface(surface);
     return saved;
 }
 
