@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libsdl2-dev libpng-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libpng-dev libsdl2-ttf-dev
   xvfb xauth clang-format clang libclang-rt-14-dev
 )
 missing=()

@@ -1,172 +1,209 @@
-// Playing clips on SDL2_mixer channels, with start positions and play positions.
+// Playing WAV clips on one SDL audio device: each voice adds its samples into the device's buffer.
 #include "engine/sdl/SdlMixerBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Log.h"
 
 namespace engine::sdl {
 namespace {
 
-class MixerClip final : public sound::SoundClip {
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr Uint16 kBufferFrames = 1024;
+
+// Interleaved stereo 16-bit samples at the device's rate, the one form the mixer adds up.
+class PcmClip final : public sound::SoundClip {
 public:
-    MixerClip(std::string name, float length, Mix_Chunk* chunk)
-        : SoundClip(std::move(name), length), chunk_(chunk) {}
-    ~MixerClip() override { Mix_FreeChunk(chunk_); }
-    Mix_Chunk* Chunk() const { return chunk_; }
+    PcmClip(std::string name, int frequency, std::vector<Sint16> samples)
+        : SoundClip(std::move(name),
+                    static_cast<float>(samples.size() / kChannels) / static_cast<float>(frequency)),
+          samples_(std::move(samples)) {}
+    const std::vector<Sint16>& Samples() const { return samples_; }
+    std::size_t Frames() const { return samples_.size() / kChannels; }
 
 private:
-    Mix_Chunk* chunk_;
+    std::vector<Sint16> samples_;
 };
 
-// Bytes of one sample frame of the opened device, and its frames per second.
-int FrameBytes(int* frequency) {
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(frequency, &format, &channels);
-    return SDL_AUDIO_BITSIZE(format) / 8 * channels;
+// The file's samples converted to the mixer's form, or nothing with SDL's reason.
+std::optional<std::vector<Sint16>> ReadWav(const std::filesystem::path& file, int frequency) {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &length)) return std::nullopt;
+    SDL_AudioCVT cvt{};
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels,
+                          frequency) < 0) {
+        SDL_FreeWAV(data);
+        return std::nullopt;
+    }
+    std::vector<Uint8> bytes(static_cast<std::size_t>(length) *
+                             static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(bytes.data(), data, length);
+    SDL_FreeWAV(data);
+    std::size_t converted = length;
+    if (cvt.needed) {
+        cvt.buf = bytes.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) return std::nullopt;
+        converted = static_cast<std::size_t>(cvt.len_cvt);
+    }
+    std::vector<Sint16> samples(converted / sizeof(Sint16) / kChannels * kChannels);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(Sint16));
+    return samples;
 }
 
 }  // namespace
+
+class SdlMixerBackend::Lock final {
+public:
+    explicit Lock(std::uint32_t device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~Lock() { SDL_UnlockAudioDevice(device_); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    std::uint32_t device_;
+};
 
 std::shared_ptr<SdlMixerBackend> SdlMixerBackend::Create() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Error(std::string("Cannot start sound: ") + SDL_GetError());
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("Cannot open the sound device: ") + Mix_GetError());
-        Mix_Quit();
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlMixerBackend::Fill;
+    // The backend is made before the device can call it: the callback waits for the unpause.
+    std::shared_ptr<SdlMixerBackend> backend(new SdlMixerBackend(0, kFrequency));
+    wanted.userdata = backend.get();
+    // No changes allowed: SDL converts to whatever the device really plays.
+    backend->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (backend->device_ == 0) {
+        Log::Error(std::string("Cannot open the sound device: ") + SDL_GetError());
+        backend.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::make_shared<SdlMixerBackend>();
+    SDL_PauseAudioDevice(backend->device_, 0);
+    return backend;
 }
 
+SdlMixerBackend::SdlMixerBackend(std::uint32_t device, int frequency)
+    : device_(device), frequency_(frequency) {}
+
 SdlMixerBackend::~SdlMixerBackend() {
-    for (auto& [id, voice] : voices_) {
-        Release(voice);
-    }
-    Mix_CloseAudio();
-    Mix_Quit();
+    if (device_ == 0) return;       // never opened: Create gave up
+    SDL_CloseAudioDevice(device_);  // waits for the device's thread to leave the mixer
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlMixerBackend::Fill(void* backend, std::uint8_t* stream, int bytes) {
+    static_cast<SdlMixerBackend*>(backend)->Mix(
+        reinterpret_cast<std::int16_t*>(stream),
+        static_cast<std::size_t>(bytes) / (sizeof(Sint16) * kChannels));
+}
+
+// On the device's thread, which SDL runs under the device's lock.
+void SdlMixerBackend::Mix(std::int16_t* out, std::size_t frames) {
+    mix_.assign(frames * kChannels, 0.0f);
+    for (auto& [id, voice] : voices_) {
+        if (!voice.clip) continue;
+        const auto& clip = static_cast<const PcmClip&>(*voice.clip);
+        const std::vector<Sint16>& samples = clip.Samples();
+        const float gain = std::clamp(voice.volume * listenerVolume_, 0.0f, 1.0f);
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            if (voice.cursor >= clip.Frames()) {
+                if (!voice.loop) break;
+                voice.cursor = voice.loopFrom;
+            }
+            for (int c = 0; c < kChannels; ++c)
+                mix_[frame * kChannels + c] += gain * samples[voice.cursor * kChannels + c];
+            ++voice.cursor;
+        }
+        // A clip played to its end falls silent; its voice no longer plays.
+        if (!voice.loop && voice.cursor >= clip.Frames()) voice.clip.reset();
+    }
+    for (std::size_t i = 0; i < mix_.size(); ++i)
+        out[i] = static_cast<std::int16_t>(std::clamp(std::lround(mix_[i]), -32768L, 32767L));
 }
 
 std::shared_ptr<sound::SoundClip> SdlMixerBackend::LoadClip(const std::filesystem::path& file,
                                                             std::string name) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (!chunk) {
-        Log::Error("Cannot read sound " + file.string() + ": " + Mix_GetError());
+    std::optional<std::vector<Sint16>> samples = ReadWav(file, frequency_);
+    if (!samples) {
+        Log::Error("Cannot read sound " + file.string() + ": " + SDL_GetError());
         return nullptr;
     }
-    int frequency = 0;
-    const int frameBytes = FrameBytes(&frequency);
-    const float length =
-        frameBytes > 0 && frequency > 0
-            ? static_cast<float>(chunk->alen / frameBytes) / static_cast<float>(frequency)
-            : 0.0f;
-    return std::make_shared<MixerClip>(std::move(name), length, chunk);
+    return std::make_shared<PcmClip>(std::move(name), frequency_, std::move(*samples));
 }
 
 int SdlMixerBackend::OpenVoice() {
     const int id = nextVoice_++;
-    // One channel per voice: a voice cuts off only its own sound.
-    const int channel = static_cast<int>(voices_.size());
-    if (Mix_AllocateChannels(-1) <= channel) {
-        Mix_AllocateChannels(channel + 8);
-    }
-    std::vector<bool> used(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
-    for (const auto& [otherId, v] : voices_) {
-        used[static_cast<std::size_t>(v.channel)] = true;
-    }
-    Voice voice;
-    voice.channel = static_cast<int>(std::find(used.begin(), used.end(), false) - used.begin());
-    voices_[id] = voice;
+    const Lock lock(device_);
+    voices_[id] = Voice{};
     return id;
 }
 
 void SdlMixerBackend::CloseVoice(int voice) {
-    if (const auto it = voices_.find(voice); it != voices_.end()) {
-        Release(it->second);
-        voices_.erase(it);
-    }
-}
-
-void SdlMixerBackend::Release(Voice& voice) {
-    Mix_HaltChannel(voice.channel);
-    if (voice.part) {
-        Mix_FreeChunk(voice.part);  // a view into the clip's samples: frees only itself
-        voice.part = nullptr;
-    }
-    voice.clip.reset();
+    const Lock lock(device_);
+    voices_.erase(voice);
 }
 
 void SdlMixerBackend::Play(int id, std::shared_ptr<sound::SoundClip> clip, bool loop, float volume,
                            float start) {
+    const Lock lock(device_);
     const auto it = voices_.find(id);
     if (it == voices_.end()) {
         return;
     }
     Voice& voice = it->second;
-    Release(voice);
+    voice.clip.reset();
     voice.loop = loop;
     voice.volume = volume;
     voice.start = std::max(start, 0.0f);
     if (!clip) {
         return;
     }
-    Mix_Chunk* whole = static_cast<const MixerClip&>(*clip).Chunk();
-    int frequency = 0;
-    const int frameBytes = FrameBytes(&frequency);
-    const auto skip = static_cast<Uint32>(voice.start * static_cast<float>(frequency)) *
-                      static_cast<Uint32>(frameBytes);
-    if (skip >= whole->alen) {
+    const auto skip = static_cast<std::size_t>(voice.start * static_cast<float>(frequency_));
+    if (skip >= static_cast<const PcmClip&>(*clip).Frames()) {
         return;
     }
     voice.clip = std::move(clip);
-    Mix_Chunk* chunk = whole;
-    if (skip > 0) {
-        // A looping clip started part-way loops from that point: mixer chunks cannot seek.
-        voice.part = Mix_QuickLoad_RAW(whole->abuf + skip, whole->alen - skip);
-        chunk = voice.part;
-    }
-    ApplyVolume(voice);
-    Mix_PlayChannel(voice.channel, chunk, loop ? -1 : 0);
-    voice.startTicks = SDL_GetTicks64();
-    if (paused_) {
-        Mix_Pause(voice.channel);
-        voice.startTicks = pausedTicks_;  // its clock starts once resumed
-    }
+    voice.cursor = skip;
+    voice.loopFrom = skip;
+    // While paused the device plays nothing, so the voice's clock starts once resumed.
+    voice.startTicks = paused_ ? pausedTicks_ : SDL_GetTicks64();
 }
 
 void SdlMixerBackend::Stop(int voice) {
+    const Lock lock(device_);
     if (const auto it = voices_.find(voice); it != voices_.end()) {
-        Release(it->second);
+        it->second.clip.reset();
     }
 }
 
 void SdlMixerBackend::SetVolume(int id, float volume) {
+    const Lock lock(device_);
     if (const auto it = voices_.find(id); it != voices_.end()) {
         it->second.volume = volume;
-        ApplyVolume(it->second);
     }
-}
-
-void SdlMixerBackend::ApplyVolume(const Voice& voice) const {
-    const float v = std::clamp(voice.volume * listenerVolume_, 0.0f, 1.0f);
-    Mix_Volume(voice.channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
 void SdlMixerBackend::SetListenerVolume(float volume) {
+    const Lock lock(device_);
     listenerVolume_ = volume;
-    for (const auto& [id, voice] : voices_) {
-        ApplyVolume(voice);
-    }
 }
 
 void SdlMixerBackend::SetPaused(bool paused) {
@@ -176,27 +213,33 @@ void SdlMixerBackend::SetPaused(bool paused) {
     paused_ = paused;
     if (paused) {
         pausedTicks_ = SDL_GetTicks64();
-        Mix_Pause(-1);
+        SDL_PauseAudioDevice(device_, 1);
         return;
     }
     // The time spent paused is not time played.
     const std::uint64_t held = SDL_GetTicks64() - pausedTicks_;
-    for (auto& [id, voice] : voices_) {
-        voice.startTicks += held;
+    {
+        const Lock lock(device_);
+        for (auto& [id, voice] : voices_) {
+            voice.startTicks += held;
+        }
     }
-    Mix_Resume(-1);
+    SDL_PauseAudioDevice(device_, 0);
 }
 
 bool SdlMixerBackend::IsPlaying(int id) const {
+    const Lock lock(device_);
     const auto it = voices_.find(id);
-    return it != voices_.end() && it->second.clip && Mix_Playing(it->second.channel) != 0;
+    return it != voices_.end() && it->second.clip != nullptr;
 }
 
 float SdlMixerBackend::Position(int id) const {
-    if (!IsPlaying(id)) {
+    const Lock lock(device_);
+    const auto it = voices_.find(id);
+    if (it == voices_.end() || !it->second.clip) {
         return 0.0f;
     }
-    const Voice& voice = voices_.at(id);
+    const Voice& voice = it->second;
     const std::uint64_t now = paused_ ? pausedTicks_ : SDL_GetTicks64();
     const float position = voice.start + static_cast<float>(now - voice.startTicks) / 1000.0f;
     const float length = voice.clip->Length();

@@ -1,21 +1,21 @@
-// The sound backend that plays through SDL2_mixer, one mixer channel per voice.
+// The sound backend that mixes its voices itself on one SDL audio device.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/sound/SoundBackend.h"
 
-struct Mix_Chunk;
-
 namespace engine::sdl {
 
+// The game's sounds are plain WAV files, so SDL decodes them and this adds them up: no mixing
+// library, and none of the decoders such a library would link into every start.
 class SdlMixerBackend final : public sound::SoundBackend {
 public:
     // Opens the audio device; nothing, with a log line, when there is none.
     static std::shared_ptr<SdlMixerBackend> Create();
-    SdlMixerBackend() = default;
     ~SdlMixerBackend() override;
 
     std::shared_ptr<sound::SoundClip> LoadClip(const std::filesystem::path& file,
@@ -33,19 +33,26 @@ public:
 
 private:
     struct Voice {
-        int channel = 0;
-        std::shared_ptr<sound::SoundClip> clip;  // keeps the samples alive while they play
-        Mix_Chunk* part = nullptr;               // the clip from its start position on
+        std::shared_ptr<sound::SoundClip> clip;  // null when silent
+        std::size_t cursor = 0;                  // the next sample frame to play
+        std::size_t loopFrom = 0;                // a loop started part-way loops from there
         bool loop = false;
         float volume = 1.0f;
         float start = 0.0f;
         std::uint64_t startTicks = 0;
     };
 
-    void Release(Voice& voice);
-    void ApplyVolume(const Voice& voice) const;
+    SdlMixerBackend(std::uint32_t device, int frequency);
+    static void Fill(void* backend, std::uint8_t* stream, int bytes);
+    void Mix(std::int16_t* out, std::size_t frames);
 
+    // Held while the main thread changes what the device's thread reads.
+    class Lock;
+
+    std::uint32_t device_;  // SDL's audio device id
+    int frequency_;
     std::map<int, Voice> voices_;
+    std::vector<float> mix_;  // one frame's worth of stereo sums, reused by the device's thread
     int nextVoice_ = 1;
     float listenerVolume_ = 1.0f;
     bool paused_ = false;

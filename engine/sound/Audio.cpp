@@ -49,7 +49,7 @@ std::shared_ptr<SoundClip> Audio::LoadClip(std::string_view name) {
     if (const auto it = s.clips.find(name); it != s.clips.end()) {
         return it->second;
     }
-    const auto file = Services::GetAssets().Find(name, {".wav", ".ogg"});
+    const auto file = Services::GetAssets().Find(name, {".wav"});
     auto clip = file ? s.backend->LoadClip(*file, std::string(name)) : nullptr;
     if (clip) {
         s.clips.emplace(std::string(name), clip);

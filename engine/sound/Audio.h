@@ -20,7 +20,7 @@ public:
     static void SetPaused(bool paused);
     static bool Paused();
 
-    // "Sfx/click" is "<resources>/Sfx/click.wav" (or .ogg). Loaded once; nothing when missing.
+    // "Sfx/click" is "<resources>/Sfx/click.wav". Loaded once; nothing when missing.
     static std::shared_ptr<SoundClip> LoadClip(std::string_view name);
 };
 

@@ -9,9 +9,9 @@
 
 namespace engine::sound {
 
-// One implementation plays through SDL_mixer, another records what would have played and stays
-// silent. Main thread only. A voice is the player behind one sound source: a new Play on it cuts
-// off what it was playing.
+// One implementation plays through an SDL audio device, another records what would have played and
+// stays silent. Main thread only. A voice is the player behind one sound source: a new Play on it
+// cuts off what it was playing.
 class SoundBackend {
 public:
     virtual ~SoundBackend() = default;

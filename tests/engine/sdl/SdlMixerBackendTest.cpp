@@ -1,8 +1,15 @@
-// Playing through SDL_mixer on the dummy sound driver: lengths, play state and positions.
+// Playing on the dummy sound driver (lengths, play state and positions) and on the disk driver,
+// which writes what the device plays to a file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "WavFile.h"
 #include "engine/sdl/SdlMixerBackend.h"
@@ -54,6 +61,77 @@ TEST(SdlMixerBackend, APausedVoiceHoldsItsPlaceAndANewPlayWaitsForTheResume) {
     EXPECT_LT(mixer->Position(later), 0.4f);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_GT(mixer->Position(playing), held);
+}
+
+// The disk driver for one test: what the device plays goes to `file`, at a real device's pace.
+class DiskAudio final {
+public:
+    explicit DiskAudio(const std::filesystem::path& file) {
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        if (driver) previous_ = driver;
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    }
+    ~DiskAudio() {
+        if (previous_.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", previous_.c_str(), 1);
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+    DiskAudio(const DiskAudio&) = delete;
+    DiskAudio& operator=(const DiskAudio&) = delete;
+
+private:
+    std::string previous_;
+};
+
+TEST(SdlMixerBackend, VoicesAddUpAtTheirVolumesLoudSumsAreClippedAndEndedClipsFallSilent) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ballsort_mix_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const auto played = dir / "played.raw";
+    {
+        const DiskAudio disk(played);
+        const auto mixer = SdlMixerBackend::Create();
+        ASSERT_NE(mixer, nullptr);
+        // At the device's own rate and layout, so the samples arrive unfiltered.
+        sound::testing::WriteSteadyWav(dir / "quiet.wav", 0.15f, 8000, 44100, 2);
+        sound::testing::WriteSteadyWav(dir / "loud.wav", 0.15f, 30000, 44100, 2);
+        const auto quiet = mixer->LoadClip(dir / "quiet.wav", "Sfx/quiet");
+        const auto loud = mixer->LoadClip(dir / "loud.wav", "Sfx/loud");
+        ASSERT_NE(quiet, nullptr);
+        ASSERT_NE(loud, nullptr);
+        const int first = mixer->OpenVoice();
+        const int second = mixer->OpenVoice();
+        mixer->SetPaused(true);  // both start on the same sample
+        mixer->Play(first, quiet, false, 0.5f, 0.0f);
+        mixer->Play(second, quiet, false, 0.25f, 0.0f);
+        mixer->SetPaused(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_FALSE(mixer->IsPlaying(first));
+        EXPECT_FALSE(mixer->IsPlaying(second));
+        mixer->SetPaused(true);
+        mixer->Play(first, loud, false, 1.0f, 0.0f);
+        mixer->Play(second, loud, false, 1.0f, 0.0f);
+        mixer->SetPaused(false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_FALSE(mixer->IsPlaying(first));
+    }
+    std::ifstream in(played, std::ios::binary);
+    std::vector<std::int16_t> samples;
+    for (std::int16_t s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
+    std::filesystem::remove_all(dir);
+    // 0.15 s of stereo is 13230 samples at each level: the sums, then the ceiling.
+    const auto count = [&](std::int16_t level) {
+        return std::count(samples.begin(), samples.end(), level);
+    };
+    EXPECT_EQ(count(6000), 13230);
+    EXPECT_EQ(count(32767), 13230);
+    EXPECT_EQ(count(0) + count(6000) + count(32767), static_cast<long>(samples.size()))
+        << "a level other than silence, the sum or the ceiling";
+    ASSERT_GE(samples.size(), 2048u);
+    EXPECT_EQ(samples.back(), 0) << "the clips ended: silence";
 }
 
 }  // namespace
