@@ -251,7 +251,10 @@ bool GameSave::Read() {
         SetAsideAsDamaged(std::string("it is not a save: ") + e.what());
         return false;
     }
-    if (faults.empty()) return false;
+    if (faults.empty()) {
+        Remember(std::move(text));
+        return false;
+    }
     // The rest of the save is good: keep the original for inspection and go on with the repair.
     const Aside aside = MoveAside();
     Log::Error("Save file " + path_ +
@@ -298,9 +301,31 @@ void GameSave::SetAsideAsDamaged(const std::string& why) {
 
 bool GameSave::Save() const {
     if (unreadable_) return false;
-    if (const auto why = AtomicFile::Write(path_, WriteData(data).dump(2) + "\n")) {
+    std::string text = WriteData(data).dump(2) + "\n";
+    if (StillOnDisk(text)) return true;
+    if (const auto why = AtomicFile::Write(path_, text)) {
         Log::Error("Cannot save the game: " + *why);
         return false;
     }
+    Remember(std::move(text));
     return true;
+}
+
+void GameSave::Remember(std::string text) const {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path_, ec);
+    const auto size = ec ? 0 : std::filesystem::file_size(path_, ec);
+    if (ec)
+        onDisk_.reset();
+    else
+        onDisk_ = OnDisk{std::move(text), written, size};
+}
+
+bool GameSave::StillOnDisk(const std::string& text) const {
+    if (!onDisk_ || onDisk_->text != text) return false;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path_, ec);
+    if (ec || written != onDisk_->written) return false;
+    const auto size = std::filesystem::file_size(path_, ec);
+    return !ec && size == onDisk_->size;
 }

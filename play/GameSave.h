@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -50,7 +52,9 @@ public:
 
     // Writes the whole of `data`: first to "<file>.tmp", then moved over the file, so that a crash
     // mid-save leaves the previous file whole. Returns false (and logs why) when it could not,
-    // and without a word when the file could not be read at load (see Load).
+    // and without a word when the file could not be read at load (see Load). A save that would
+    // write what the file already holds, as this instance last read or wrote it, and the file
+    // unchanged since, writes nothing: it would only wait for the disk twice.
     bool Save() const;
 
     const std::string& Path() const { return path_; }
@@ -73,6 +77,16 @@ private:
     Aside MoveAside() const;
     void SetAsideAsDamaged(const std::string& why);
 
+    // The file's text as this instance last read or wrote it, with what tells a later change.
+    struct OnDisk {
+        std::string text;
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+    };
+    void Remember(std::string text) const;
+    bool StillOnDisk(const std::string& text) const;
+
     std::string path_;
     bool unreadable_ = false;  // the file exists but could not be read: never save over it
+    mutable std::optional<OnDisk> onDisk_;
 };

@@ -2,6 +2,7 @@
 // The cases of single bad values, unreadable files and large saves run through the game's
 // start-up in SaveStartUpTest.cpp.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -258,6 +259,38 @@ TEST_F(GameSaveTest, ACrashBeforeTheFileIsReplacedKeepsThePreviousSave) {
     restarted.data.coins = 50;
     ASSERT_TRUE(restarted.Save()) << "a temporary file left by the crash does not block saving";
     EXPECT_EQ(GameSave(Folder()).data.coins, 50);
+}
+
+// A rewrite replaces the file with a new one, so the file's identity tells whether it happened.
+TEST_F(GameSaveTest, AnUnchangedSaveIsNotRewrittenUnlessTheFileWasChangedOrRemovedMeanwhile) {
+    WriteFile(kAfterSomePlay);
+    ASSERT_TRUE(GameSave(Folder()).Save());  // now in the form this version writes
+    const auto identity = [&] {
+        struct stat info {};
+        EXPECT_EQ(::stat(File().c_str(), &info), 0);
+        return info.st_ino;
+    };
+    GameSave save(Folder());
+    const auto read = identity();
+    ASSERT_TRUE(save.Save());
+    EXPECT_EQ(identity(), read) << "the same data as the file read";
+    save.data.coins = 46;
+    ASSERT_TRUE(save.Save());
+    const auto written = identity();
+    const std::string ours = ReadFile();
+    EXPECT_NE(written, read);
+    ASSERT_TRUE(save.Save());
+    EXPECT_EQ(identity(), written) << "the same data as the file written";
+
+    fs::remove(File());
+    ASSERT_TRUE(save.Save());
+    EXPECT_EQ(ReadFile(), ours) << "a removed file is written again";
+    {
+        std::ofstream edited(File(), std::ios::app);
+        edited << " ";
+    }
+    ASSERT_TRUE(save.Save());
+    EXPECT_EQ(ReadFile(), ours) << "a file changed by someone else is written over";
 }
 
 TEST_F(GameSaveTest, ASaveThatCannotBeWrittenFailsAndKeepsThePreviousFile) {
