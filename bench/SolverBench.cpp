@@ -280,7 +280,7 @@ int Verify(int threads) {
 
 constexpr const char* kUsage =
     "usage: ballsort-bench [curve [--stress] | stress [BASELINE] | catalogue [BASELINE] | verify "
-    "[THREADS] | startup [RUNS] | --help]\n"
+    "[THREADS] | startup [RUNS] [--against GAME] | --help]\n"
     "  curve [--stress]      cache-building speed and memory from 4 to 12 colours, each board in "
     "a\n"
     "                        child process; --stress adds the stress board (12 colours, 3 empty, "
@@ -294,7 +294,8 @@ constexpr const char* kUsage =
     "                        THREADS threads (1 to 1024; default half the processors)\n"
     "  startup [RUNS]        the game's start-up, launched RUNS times offscreen (1 to 1000, "
     "default 10):\n"
-    "                        min and median to the first frame and to the board, and each step\n"
+    "                        min and median to the first frame and to the board, and each step;\n"
+    "                        --against GAME starts another game binary in turns, for a ratio\n"
     "  --help                this text\n"
     "  BASELINE: --baseline FILE and/or --write-baseline FILE\n";
 

@@ -147,17 +147,48 @@ std::string LoadAverage() {
 
 int StartupCommand(int argc, char** argv) {
     int runs = kDefaultRuns;
+    std::vector<std::filesystem::path> games = {BALLSORT_GAME_BINARY};
     try {
-        if (argc > 3) throw CliError("startup takes at most a number of runs");
-        if (argc > 2) runs = cli::ParseInt("RUNS", argv[2], 1, 1000);
+        for (int i = 2; i < argc; ++i) {
+            const std::string_view arg = argv[i];
+            if (arg == "--against") {
+                if (i + 1 >= argc) throw CliError("--against needs a game binary");
+                games.emplace_back(argv[++i]);
+            } else if (i == 2) {
+                runs = cli::ParseInt("RUNS", arg, 1, 1000);
+            } else {
+                throw CliError("startup takes a number of runs and --against GAME");
+            }
+        }
     } catch (const CliError& e) {
         std::fprintf(stderr, "ballsort-bench: %s\n", e.what());
         return 2;
     }
-    return RunStartupBench(BALLSORT_GAME_BINARY, runs, kSavedLevel);
+    return RunStartupBench(games, runs, kSavedLevel);
 }
 
-int RunStartupBench(const std::filesystem::path& game, int runs, int savedLevel) {
+namespace {
+
+void PrintSummary(const std::filesystem::path& game,
+                  const std::vector<std::vector<StartupStep>>& starts) {
+    const StartupSummary summary = Summarise(starts);
+    std::printf("\n%s\n%-44s %9s %9s\n", game.c_str(), "ms from launch", "min", "median");
+    for (const auto& [name, spread] : {std::pair{"first frame presented", summary.firstPresent},
+                                       std::pair{"board frame presented", summary.boardPresent}})
+        std::printf("%-44s %9.1f %9.1f\n", name, spread.min, spread.median);
+    std::printf("board frame presented, each start:");
+    for (const auto& start : starts)
+        for (const StartupStep& step : start)
+            if (step.name == StartupTrace::BOARD_PRESENT) std::printf(" %.1f", step.msSinceLaunch);
+    std::printf("\n%-44s %9s %9s %5s\n", "step (medians, ms)", "took", "ended at", "runs");
+    for (const StepFigures& step : summary.steps)
+        std::printf("  %-42s %9.1f %9.1f %5d\n", step.name.c_str(), step.medianOwn,
+                    step.medianSinceLaunch, step.runs);
+}
+
+}  // namespace
+
+int RunStartupBench(const std::vector<std::filesystem::path>& games, int runs, int savedLevel) {
     std::error_code ec;
     const std::filesystem::path scratch = std::filesystem::temp_directory_path(ec) /
                                           ("ballsort-startup-bench-" + std::to_string(getpid()));
@@ -166,35 +197,34 @@ int RunStartupBench(const std::filesystem::path& game, int runs, int savedLevel)
         return 1;
     }
     std::printf(
-        "start-up of %s: %d starts after one to warm the caches, offscreen video, dummy "
-        "audio, a save on level index %d; load average %s\n",
-        game.c_str(), runs, savedLevel, LoadAverage().c_str());
-    std::vector<std::vector<StartupStep>> starts;
+        "start-up: %d starts of each game after one to warm the caches, taken in turns, offscreen "
+        "video, dummy audio, a save on level index %d; load average %s\n",
+        runs, savedLevel, LoadAverage().c_str());
+    std::vector<std::vector<std::vector<StartupStep>>> starts(games.size());
     int failed = 0;
     for (int i = 0; i <= runs; ++i) {
-        Start start = LaunchOnce(game, scratch, savedLevel);
-        if (!start.ok) {
-            ++failed;
-            std::fprintf(stderr, "ballsort-bench: start %d: %s\n", i, start.why.c_str());
-        } else if (i > 0) {
-            starts.push_back(std::move(start.steps));
+        for (std::size_t g = 0; g < games.size(); ++g) {
+            Start start = LaunchOnce(games[g], scratch, savedLevel);
+            if (!start.ok) {
+                ++failed;
+                std::fprintf(stderr, "ballsort-bench: %s, start %d: %s\n", games[g].c_str(), i,
+                             start.why.c_str());
+            } else if (i > 0) {
+                starts[g].push_back(std::move(start.steps));
+            }
         }
     }
     std::filesystem::remove_all(scratch, ec);
 
-    const StartupSummary summary = Summarise(starts);
-    std::printf("%-44s %9s %9s\n", "ms from launch", "min", "median");
-    for (const auto& [name, spread] : {std::pair{"first frame presented", summary.firstPresent},
-                                       std::pair{"board frame presented", summary.boardPresent}})
-        std::printf("%-44s %9.1f %9.1f\n", name, spread.min, spread.median);
-    std::printf("board frame presented, each start:");
-    for (const auto& start : starts)
-        for (const StartupStep& step : start)
-            if (step.name == StartupTrace::BOARD_PRESENT) std::printf(" %.1f", step.msSinceLaunch);
-    std::printf("\n\n%-44s %9s %9s %5s\n", "step (medians, ms)", "took", "ended at", "runs");
-    for (const StepFigures& step : summary.steps)
-        std::printf("  %-42s %9.1f %9.1f %5d\n", step.name.c_str(), step.medianOwn,
-                    step.medianSinceLaunch, step.runs);
+    for (std::size_t g = 0; g < games.size(); ++g) PrintSummary(games[g], starts[g]);
+    // In turns on the same machine at the same time: the ratio holds where the load does not.
+    for (std::size_t g = 1; g < games.size(); ++g) {
+        const StartupSummary ours = Summarise(starts[0]);
+        const StartupSummary theirs = Summarise(starts[g]);
+        std::printf("\nthe first game against %s, median to median: first frame %.2f, board %.2f\n",
+                    games[g].c_str(), ours.firstPresent.median / theirs.firstPresent.median,
+                    ours.boardPresent.median / theirs.boardPresent.median);
+    }
     std::printf("load average after: %s\n", LoadAverage().c_str());
     return failed == 0 ? 0 : 1;
 }

@@ -20,7 +20,7 @@ TEST(BenchCommandLine, AThreadCountThatIsNoNumberOrOutOfRangeIsRefused) {
 }
 
 TEST(BenchCommandLine, AStartupRunCountThatIsNoNumberOrOutOfRangeIsRefused) {
-    for (const char* runs : {"abc", "0", "-1", "1001", "3 4"})
+    for (const char* runs : {"abc", "0", "-1", "1001", "3 4", "--against", "3 --against"})
         EXPECT_EQ(RunBench(std::string("startup ") + runs), 2) << runs;
 }
 
