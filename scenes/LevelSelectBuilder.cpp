@@ -22,7 +22,6 @@ using engine::Vector2;
 constexpr engine::Color CREAM{0xff / 255.0f, 0xf6 / 255.0f, 0xe0 / 255.0f, 1.0f};
 
 constexpr engine::Color INK{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 1.0f};
-constexpr Vector2 PANEL_AT{0, 6};
 constexpr Vector2 TITLE_AT{0, 101};
 constexpr Vector2 BACK_AT{-64, 101};
 constexpr int COLUMNS = 5;
@@ -87,7 +86,7 @@ LevelSelectItem* Item(engine::GameObject* grid, int i) {
 LevelSelect* LevelSelectBuilder::BuildMenu(engine::GameObject* parent) {
     engine::GameObject& menuObject = Obj(UiParts::Filling(parent, "LevelSelect"));
     engine::GameObject& panel =
-        Obj(UiParts::Picture(&menuObject, "Panel", "panels", "panel", PANEL_AT));
+        Obj(UiParts::Picture(&menuObject, "Panel", "panels", "panel", MenusBuilder::PANEL_AT));
     UiParts::Text(&Obj(UiParts::Element(&panel, "Title", TITLE_AT, {110, 16})), "Níveis", 11,
                   CREAM);
 

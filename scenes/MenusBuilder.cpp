@@ -43,7 +43,7 @@ float Row(int i) {
 // its buttons does nothing to the board.
 engine::GameObject* Panel(engine::GameObject* parent, const char* name, const char* title) {
     engine::GameObject* o =
-        &UiParts::Picture(parent, name, "panels", "panel", {0, 0})->GetGameObject();
+        &UiParts::Picture(parent, name, "panels", "panel", MenusBuilder::PANEL_AT)->GetGameObject();
     auto* header = UiParts::Anchored(o, "Title", TOP, TOP, {0, TITLE_Y}, {150, TITLE_HEIGHT});
     UiParts::Text(&header->GetGameObject(), title, 11, SceneColors::GOLD);
     return o;

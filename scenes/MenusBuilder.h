@@ -2,6 +2,7 @@
 // screens for --open.
 #pragma once
 
+#include "engine/math/Vector2.h"
 #include "engine/routines/Task.h"
 
 class MainMenu;
@@ -16,6 +17,9 @@ public:
 
     // Between the HUD's canvas and the top bar's (see HudBuilder).
     static constexpr int MENU_CANVAS_ORDER = 20;
+    // Where every menu's panel stands on the canvas, so that the panel and its title row stay
+    // put from one menu to the next.
+    static constexpr engine::Vector2 PANEL_AT{0, 0};
 
     struct Menus {
         MenuScreen* screen = nullptr;

@@ -24,7 +24,6 @@ constexpr engine::Color GOLD{0xff / 255.0f, 0xc5 / 255.0f, 0x31 / 255.0f, 1.0f};
 constexpr engine::Color CREAM{0xff / 255.0f, 0xf6 / 255.0f, 0xe0 / 255.0f, 1.0f};
 
 constexpr engine::Color INK{0x0e / 255.0f, 0x10 / 255.0f, 0x22 / 255.0f, 1.0f};
-constexpr Vector2 PANEL_AT{0, 6};
 constexpr float TITLE_Y = 101;
 constexpr float BACK_X = -64;
 // Both panels are as tall: the grids start, and the price and the Buy button stand, at the same
@@ -62,7 +61,8 @@ ShopParts Frame(engine::GameObject* parent, const char* name, const char* sheet,
                 const char* panelSprite, const char* title) {
     ShopParts parts;
     parts.menu = &Obj(UiParts::Filling(parent, name));
-    parts.panel = &Obj(UiParts::Picture(parts.menu, "Panel", sheet, panelSprite, PANEL_AT));
+    parts.panel =
+        &Obj(UiParts::Picture(parts.menu, "Panel", sheet, panelSprite, MenusBuilder::PANEL_AT));
     UiParts::Text(&Obj(UiParts::Element(parts.panel, "Title", {0, TITLE_Y}, {110, 16})), title, 11,
                   CREAM);
     parts.back = UiParts::ButtonOn(parts.panel, "Back", "button_round", {BACK_X, TITLE_Y});
