@@ -14,7 +14,7 @@ std::optional<PositionCodec> PositionCodec::ForBoard(const SortBallModel& board)
     std::sort(codec.alphabet_.begin(), codec.alphabet_.end());
     codec.alphabet_.erase(std::unique(codec.alphabet_.begin(), codec.alphabet_.end()),
                           codec.alphabet_.end());
-    if (codec.alphabet_.size() > 255) return std::nullopt;
+    if (codec.alphabet_.size() > 255 || board.Tubes().size() > kMostTubes) return std::nullopt;
     while ((std::size_t{1} << codec.bits_) < codec.alphabet_.size() + 1) ++codec.bits_;
     codec.tubeCount_ = static_cast<int>(board.Tubes().size());
     codec.codeBits_ = codec.bits_ <= 4 ? 16 : 32;
@@ -60,19 +60,23 @@ std::string PositionCodec::TubeString(std::uint32_t code) const {
 
 namespace {
 
+// A key's lanes fit one stack row: at most 32 tubes of 32-bit codes, in 16 words.
+constexpr std::size_t kMostLanes = 64;
+static_assert(PositionCodec::kMostTubes <= 32);
+
 template <typename Lane>
 void PackLanes(std::span<const std::uint32_t> codes, std::size_t lanes, std::uint64_t* key) {
-    std::vector<Lane> row(lanes, std::numeric_limits<Lane>::max());
-    std::transform(codes.begin(), codes.end(), row.begin(), LaneOf<Lane>);
-    std::memcpy(key, row.data(), lanes * sizeof(Lane));
+    Lane row[kMostLanes];
+    std::fill(row, row + lanes, std::numeric_limits<Lane>::max());
+    std::transform(codes.begin(), codes.end(), row, LaneOf<Lane>);
+    std::memcpy(key, row, lanes * sizeof(Lane));
 }
 
 template <typename Lane>
 void UnpackLanes(const std::uint64_t* key, std::size_t lanes, std::span<std::uint32_t> codes) {
-    std::vector<Lane> row(lanes);
-    std::memcpy(row.data(), key, lanes * sizeof(Lane));
-    std::transform(row.begin(), row.begin() + static_cast<std::ptrdiff_t>(codes.size()),
-                   codes.begin(), CodeOf<Lane>);
+    Lane row[kMostLanes];
+    std::memcpy(row, key, lanes * sizeof(Lane));
+    std::transform(row, row + codes.size(), codes.begin(), CodeOf<Lane>);
 }
 
 }  // namespace

@@ -17,7 +17,10 @@
 // lane up to the end of the key's last word. The search edits such rows in place (SortedLanes).
 class PositionCodec final {
 public:
-    // The alphabet is the set of colours on the board; nothing when there are too many colours.
+    static constexpr std::size_t kMostTubes = 32;  // the search's tube masks are 32 bits
+
+    // The alphabet is the set of colours on the board; nothing when there are too many colours
+    // or tubes.
     static std::optional<PositionCodec> ForBoard(const SortBallModel& board);
 
     bool Fits(const SortBallModel& board) const;  // same tube count, colours within the alphabet

@@ -77,9 +77,12 @@ public:
         void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots + (hash >> shift)); }
     };
     SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
-    // Past the first-level data cache (32 KB of slots), worth prefetching from: even a level of
-    // a few ten thousand positions spills its table out of the second level.
-    bool Large() const { return slotCount_ > (std::size_t{1} << 12); }
+    // Slots are worth prefetching past the first-level data cache (32 KB of them): even a level
+    // of a few ten thousand positions spills its table out of the second level. An entry is
+    // only worth it past about a megabyte of slots: finding it reads its slot at once, which
+    // stalls when that slot is not there yet, and in a smaller table the entry is near anyway.
+    bool SlotsWorthPrefetching() const { return slotCount_ > (std::size_t{1} << 12); }
+    bool EntriesWorthPrefetching() const { return slotCount_ > (std::size_t{1} << 17); }
     void PrefetchEntry(std::uint64_t hash) const;
 
     std::size_t MemoryBytes() const;

@@ -2,6 +2,7 @@
 #include "core/SolutionCache.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -24,20 +25,32 @@ void SolutionCache::TooManyMoves() {
     throw std::length_error("Too many positions for the solver");
 }
 
+CanonicalMove SolutionCache::MoveOf(std::uint32_t ref) const {
+    std::uint32_t codes[PositionCodec::kMostTubes];
+    const std::uint64_t payload = table_->Payload(ref - 1);
+    codec_->Unpack(table_->Key(ref - 1),
+                   std::span(codes, static_cast<std::size_t>(codec_->TubeCount())));
+    return {codec_->TubeString(codes[(payload >> 5) & 31]),
+            codec_->TubeString(codes[payload & 31])};
+}
+
 SolutionCache::NodePtr SolutionCache::Materialize(std::uint32_t ref) const {
     std::vector<std::uint32_t> chain;
     for (std::uint32_t r = ref; r != 0; r = ParentOf(table_->Payload(r - 1))) chain.push_back(r);
-    std::vector<std::uint32_t> codes(static_cast<std::size_t>(codec_->TubeCount()));
     NodePtr next;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const std::uint64_t payload = table_->Payload(*it - 1);
-        codec_->Unpack(table_->Key(*it - 1), codes);
-        CanonicalMove move(codec_->TubeString(codes[(payload >> 5) & 31]),
-                           codec_->TubeString(codes[payload & 31]));
         next = std::make_shared<const Node<CanonicalMove>>(
-            Node<CanonicalMove>{std::move(move), next, CounterOf(payload)});
+            Node<CanonicalMove>{MoveOf(*it), next, CounterOf(table_->Payload(*it - 1))});
     }
     return next;
+}
+
+std::vector<CanonicalMove> SolutionCache::MovesFrom(std::uint32_t ref) const {
+    std::vector<CanonicalMove> moves;
+    if (ref != 0) moves.reserve(static_cast<std::size_t>(CounterOf(table_->Payload(ref - 1))));
+    for (std::uint32_t r = ref; r != 0; r = ParentOf(table_->Payload(r - 1)))
+        moves.push_back(MoveOf(r));
+    return moves;
 }
 
 SolutionCache::NodePtr SolutionCache::Find(const SortBallModel& board) const {

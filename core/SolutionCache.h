@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CanonicalMove.h"
 #include "core/Node.h"
@@ -68,6 +69,10 @@ private:
     bool Adopt(const SortBallModel&
                    board);  // fixes the codec on first use; false when the board does not fit
     NodePtr Materialize(std::uint32_t ref) const;
+    // The moves of the chain from ref, first move first: what Materialize's nodes hold, without
+    // the nodes.
+    std::vector<CanonicalMove> MovesFrom(std::uint32_t ref) const;
+    CanonicalMove MoveOf(std::uint32_t ref) const;
 
     std::optional<PositionCodec> codec_;
     std::unique_ptr<PositionTable> table_;

@@ -26,6 +26,8 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
                            std::mutex& mutex, const CancellationSource* cts)
     : cache_(cache),
       table_([&]() -> PositionTable& {
+          if (board.Tubes().size() > PositionCodec::kMostTubes)
+              throw std::invalid_argument("The solver handles at most 32 tubes");
           std::unique_lock<std::mutex> lock(mutex, std::defer_lock);
           if (!exclusive) lock.lock();
           if (!cache.Adopt(board))
@@ -37,7 +39,6 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
       cts_(cts),
       codec_(*cache.codec_) {
     tubes_ = codec_.TubeCount();
-    if (tubes_ > 32) throw std::invalid_argument("The solver handles at most 32 tubes");
     bits_ = codec_.BitsPerBall();
     mask_ = (1u << bits_) - 1;
     repeat_ = 1u | (1u << bits_) | (1u << (2 * bits_)) | (1u << (3 * bits_));
@@ -152,7 +153,7 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
     const std::uint32_t unfinished = unfinished_;
     // A shared table may be growing under another thread: only a table of our own is read here.
     // A small one stays in the processor's caches anyway.
-    const bool prefetch = exclusive_ && table_.Large();
+    const bool prefetch = exclusive_ && table_.SlotsWorthPrefetching();
     const PositionTable::SlotPrefetcher slots =
         prefetch ? table_.Prefetcher() : PositionTable::SlotPrefetcher{};
     // A lone ball moved to an empty tube gives the same position, which is on the path. With the
@@ -237,8 +238,13 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
         }
         table_.SetPayload(entry, SolutionCache::kVisited);
     } else {
-        *found = LockedFind(key, hash);
-        if (found->ref != 0) return false;
+        // Below the root the move that led here has just looked the position up and found
+        // nothing; looking again is the same as if no other thread stored it in between, which
+        // is one of the ways the threads may interleave anyway, so it costs a lock for nothing.
+        if (frames_.empty()) {
+            *found = LockedFind(key, hash);
+            if (found->ref != 0) return false;
+        }
         entry = visited_->FindOrInsert(key, hash);
         visited_->SetPayload(entry, 1);
     }
@@ -346,7 +352,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 if (exclusive_) {
                     // The next move's slot was fetched during generation; its entry is fetched
                     // now, while this lookup runs, rather than all at once as they were generated.
-                    if (fr.cursor < fr.movesEnd && table_.Large())
+                    if (fr.cursor < fr.movesEnd && table_.EntriesWorthPrefetching())
                         table_.PrefetchEntry(moves_[fr.cursor].hash);
                     entry = table_.FindOrInsert(key, m.hash);
                     const std::uint64_t payload = table_.Payload(entry);

@@ -16,22 +16,30 @@ std::mutex& SortBallModelSolver::Mutex() {
     return mutex;
 }
 
-SortBallModelSolver::NodePtr SortBallModelSolver::SolveInternal(
-    const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores, int core,
-    const CancellationSource* cts) const {
+template <typename Read>
+auto SortBallModelSolver::Search(const std::shared_ptr<SolutionCache>& solutionCache,
+                                 int numberOfCores, int core, const CancellationSource* cts,
+                                 const Read& read) const {
     if (!solutionCache) {
         SolutionCache own;  // kept by nobody after this call
         SolverSearch search(s, own, true, Mutex(), cts);
         search.SetPositionBudget(positionBudget);
-        const SolverSearch::Found found = search.Run(numberOfCores, core);
-        return found.ref == 0 ? nullptr : own.Materialize(found.ref);
+        return read(own, search.Run(numberOfCores, core).ref);
     }
     SolverSearch search(s, *solutionCache, false, Mutex(), cts);
     search.SetPositionBudget(positionBudget);
-    const SolverSearch::Found found = search.Run(numberOfCores, core);
-    if (found.ref == 0) return nullptr;
+    const std::uint32_t ref = search.Run(numberOfCores, core).ref;
     std::lock_guard<std::mutex> lock(Mutex());
-    return solutionCache->Materialize(found.ref);
+    return read(*solutionCache, ref);
+}
+
+SortBallModelSolver::NodePtr SortBallModelSolver::SolveInternal(
+    const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores, int core,
+    const CancellationSource* cts) const {
+    return Search(solutionCache, numberOfCores, core, cts,
+                  [](const SolutionCache& c, std::uint32_t ref) {
+                      return ref == 0 ? nullptr : c.Materialize(ref);
+                  });
 }
 
 std::vector<CanonicalMove> SortBallModelSolver::NodeToList(const NodePtr& node) {
@@ -42,9 +50,13 @@ std::vector<CanonicalMove> SortBallModelSolver::NodeToList(const NodePtr& node) 
 }
 
 std::optional<std::vector<CanonicalMove>> SortBallModelSolver::Solve() {
-    const NodePtr result = SolveInternal(cache, 0, 0, nullptr);
-    if (!result) return std::nullopt;
-    return NodeToList(result);
+    // The list straight from the cache: the nodes would only be read once and dropped.
+    return Search(
+        cache, 0, 0, nullptr,
+        [](const SolutionCache& c, std::uint32_t ref) -> std::optional<std::vector<CanonicalMove>> {
+            if (ref == 0) return std::nullopt;
+            return c.MovesFrom(ref);
+        });
 }
 
 std::shared_ptr<SolutionCache> SortBallModelSolver::BuildCache() {

@@ -54,6 +54,11 @@ public:
 
 private:
     std::shared_ptr<SolutionCache> BuildCacheWith(const CancellationSource* cts);
+    // SolveInternal's search, whose result read(cache, node reference or 0) turns into what the
+    // caller wants while the cache is still there (and locked when shared).
+    template <typename Read>
+    auto Search(const std::shared_ptr<SolutionCache>& solutionCache, int numberOfCores, int core,
+                const CancellationSource* cts, const Read& read) const;
 
     const SortBallModel& s;
     std::shared_ptr<SolutionCache> cache;
