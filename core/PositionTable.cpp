@@ -90,18 +90,3 @@ void PositionTable::Grow() {
 std::size_t PositionTable::MemoryBytes() const {
     return slotCount_ * sizeof(std::uint64_t) + entries_.MemoryBytes();
 }
-
-void PositionTable::PrefetchEntry(std::uint64_t hash) const {
-    const std::size_t mask = slotCount_ - 1;
-    const std::uint32_t tag = Tag(hash);
-    for (std::size_t i = Home(hash), probes = 0; probes < 4; i = (i + 1) & mask, ++probes) {
-        const std::uint64_t slot = slots_[i];
-        if (slot == 0) return;
-        if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-            const std::uint64_t* entry = entries_.At(static_cast<std::uint32_t>(slot) - 1);
-            __builtin_prefetch(entry);
-            __builtin_prefetch(entry + words_);  // an entry may straddle two cache lines
-            return;
-        }
-    }
-}

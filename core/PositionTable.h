@@ -66,24 +66,20 @@ public:
         entries_.At(entry)[words_] = payload;
     }
 
-    // Issued ahead of the lookups, so that their memory accesses overlap with other work: first
-    // the slot a lookup of this hash starts at is brought towards the cache (SlotPrefetcher, a copy
-    // of what it reads for loops whose stores the compiler cannot tell apart from the table's
-    // fields, valid until the table next grows); then, once that slot has had time to arrive, the
-    // entry it is likely to find (PrefetchEntry).
+    // Issued ahead of the lookups, so that their memory accesses overlap with other work: the slot
+    // a lookup of this hash starts at is brought towards the cache (a copy of what it reads for
+    // loops whose stores the compiler cannot tell apart from the table's fields, valid until the
+    // table next grows). Its entry is not fetched ahead: finding it means reading the slot at once,
+    // which stalls as long as the lookup itself would.
     struct SlotPrefetcher {
         const std::uint64_t* slots = nullptr;
         int shift = 63;
         void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots + (hash >> shift)); }
     };
     SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
-    // Slots are worth prefetching past the first-level data cache (32 KB of them): even a level
-    // of a few ten thousand positions spills its table out of the second level. An entry is
-    // only worth it past about a megabyte of slots: finding it reads its slot at once, which
-    // stalls when that slot is not there yet, and in a smaller table the entry is near anyway.
+    // Past the first-level data cache (32 KB of slots): even a level of a few ten thousand
+    // positions spills its table out of the second level.
     bool SlotsWorthPrefetching() const { return slotCount_ > (std::size_t{1} << 12); }
-    bool EntriesWorthPrefetching() const { return slotCount_ > (std::size_t{1} << 17); }
-    void PrefetchEntry(std::uint64_t hash) const;
 
     std::size_t MemoryBytes() const;
 

@@ -350,10 +350,6 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 const std::uint64_t* key = &moveKeys_[index * kStride];
                 std::uint32_t entry = PositionTable::kNotFound;
                 if (exclusive_) {
-                    // The next move's slot was fetched during generation; its entry is fetched
-                    // now, while this lookup runs, rather than all at once as they were generated.
-                    if (fr.cursor < fr.movesEnd && table_.EntriesWorthPrefetching())
-                        table_.PrefetchEntry(moves_[fr.cursor].hash);
                     entry = table_.FindOrInsert(key, m.hash);
                     const std::uint64_t payload = table_.Payload(entry);
                     if (payload != 0) {
