@@ -22,13 +22,21 @@ public:
 
     // The sum of every 16-bit piece of the key, each mixed on its own. A sum does not depend on
     // where a piece lies, so when a move replaces one code of a sorted key by another (wherever
-    // the sorting puts it), the search updates the hash by the two pieces' difference (PieceHash)
+    // the sorting puts it), the search updates the hash by the two codes' difference (LaneHash)
     // instead of hashing the new key.
     static std::uint64_t Hash(const std::uint64_t* key, int words) {
         std::uint64_t h = 0;
         for (int w = 0; w < words; ++w)
             for (int piece = 0; piece < 64; piece += 16)
                 h += PieceHash(static_cast<std::uint16_t>(key[w] >> piece));
+        return h;
+    }
+    // A lane's share of the hash: its one or two pieces.
+    template <typename Lane>
+    static std::uint64_t LaneHash(Lane lane) {
+        static_assert(sizeof(Lane) == 2 || sizeof(Lane) == 4);
+        std::uint64_t h = PieceHash(static_cast<std::uint16_t>(lane));
+        if constexpr (sizeof(Lane) == 4) h += PieceHash(static_cast<std::uint16_t>(lane >> 16));
         return h;
     }
     static std::uint64_t PieceHash(std::uint16_t piece) {

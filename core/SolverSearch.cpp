@@ -9,19 +9,6 @@
 
 #include "core/PositionBudgetExceeded.h"
 
-namespace {
-// A code's share of the key's hash (PositionTable::Hash): the hashes of its 16-bit pieces.
-template <typename Lane>
-std::uint64_t LaneHash(Lane lane) {
-    if constexpr (sizeof(Lane) == 2) {
-        return PositionTable::PieceHash(static_cast<std::uint16_t>(lane));
-    } else {
-        return PositionTable::PieceHash(static_cast<std::uint16_t>(lane)) +
-               PositionTable::PieceHash(static_cast<std::uint16_t>(lane >> 16));
-    }
-}
-}  // namespace
-
 SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive,
                            std::mutex& mutex, const CancellationSource* cts)
     : cache_(cache),
@@ -191,8 +178,8 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
 
         // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
         Ops::Lower(current, LaneOf<Lane>(oldF), LaneOf<Lane>(newF), source);
-        const std::uint64_t sourceHash =
-            hash - LaneHash(LaneOf<Lane>(oldF)) + LaneHash(LaneOf<Lane>(newF));
+        const std::uint64_t sourceHash = hash - PositionTable::LaneHash(LaneOf<Lane>(oldF)) +
+                                         PositionTable::LaneHash(LaneOf<Lane>(newF));
         for (; targets != 0; targets &= targets - 1) {
             const int t = std::countr_zero(targets);
             const int lt = lens[t];
@@ -202,8 +189,9 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
 
             // Then oldT replaced by the larger newT, which sorts after it.
             Ops::RaiseToKey(source, LaneOf<Lane>(oldT), LaneOf<Lane>(newT), child, key);
-            const std::uint64_t childHash =
-                sourceHash - LaneHash(LaneOf<Lane>(oldT)) + LaneHash(LaneOf<Lane>(newT));
+            const std::uint64_t childHash = sourceHash -
+                                            PositionTable::LaneHash(LaneOf<Lane>(oldT)) +
+                                            PositionTable::LaneHash(LaneOf<Lane>(newT));
             if (prefetch) slots.Prefetch(childHash);
             *out++ = Move{childHash, static_cast<std::uint16_t>(f), static_cast<std::uint16_t>(t),
                           solves};

@@ -1,5 +1,5 @@
 // A child's key made by editing one code in its parent's sorted row equals the key packed from
-// scratch.
+// scratch, and so does its hash updated by the two codes alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/PositionCodec.h"
+#include "core/PositionTable.h"
 #include "core/SortedLanes.h"
 
 namespace {
@@ -58,6 +59,12 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
         std::vector<std::uint32_t> sorted = codes;
         std::sort(sorted.begin(), sorted.end());
         const auto key = PackedKey(*codec, codes);
+        const int words = codec->WordsPerKey();
+        const std::uint64_t hash = PositionTable::Hash(key.data(), words);
+        const auto share = [&](std::uint32_t code) {
+            return codec->CodeBits() == 16 ? PositionTable::LaneHash(LaneOf<std::int16_t>(code))
+                                           : PositionTable::LaneHash(LaneOf<std::uint32_t>(code));
+        };
         for (std::size_t from = 0; from < sorted.size(); ++from) {
             if (from > 0 && sorted[from - 1] == sorted[from])
                 continue;  // the first of equal codes is replaced
@@ -69,6 +76,9 @@ TEST(PositionCodec, ReplacingOneCodeInAKeyMatchesPackingTheNewCodes) {
                     std::vector<std::uint32_t> changed = sorted;
                     changed[from] = replacement;
                     const auto expected = PackedKey(*codec, changed);
+                    EXPECT_EQ(hash - share(sorted[from]) + share(replacement),
+                              PositionTable::Hash(expected.data(), words))
+                        << text << " field " << from << " to " << replacement;
                     if (codec->CodeBits() == 16) {
                         // The vector form for up to 16 tubes and the plain one for more.
                         EXPECT_EQ((EditedKey<std::int16_t, 16>(*codec, key, from, replacement)),
