@@ -8,9 +8,10 @@
 
 namespace engine::sdl {
 
-SdlFont::SdlFont(TTF_Font* font, int pixelSize, SDL_Renderer* renderer,
-                 std::weak_ptr<bool> rendererAlive)
+SdlFont::SdlFont(TTF_Font* font, std::shared_ptr<const MappedFile> file, int pixelSize,
+                 SDL_Renderer* renderer, std::weak_ptr<bool> rendererAlive)
     : font_(font),
+      file_(std::move(file)),
       pixelSize_(pixelSize),
       renderer_(renderer),
       rendererAlive_(std::move(rendererAlive)) {

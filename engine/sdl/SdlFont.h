@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/gfx/Font.h"
+#include "engine/sdl/MappedFile.h"
 
 struct SDL_Renderer;
 typedef struct _TTF_Font TTF_Font;
@@ -13,8 +14,9 @@ namespace engine::sdl {
 
 class SdlFont final : public gfx::Font {
 public:
-    SdlFont(TTF_Font* font, int pixelSize, SDL_Renderer* renderer,
-            std::weak_ptr<bool> rendererAlive);
+    // `file` is the font file the font reads its glyphs from, for as long as it lives.
+    SdlFont(TTF_Font* font, std::shared_ptr<const MappedFile> file, int pixelSize,
+            SDL_Renderer* renderer, std::weak_ptr<bool> rendererAlive);
     ~SdlFont() override;
 
     int PixelSize() const override { return pixelSize_; }
@@ -25,6 +27,7 @@ public:
 
 private:
     TTF_Font* font_;
+    std::shared_ptr<const MappedFile> file_;
     int pixelSize_;
     SDL_Renderer* renderer_;
     std::weak_ptr<bool> rendererAlive_;

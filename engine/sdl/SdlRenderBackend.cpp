@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "core/Log.h"
+#include "engine/sdl/MappedFile.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlTexture.h"
@@ -151,12 +152,21 @@ void SdlRenderBackend::UploadPixels(gfx::Texture& texture, std::span<const gfx::
 
 std::shared_ptr<gfx::Font> SdlRenderBackend::LoadFont(const std::filesystem::path& file,
                                                       int pixelSize) {
-    TTF_Font* font = renderer_ ? TTF_OpenFont(file.string().c_str(), pixelSize) : nullptr;
+    if (!renderer_) return nullptr;
+    // Every size reads the one mapping of the file: read from the file itself, each glyph's first
+    // use costs seeks and reads, and each size opens the file again.
+    std::shared_ptr<const MappedFile>& mapped = fontFiles_[file];
+    if (!mapped) mapped = MappedFile::Open(file);
+    SDL_RWops* stream =
+        mapped ? SDL_RWFromConstMem(mapped->Data(), static_cast<int>(mapped->Size())) : nullptr;
+    TTF_Font* font = stream ? TTF_OpenFontRW(stream, 1, pixelSize) : nullptr;
     if (!font) {
-        Log::Error("Cannot read font " + file.string() + ": " + TTF_GetError());
+        Log::Error("Cannot read font " + file.string() + ": " +
+                   (mapped ? TTF_GetError() : "the file cannot be read"));
+        if (!mapped) fontFiles_.erase(file);
         return nullptr;
     }
-    return std::make_shared<SdlFont>(font, pixelSize, renderer_, alive_);
+    return std::make_shared<SdlFont>(font, mapped, pixelSize, renderer_, alive_);
 }
 
 gfx::Size SdlRenderBackend::ScreenSize() const {

@@ -1,9 +1,13 @@
 // The SDL2 drawing backend: one renderer that draws to a window or to an offscreen surface.
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/gfx/RenderBackend.h"
+#include "engine/sdl/MappedFile.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -56,6 +60,8 @@ private:
     SDL_Surface* surface_;  // the offscreen screen, or null for a window
     gfx::Texture* target_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Each font file, mapped once and shared by its sizes.
+    std::map<std::filesystem::path, std::shared_ptr<const MappedFile>> fontFiles_;
 };
 
 }  // namespace engine::sdl
