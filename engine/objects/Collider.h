@@ -3,6 +3,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/Physics.h"
 
 namespace engine {
 
@@ -12,8 +13,6 @@ namespace engine {
 // boxes stay axis-aligned, spheres take the largest scale.
 class Collider : public Component {
 public:
-    ~Collider() override;
-
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool trigger) { isTrigger_ = trigger; }
 
@@ -30,6 +29,7 @@ protected:
 
 private:
     bool isTrigger_ = false;
+    Registration<Physics> listed_;
 };
 
 }  // namespace engine

@@ -59,12 +59,7 @@ void Physics::TellBoth(Collider& a, Collider& b, Contact kind) {
     Tell(b, a, kind);
 }
 
-Collider::Collider() {
-    Engine::Current().GetPhysics().Add(this);
-}
-Collider::~Collider() {
-    if (Engine::Exists()) Engine::Current().GetPhysics().Remove(this);
-}
+Collider::Collider() : listed_(Engine::Current().GetPhysics().Add(this)) {}
 
 Collider::Shape BoxCollider::WorldShape() const {
     const GameObject& o = GetGameObject();
@@ -78,8 +73,9 @@ Collider::Shape SphereCollider::WorldShape() const {
     return {true, o.TransformPoint(center_), {r, r, r}};
 }
 
-void Physics::Add(Collider* collider) {
+Registration<Physics> Physics::Add(Collider* collider) {
     colliders_.push_back(collider);
+    return {*this, collider};
 }
 
 void Physics::Remove(Collider* collider) {

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/loop/Registration.h"
+
 namespace engine {
 
 class Collider;
@@ -14,8 +16,11 @@ public:
     Physics(const Physics&) = delete;
     Physics& operator=(const Physics&) = delete;
 
-    // Colliders register themselves for their lifetime. A freed collider's contacts end silently.
-    void Add(Collider* collider);
+    using Entry = Collider*;
+
+    // Each collider keeps its registration for its lifetime. A freed collider's contacts end
+    // silently.
+    [[nodiscard]] Registration<Physics> Add(Collider* collider);
     void Remove(Collider* collider);
 
     // One fixed step: enter for new overlaps, stay for lasting ones, exit for ended ones (also when
