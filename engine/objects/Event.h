@@ -32,11 +32,14 @@ public:
         return {*this, Add(std::move(handler))};
     }
 
+    // The handler, and whatever it holds, goes at once, or at the end of the run it is removed in:
+    // an event that is seldom raised must not keep every handler ever removed from it.
     bool Remove(ListenerId id) {
         for (auto& e : entries_)
             if (e.id == id && e.live) {
                 e.live = false;
                 dirty_ = true;
+                Compact();
                 return true;
             }
         return false;
