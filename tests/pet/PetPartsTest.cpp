@@ -256,6 +256,25 @@ TEST_F(BuyMoves, AVideoClosedEarlyPaysNothingAndWiresTheNextVideo) {
     EXPECT_EQ(first->shown, 1);
 }
 
+TEST_F(BuyMoves, AnOfferAnsweredWithoutItsVideoLetsTheVideoGo) {
+    // A player who always pays with coins is offered a video every time: none may stay behind.
+    std::vector<std::weak_ptr<FakeRewardedAd>> offered;
+    for (int i = 0; i < 4; ++i) {
+        Offer(10);
+        offered.push_back(scene.LoadVideo());
+        scene.driver.Step(2);
+        ASSERT_TRUE(Screen().videoButton->interactable);
+        if (i % 2 == 0) {
+            Screen().OnCoin();
+        } else {
+            Screen().OnClose();
+        }
+        scene.driver.StepSeconds(0.5);
+        ASSERT_FALSE(Up());
+        EXPECT_TRUE(offered.back().expired()) << "offer " << i;
+    }
+}
+
 TEST_F(BuyMoves, ALevelLoadWhileTheOfferIsUpEndsItWithoutPaymentOrMessage) {
     scene.Game().AddCoins(10);
     scene.pet->OnCallPressed();
