@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <deque>
 #include <unordered_set>
 
@@ -16,6 +17,12 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 }  // namespace
 
@@ -54,12 +61,15 @@ HintSweep SweepHints(const std::vector<Recipe>& levels, const std::vector<int>& 
             board.SetupFromString(queue.front());
             queue.pop_front();
             const auto begin = Clock::now();
+            const double threadBegin = ThreadSeconds();
             SortBallModelSolver hint(board, cache);
             (void)hint.Solve();
+            const double threadSeconds = ThreadSeconds() - threadBegin;
             const double seconds = SecondsSince(begin);
             times.push_back(seconds);
-            if (seconds > sweep.worstSeconds) {
-                sweep.worstSeconds = seconds;
+            sweep.worstWallSeconds = std::max(sweep.worstWallSeconds, seconds);
+            if (threadSeconds > sweep.worstSeconds) {
+                sweep.worstSeconds = threadSeconds;
                 sweep.worstLevel = level;
                 sweep.worstBoard = board.ToString();
             }

@@ -24,7 +24,10 @@ std::vector<Exploration> ExploreCatalogue(const std::vector<Recipe>& levels);
 struct HintSweep {
     std::size_t hints = 0;  // one per reachable position
     double medianSeconds = 0;
+    // The worst by the thread's processor time: on a busy machine the worst by the clock is
+    // whichever hint the system happened to set aside for other work.
     double worstSeconds = 0;
+    double worstWallSeconds = 0;  // the worst by the clock, for comparison
     int worstLevel = -1;
     std::string worstBoard;
 };

@@ -231,9 +231,9 @@ int Catalogue(const BaselineFiles& files) {
     std::printf(
         "hints from every reachable position of the %zu levels with most positions: %zu hints, "
         "median %.1f us, "
-        "worst %.2f ms (level %d, board %s)\n",
+        "worst %.2f ms of processor time (level %d, board %s), worst by the clock %.2f ms\n",
         which.size(), hints.hints, hints.medianSeconds * 1e6, hints.worstSeconds * 1000.0,
-        hints.worstLevel, hints.worstBoard.c_str());
+        hints.worstLevel, hints.worstBoard.c_str(), hints.worstWallSeconds * 1000.0);
     now.Set("worst_hint_ms", std::max(1e-6, hints.worstSeconds * 1000.0));
     return FinishBaseline(files, now);
 }
