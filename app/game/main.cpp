@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/game/FrameBench.h"
 #include "app/game/Showcase.h"
 #include "core/Log.h"
 #include "core/StartupTrace.h"
@@ -38,12 +39,14 @@ namespace {
 constexpr const char* kUsageLine =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] "
     "[--demo] "
-    "[--screenshot FILE] [--frames N] [--window WxH] [--soak N] [--help] [--version]";
+    "[--screenshot FILE] [--frames N] [--window WxH] [--soak N] [--bench-frames N] "
+    "[--bench-play] [--help] [--version]";
 constexpr const char* kUsage =
     "usage: ballsort [--data-dir DIR] [--level N] [--open SCREEN] [--lang CODE] [--no-ads] "
     "[--demo]\n"
-    "                [--screenshot FILE] [--frames N] [--window WxH] [--soak N] [--help] "
-    "[--version]\n"
+    "                [--screenshot FILE] [--frames N] [--window WxH] [--soak N] [--bench-frames "
+    "N]\n"
+    "                [--bench-play] [--help] [--version]\n"
     "  --data-dir DIR     keep the save file in DIR instead of the player's data folder\n"
     "  --level N          start on level index N (0 is the first level) instead of the saved one\n"
     "  --open SCREEN      once the level is on the board, open a screen as a player would\n"
@@ -65,6 +68,12 @@ constexpr const char* kUsage =
     "  --soak N           play N levels in a row headless, from --level (default 3), each won by\n"
     "                     the pet's help, adverts off, in a save folder of its own; prints levels\n"
     "                     won, frames, resident size and warnings, and fails unless all is well\n"
+    "  --bench-frames N   measure the process CPU of N frames (median and worst) on the board\n"
+    "                     of --level (default: the biggest level) and on each screen, or on\n"
+    "                     the --open screen alone; offscreen at the --window size, adverts\n"
+    "                     off, a save of its own\n"
+    "  --bench-play       play the 20 biggest levels (load, moves, an undo, a hint each) and\n"
+    "                     print the worst main-thread frame of each kind of action\n"
     "  --help             show this text\n"
     "  --version          show the game's name and version\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -90,6 +99,8 @@ struct Options {
     std::optional<int> frames;
     std::optional<int> soak;
     std::optional<WindowSize> window;
+    std::optional<int> benchFrames;
+    bool benchPlay = false;
     GameStartOptions game;
 };
 
@@ -130,6 +141,8 @@ std::optional<Options> Parse(int argc, char** argv) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--bench-play") {
+            o.benchPlay = true;
         } else if (a == "--screenshot") {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
                 return Refuse("--screenshot needs a file name");
@@ -160,6 +173,12 @@ std::optional<Options> Parse(int argc, char** argv) {
             if (!value || *value < 1)
                 return Refuse("--soak takes a number of levels of at least 1");
             o.soak = *value;
+            ++i;
+        } else if (a == "--bench-frames") {
+            const auto value = i + 1 < argc ? WholeNumber(argv[i + 1]) : std::nullopt;
+            if (!value || *value < 1)
+                return Refuse("--bench-frames takes a number of frames of at least 1");
+            o.benchFrames = *value;
             ++i;
         } else if (a == "--level" || a == "--frames") {
             if (i + 1 >= argc) {
@@ -192,6 +211,11 @@ std::optional<Options> Parse(int argc, char** argv) {
             Soak::Check({o.game.level.value_or(Soak::FIRST_LEVEL_INDEX), *o.soak});
         if (!why.empty()) return Refuse(why);
     }
+    if ((o.benchFrames || o.benchPlay) &&
+        (o.demo || o.screenshot || o.soak || o.game.dataDir || (o.benchFrames && o.benchPlay)))
+        return Refuse(
+            "--bench-frames and --bench-play run by themselves, with --level, --open, --lang and "
+            "--window at most");
     if (!o.demo && !o.help && !o.version) {
         if (const auto why = CheckGameStart(o.game)) {
             return Refuse(*why);
@@ -323,6 +347,12 @@ int Run(int argc, char** argv) {
             Soak::Run({options->game.level.value_or(Soak::FIRST_LEVEL_INDEX), *options->soak});
         std::cout << report.Text();
         return report.Passed() ? 0 : 1;
+    }
+    if (options->benchFrames || options->benchPlay) {
+        const WindowSize size = options->window.value_or(WindowSize{});
+        return FrameBench::Run({options->benchFrames.value_or(0), options->game.level,
+                                options->game.openScreen, options->game.language,
+                                options->benchPlay, size.width, size.height});
     }
     return options->screenshot ? Screenshot(*options) : Window(*options);
 }

@@ -178,11 +178,20 @@ TEST(BallsortBinary, HelpListsEveryFlagTheGameTakes) {
     const Outcome o = RunBinary("", {"--help"});
     ASSERT_EQ(o.exitCode, 0) << o.errors;
     // Every flag the command line takes, with an argument where it needs one.
-    const std::vector<std::vector<std::string>> flags = {
-        {"--data-dir", "/tmp"},    {"--level", "0"},  {"--open", "menu"},
-        {"--lang", "en"},          {"--no-ads"},      {"--demo"},
-        {"--screenshot", "x.png"}, {"--frames", "1"}, {"--window", "1280x720"},
-        {"--soak", "2"},           {"--help"},        {"--version"}};
+    const std::vector<std::vector<std::string>> flags = {{"--data-dir", "/tmp"},
+                                                         {"--level", "0"},
+                                                         {"--open", "menu"},
+                                                         {"--lang", "en"},
+                                                         {"--no-ads"},
+                                                         {"--demo"},
+                                                         {"--screenshot", "x.png"},
+                                                         {"--frames", "1"},
+                                                         {"--window", "1280x720"},
+                                                         {"--soak", "2"},
+                                                         {"--bench-frames", "5"},
+                                                         {"--bench-play"},
+                                                         {"--help"},
+                                                         {"--version"}};
     for (const auto& flag : flags) {
         EXPECT_NE(o.output.find("\n  " + flag[0] + " "), std::string::npos)
             << flag[0] << " has no line in\n"
@@ -229,6 +238,32 @@ TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
     EXPECT_NE(o.errors.find("Opened the screen \"settings\""), std::string::npos) << o.errors;
     EXPECT_FALSE(ReadPng(file, 360, 640).empty());
     fs::remove_all(dir);
+}
+
+TEST(BallsortBinary, TheFrameBenchPrintsTheMedianAndWorstFrameOfTheScreenItWasGiven) {
+    const Outcome o = RunBinary("", {"--bench-frames", "5", "--level", "3", "--open", "menu"});
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    EXPECT_NE(o.output.find("over 5 frames of level 3"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("\n  menu: median "), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find(" ms, worst "), std::string::npos) << o.output;
+    EXPECT_EQ(o.output.find("board:"), std::string::npos) << "only the screen asked for\n"
+                                                          << o.output;
+}
+
+TEST(BallsortBinary, TheFrameBenchesRefuseWhatTheyCannotRunWith) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--bench-frames", "0"},
+        {"--bench-frames"},
+        {"--bench-frames", "5", "--screenshot", "x.png"},
+        {"--bench-frames", "5", "--bench-play"},
+        {"--bench-play", "--soak", "3"},
+        {"--bench-play", "--data-dir", "/tmp"},
+    };
+    for (const auto& args : refused) {
+        const Outcome o = RunBinary("", args);
+        EXPECT_EQ(o.exitCode, 2) << args[0] << " " << args.size() << " " << o.output;
+        EXPECT_NE(o.errors.find("ballsort: "), std::string::npos) << o.errors;
+    }
 }
 
 TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
