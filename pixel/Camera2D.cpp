@@ -4,6 +4,7 @@
 #include "engine/objects/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Services.h"
+#include "pixel/VantorSettings.h"
 
 namespace Vantor {
 
@@ -20,6 +21,8 @@ engine::gfx::RectF Camera2D::ViewportFor(int width, int height) {
 
 void Camera2D::Awake() {
     _cam = GetComponent<engine::Camera>();
+    // The view is pixel art: drawn at its own resolution, scaled up whole.
+    if (engine::Camera* cam = _cam.Get()) cam->SetArtPixelsPerUnit(VantorSettings::PIXELS_PER_UNIT);
 }
 
 void Camera2D::LateUpdate() {

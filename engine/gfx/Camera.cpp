@@ -78,6 +78,20 @@ bool Camera::ViewportContainsScreenPoint(Vector2 p) const {
     return p.x >= v.x && p.y >= v.y && p.x < v.x + v.width && p.y < v.y + v.height;
 }
 
+bool Camera::BeginPixelLayer(gfx::RenderBackend& backend, const RenderView& view) {
+    // A layer pays only where an art pixel covers more than one screen pixel.
+    constexpr float kLeastGain = 1.01f;
+    if (target_ || artPixelsPerUnit_ <= 0.0f ||
+        view.pixelsPerUnit < artPixelsPerUnit_ * kLeastGain) {
+        return false;
+    }
+    const float scale = view.pixelsPerUnit / artPixelsPerUnit_;
+    const gfx::Size size{std::max(1, static_cast<int>(std::lround(view.viewport.width / scale))),
+                         std::max(1, static_cast<int>(std::lround(view.viewport.height / scale)))};
+    if (!layer_) layer_ = std::make_unique<gfx::PixelLayer>();
+    return layer_->Begin(backend, view.viewport, size);
+}
+
 void Camera::Render() {
     if (rendering_) {
         return;  // a hook asked this camera to render again while it renders
@@ -96,9 +110,14 @@ void Camera::Render() {
                           static_cast<int>(std::lround(view.viewport.y)),
                           static_cast<int>(std::lround(view.viewport.width)),
                           static_cast<int>(std::lround(view.viewport.height))};
-    backend.SetClip(&clip);
+    gfx::RenderBackend* draw = &backend;
+    const bool layered = BeginPixelLayer(backend, view);
+    if (layered) draw = layer_.get();
+    RenderView drawView = view;
+    drawView.backend = draw;
+    draw->SetClip(&clip);
     if (clearFlags_ == ClearFlags::SolidColor) {
-        backend.Fill(clip, background_);
+        draw->Fill(clip, background_);
     }
 
     std::vector<Renderer*> visible;
@@ -113,8 +132,9 @@ void Camera::Render() {
         return a->SortingOrder() < b->SortingOrder();
     });
     for (Renderer* r : visible) {
-        r->Draw(view);
+        r->Draw(drawView);
     }
+    if (layered) layer_->End();
     backend.SetClip(nullptr);
 
     onPostRender.Invoke(*this);

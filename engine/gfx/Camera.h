@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/Layers.h"
+#include "engine/gfx/PixelLayer.h"
 #include "engine/gfx/RenderTexture.h"
 #include "engine/gfx/RenderView.h"
 #include "engine/loop/Roster.h"
@@ -40,6 +41,11 @@ public:
     void SetTargetTexture(std::shared_ptr<RenderTexture> target) { target_ = std::move(target); }
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }
+    // Art pixels per world unit of the pictures it shows; 0 (the default) for none. Drawing to
+    // the screen at more pixels per unit than that, it draws pictures at the art's resolution
+    // and scales them up in one copy (gfx::PixelLayer); text keeps the screen's resolution.
+    float ArtPixelsPerUnit() const { return artPixelsPerUnit_; }
+    void SetArtPixelsPerUnit(float pixelsPerUnit) { artPixelsPerUnit_ = pixelsPerUnit; }
 
     // Draws the camera's layers now: pre-render hooks, clear, renderers, post-render hooks.
     void Render();
@@ -64,6 +70,9 @@ protected:
     void Awake() override;
 
 private:
+    // Starts drawing this frame through the pixel layer; false when it draws straight.
+    bool BeginPixelLayer(gfx::RenderBackend& backend, const RenderView& view);
+
     float orthographicSize_ = 5.0f;
     gfx::RectF viewport_{0.0f, 0.0f, 1.0f, 1.0f};
     LayerMask cullingMask_ = Layers::EVERYTHING;
@@ -71,6 +80,8 @@ private:
     Color background_ = Color::Black();
     std::shared_ptr<RenderTexture> target_;
     int depth_ = 0;
+    float artPixelsPerUnit_ = 0.0f;
+    std::unique_ptr<gfx::PixelLayer> layer_;
     bool rendering_ = false;
     Registration<Roster<Camera>> listed_;
     SystemRegistration renderSystem_;

@@ -13,7 +13,9 @@ public:
 
     std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& png) override;
     std::shared_ptr<Texture> CreateTexture(int width, int height, TextureKind kind) override;
-    void UploadPixels(Texture&, std::span<const Color32>) override {}
+    using RenderBackend::ReadPixels;
+    using RenderBackend::UploadPixels;
+    void UploadPixels(Texture&, const RectI&, std::span<const Color32>) override {}
     std::shared_ptr<Font> LoadFont(const std::filesystem::path& file, int pixelSize) override;
 
     Size ScreenSize() const override { return screen_; }
@@ -24,8 +26,9 @@ public:
     void Fill(const RectI&, const Color&) override {}
     void FillBlended(const RectF&, const Color&) override {}
     void DrawGeometry(const Texture*, std::span<const Vertex>, std::span<const int>) override {}
+    void DrawLayer(const Texture&, const RectI&, const RectF&, LayerBlend) override {}
     void Present() override {}
-    std::vector<Color32> ReadPixels() override { return {}; }
+    std::vector<Color32> ReadPixels(const RectI&) override { return {}; }
     bool SaveScreenPng(const std::filesystem::path& file) override;
 
 private:

@@ -12,6 +12,8 @@
 
 namespace engine::gfx {
 
+enum class LayerBlend { Replace, Premultiplied };
+
 // One implementation draws with SDL (to a window or to an offscreen surface), another draws
 // nothing for logic-only runs. All calls come from the main thread. Positions are target pixels
 // with the origin at the top-left corner, as on the screen.
@@ -24,8 +26,12 @@ public:
     // Resources. A load that fails logs why and gives nothing.
     virtual std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& png) = 0;
     virtual std::shared_ptr<Texture> CreateTexture(int width, int height, TextureKind kind) = 0;
-    // Replaces all pixels of a streaming texture; rows from the top, width × height of them.
-    virtual void UploadPixels(Texture& texture, std::span<const Color32> pixels) = 0;
+    // Replaces the pixels of a streaming texture within area; rows from the top, area.width ×
+    // area.height of them. Nothing when the count does not match.
+    virtual void UploadPixels(Texture& texture, const RectI& area,
+                              std::span<const Color32> pixels) = 0;
+    // All of them: width × height.
+    void UploadPixels(Texture& texture, std::span<const Color32> pixels);
     virtual std::shared_ptr<Font> LoadFont(const std::filesystem::path& file, int pixelSize) = 0;
 
     // Drawing. Geometry is clipped to the current clip rectangle of the current target.
@@ -38,10 +44,18 @@ public:
     // Triangles; a null texture draws plain colour. Alpha blends over what is there.
     virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices) = 0;
+    // The source part (its pixels) of a render target scaled, unfiltered, onto destination
+    // (target pixels, within the clip): replacing what is there, or laid over it with colours
+    // that are already multiplied by their opacity (what blending onto a clear target leaves).
+    virtual void DrawLayer(const Texture& layer, const RectI& source, const RectF& destination,
+                           LayerBlend blend) = 0;
     virtual void Present() = 0;
 
-    // Reading back: the current target's pixels, rows from the top; empty where nothing is kept.
-    virtual std::vector<Color32> ReadPixels() = 0;
+    // Reading back: the current target's pixels within area, rows from the top; empty where
+    // nothing is kept.
+    virtual std::vector<Color32> ReadPixels(const RectI& area) = 0;
+    // All of them.
+    std::vector<Color32> ReadPixels();
     // Writes the screen's pixels as a PNG; false (with a log line) when it cannot.
     virtual bool SaveScreenPng(const std::filesystem::path& file) = 0;
 

@@ -18,6 +18,10 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     TextureKind Kind() const { return kind_; }
+    // Drawn at the target's own resolution, never through a camera's pixel-art layer (the
+    // glyphs of text, whose smooth edges would be lost).
+    bool FullResolution() const { return fullResolution_; }
+    void SetFullResolution(bool value) { fullResolution_ = value; }
 
 protected:
     Texture(int width, int height, TextureKind kind)
@@ -27,6 +31,7 @@ private:
     int width_;
     int height_;
     TextureKind kind_;
+    bool fullResolution_ = false;
 };
 
 }  // namespace engine::gfx

@@ -55,6 +55,7 @@ std::shared_ptr<gfx::Texture> SdlFont::Glyph(char32_t c) {
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
                 result = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
                                                       gfx::TextureKind::Static, rendererAlive_);
+                result->SetFullResolution(true);
             }
             SDL_FreeSurface(surface);
         }

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include "core/Log.h"
 #include "engine/sdl/MappedFile.h"
 #include "engine/sdl/PngFile.h"
@@ -28,6 +30,10 @@ bool InitLibraries() {
     return true;
 }
 
+// The format of the offscreen screen, of loaded pictures and of render targets: the software
+// renderer's blits between pictures of one format take its fast paths, across formats its slow one.
+constexpr Uint32 kDrawingFormat = SDL_PIXELFORMAT_ARGB8888;
+
 SDL_Texture* Native(const gfx::Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
 }
@@ -38,8 +44,7 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, i
     if (!InitLibraries()) {
         return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kDrawingFormat);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         Log::Error(std::string("Cannot make an offscreen renderer: ") + SDL_GetError());
@@ -108,7 +113,11 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::LoadTexture(const std::filesyste
         return nullptr;
     }
     std::string why;
-    SDL_Surface* surface = PngFile::Read(png, why);
+    SDL_Surface* loaded = PngFile::Read(png, why);
+    // Converted once here, so that drawing it never converts.
+    SDL_Surface* surface = loaded ? SDL_ConvertSurfaceFormat(loaded, kDrawingFormat, 0) : nullptr;
+    if (loaded && !surface) why = SDL_GetError();
+    SDL_FreeSurface(loaded);
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
     if (surface && !texture) why = SDL_GetError();
     if (!texture) {
@@ -132,8 +141,10 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::CreateTexture(int width, int hei
     const int access = kind == gfx::TextureKind::RenderTarget ? SDL_TEXTUREACCESS_TARGET
                        : kind == gfx::TextureKind::Streaming  ? SDL_TEXTUREACCESS_STREAMING
                                                               : SDL_TEXTUREACCESS_STATIC;
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, width, height);
+    // Written pixels come as RGBA bytes; targets are drawn into and from like pictures.
+    const Uint32 format =
+        kind == gfx::TextureKind::Streaming ? Uint32{SDL_PIXELFORMAT_RGBA32} : kDrawingFormat;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, access, width, height);
     if (!texture) {
         Log::Error(std::string("Cannot make a texture: ") + SDL_GetError());
         return nullptr;
@@ -143,10 +154,12 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::CreateTexture(int width, int hei
     return std::make_shared<SdlTexture>(texture, width, height, kind, alive_);
 }
 
-void SdlRenderBackend::UploadPixels(gfx::Texture& texture, std::span<const gfx::Color32> pixels) {
-    if (renderer_ &&
-        pixels.size() == static_cast<std::size_t>(texture.Width()) * texture.Height()) {
-        SDL_UpdateTexture(Native(&texture), nullptr, pixels.data(), texture.Width() * 4);
+void SdlRenderBackend::UploadPixels(gfx::Texture& texture, const gfx::RectI& area,
+                                    std::span<const gfx::Color32> pixels) {
+    if (renderer_ && area.width > 0 && area.height > 0 &&
+        pixels.size() == static_cast<std::size_t>(area.width) * area.height) {
+        const SDL_Rect rect{area.x, area.y, area.width, area.height};
+        SDL_UpdateTexture(Native(&texture), &rect, pixels.data(), area.width * 4);
     }
 }
 
@@ -247,18 +260,143 @@ void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture,
                        static_cast<int>(indices.size()));
 }
 
+void SdlRenderBackend::DrawLayer(const gfx::Texture& layer, const gfx::RectI& source,
+                                 const gfx::RectF& destination, gfx::LayerBlend blend) {
+    SDL_Texture* native = Native(&layer);
+    if (!renderer_ || !native || source.width <= 0 || source.height <= 0) {
+        return;
+    }
+    if (surface_ && surface_->format->format == kDrawingFormat) {
+        DrawLayerOnSurface(native, source, destination, blend);
+        return;
+    }
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    const SDL_BlendMode mode =
+        blend == gfx::LayerBlend::Replace ? SDL_BLENDMODE_NONE : premultiplied;
+    if (SDL_SetTextureBlendMode(native, mode) != 0) {
+        DrawLayerStraightened(native, source, destination);
+        return;
+    }
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    const SDL_FRect to{destination.x, destination.y, destination.width, destination.height};
+    SDL_RenderCopyF(renderer_, native, &from, &to);
+    SDL_SetTextureBlendMode(native, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderBackend::DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& source,
+                                          const gfx::RectF& destination, gfx::LayerBlend blend) {
+    // The software renderer's scaled blits go pixel by pixel through generic code; writing the
+    // screen's pixels here is several times faster and blends the layer's colours as they are.
+    SDL_Rect clip{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(source.width) * source.height);
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    SDL_SetRenderTarget(renderer_, layer);
+    const bool read = SDL_RenderReadPixels(renderer_, &from, kDrawingFormat, pixels.data(),
+                                           source.width * 4) == 0;
+    // Back on the screen, with every drawing queued so far done.
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderFlush(renderer_);
+    if (!read) return;
+
+    const int x0 = std::max({static_cast<int>(std::lround(destination.x)), clip.x, 0});
+    const int y0 = std::max({static_cast<int>(std::lround(destination.y)), clip.y, 0});
+    const int x1 = std::min({static_cast<int>(std::lround(destination.x + destination.width)),
+                             clip.x + clip.w, surface_->w});
+    const int y1 = std::min({static_cast<int>(std::lround(destination.y + destination.height)),
+                             clip.y + clip.h, surface_->h});
+    if (x1 <= x0 || y1 <= y0) return;
+    // The source pixel under the centre of each screen pixel.
+    const auto sourceIndex = [](int screen, float start, float length, int count) {
+        const float f = (static_cast<float>(screen) + 0.5f - start) / length;
+        return std::clamp(static_cast<int>(std::floor(f * static_cast<float>(count))), 0,
+                          count - 1);
+    };
+    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
+    for (int x = x0; x < x1; ++x)
+        columns[static_cast<std::size_t>(x - x0)] =
+            sourceIndex(x, destination.x, destination.width, source.width);
+    for (int y = y0; y < y1; ++y) {
+        const Uint32* from =
+            pixels.data() + static_cast<std::ptrdiff_t>(
+                                sourceIndex(y, destination.y, destination.height, source.height)) *
+                                source.width;
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
+                   x0;
+        for (int i = 0; i < x1 - x0; ++i) {
+            const Uint32 p = from[columns[static_cast<std::size_t>(i)]];
+            const Uint32 a = p >> 24;
+            if (blend == gfx::LayerBlend::Replace || a == 0xFF) {
+                to[i] = p;
+            } else if (a != 0) {
+                // Each channel: layer + screen × (1 − layer's opacity), the layer's already
+                // multiplied by its opacity.
+                const Uint32 keep = 0xFF - a;
+                const Uint32 d = to[i];
+                Uint32 out = 0;
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const Uint32 c =
+                        ((p >> shift) & 0xFF) + (((d >> shift) & 0xFF) * keep + 127) / 255;
+                    out |= std::min<Uint32>(c, 0xFF) << shift;
+                }
+                to[i] = out;
+            }
+        }
+    }
+}
+
+void SdlRenderBackend::DrawLayerStraightened(SDL_Texture* layer, const gfx::RectI& source,
+                                             const gfx::RectF& destination) {
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    std::vector<gfx::Color32> pixels(static_cast<std::size_t>(source.width) * source.height);
+    const SDL_Rect from{source.x, source.y, source.width, source.height};
+    SDL_SetRenderTarget(renderer_, layer);
+    const bool read = SDL_RenderReadPixels(renderer_, &from, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                                           source.width * 4) == 0;
+    SDL_SetRenderTarget(renderer_, screen);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (!read) return;
+    for (gfx::Color32& p : pixels) {
+        if (p.a == 0 || p.a == 0xFF) continue;
+        const auto straighten = [a = p.a](std::uint8_t c) {
+            return static_cast<std::uint8_t>(std::min(0xFF, (c * 0xFF + a / 2) / a));
+        };
+        p.r = straighten(p.r);
+        p.g = straighten(p.g);
+        p.b = straighten(p.b);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(layer, nullptr, nullptr, &width, &height);
+    if (!straightened_ || straightened_->Width() != width || straightened_->Height() != height)
+        straightened_ = CreateTexture(width, height, gfx::TextureKind::Streaming);
+    if (!straightened_) return;
+    UploadPixels(*straightened_, source, pixels);
+    const SDL_FRect to{destination.x, destination.y, destination.width, destination.height};
+    SDL_RenderCopyF(renderer_, Native(straightened_.get()), &from, &to);
+}
+
 void SdlRenderBackend::Present() {
     if (renderer_) {
         SDL_RenderPresent(renderer_);
     }
 }
 
-std::vector<gfx::Color32> SdlRenderBackend::ReadPixels() {
-    const gfx::Size size = TargetSize();
-    std::vector<gfx::Color32> pixels(static_cast<std::size_t>(size.width) * size.height);
+std::vector<gfx::Color32> SdlRenderBackend::ReadPixels(const gfx::RectI& area) {
+    std::vector<gfx::Color32> pixels(static_cast<std::size_t>(std::max(0, area.width)) *
+                                     static_cast<std::size_t>(std::max(0, area.height)));
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
     if (!renderer_ || pixels.empty() ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                             size.width * 4) != 0) {
+        SDL_RenderReadPixels(renderer_, &rect, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             area.width * 4) != 0) {
         return {};
     }
     return pixels;

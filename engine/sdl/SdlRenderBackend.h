@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine::sdl {
@@ -33,7 +34,10 @@ public:
     std::shared_ptr<gfx::Texture> LoadTexture(const std::filesystem::path& png) override;
     std::shared_ptr<gfx::Texture> CreateTexture(int width, int height,
                                                 gfx::TextureKind kind) override;
-    void UploadPixels(gfx::Texture& texture, std::span<const gfx::Color32> pixels) override;
+    using gfx::RenderBackend::ReadPixels;
+    using gfx::RenderBackend::UploadPixels;
+    void UploadPixels(gfx::Texture& texture, const gfx::RectI& area,
+                      std::span<const gfx::Color32> pixels) override;
     std::shared_ptr<gfx::Font> LoadFont(const std::filesystem::path& file, int pixelSize) override;
 
     gfx::Size ScreenSize() const override;
@@ -44,8 +48,10 @@ public:
     void FillBlended(const gfx::RectF& rect, const Color& color) override;
     void DrawGeometry(const gfx::Texture* texture, std::span<const gfx::Vertex> vertices,
                       std::span<const int> indices) override;
+    void DrawLayer(const gfx::Texture& layer, const gfx::RectI& source,
+                   const gfx::RectF& destination, gfx::LayerBlend blend) override;
     void Present() override;
-    std::vector<gfx::Color32> ReadPixels() override;
+    std::vector<gfx::Color32> ReadPixels(const gfx::RectI& area) override;
     bool SaveScreenPng(const std::filesystem::path& file) override;
 
     // The renderer claims that presenting waits for the display's refresh. A claim only: Xvfb and
@@ -56,12 +62,21 @@ public:
     void Shutdown();
 
 private:
+    // DrawLayer on the offscreen screen: its pixels are ours to write.
+    void DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& source,
+                            const gfx::RectF& destination, gfx::LayerBlend blend);
+    // DrawLayer where the renderer cannot blend premultiplied colours (a software window): the
+    // colours are divided by their opacity first.
+    void DrawLayerStraightened(SDL_Texture* layer, const gfx::RectI& source,
+                               const gfx::RectF& destination);
+
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // the offscreen screen, or null for a window
     gfx::Texture* target_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Each font file, mapped once and shared by its sizes.
     std::map<std::filesystem::path, std::shared_ptr<const MappedFile>> fontFiles_;
+    std::shared_ptr<gfx::Texture> straightened_;  // DrawLayerStraightened's copy
 };
 
 }  // namespace engine::sdl

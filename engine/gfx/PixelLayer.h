@@ -1,0 +1,78 @@
+// A camera's pixel-art layer: pictures drawn at the art's own resolution, scaled up to the screen.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/gfx/RenderBackend.h"
+
+namespace engine::gfx {
+
+// Stands between a camera's renderers and the backend while the camera draws to the screen at
+// several screen pixels per art pixel. Renderers draw in screen pixels as ever; pictures go into
+// a texture of the art's resolution instead, and that texture is scaled up (nearest) onto the
+// viewport in one copy. Text glyphs (FullResolution textures) go to the screen at its own
+// resolution: what the layer holds so far is copied out first, so that the order of drawing is
+// kept. After such a copy the layer starts clear, and what is drawn into it next is blended onto
+// the screen by the following copy as it would have been blended there: the layer holds colours
+// times their opacity, and the copy adds them over the screen darkened by that opacity.
+class PixelLayer final : public RenderBackend {
+public:
+    PixelLayer() = default;
+
+    // Starts a frame of a camera whose viewport (screen pixels, top-left origin) shows `size` art
+    // pixels. False, drawing nothing through the layer, when its texture cannot be made.
+    bool Begin(RenderBackend& screen, const RectF& viewport, Size size);
+    // Copies what is left onto the screen; the screen is the backend's target again.
+    void End();
+
+    std::shared_ptr<Texture> LoadTexture(const std::filesystem::path& png) override;
+    std::shared_ptr<Texture> CreateTexture(int width, int height, TextureKind kind) override;
+    using RenderBackend::ReadPixels;
+    using RenderBackend::UploadPixels;
+    void UploadPixels(Texture& texture, const RectI& area,
+                      std::span<const Color32> pixels) override;
+    std::shared_ptr<Font> LoadFont(const std::filesystem::path& file, int pixelSize) override;
+    Size ScreenSize() const override;
+    void SetTarget(Texture* target) override;
+    Size TargetSize() const override;
+    void SetClip(const RectI* clip) override;
+    void Fill(const RectI& rect, const Color& color) override;
+    void FillBlended(const RectF& rect, const Color& color) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                      std::span<const int> indices) override;
+    void DrawLayer(const Texture& layer, const RectI& source, const RectF& destination,
+                   LayerBlend blend) override;
+    void Present() override;
+    std::vector<Color32> ReadPixels(const RectI& area) override;
+    bool SaveScreenPng(const std::filesystem::path& file) override;
+
+private:
+    void ToLayer();
+    void ToScreen();
+    // The clip asked for, on the current target: in art pixels on the layer.
+    void ApplyClip();
+    // Copies the part drawn since the last copy onto the screen and clears it in the layer.
+    void Flush();
+    RectF LayerToScreen(const RectI& rect) const;
+    void Include(float left, float top, float right, float bottom);
+
+    RenderBackend* screen_ = nullptr;
+    std::shared_ptr<Texture> texture_;
+    RenderBackend* madeBy_ = nullptr;  // the backend the texture belongs to
+    RectF viewport_;
+    Size size_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    // Only whole scales copy a part of the layer: at other scales a part would round onto the
+    // screen apart from the whole.
+    bool partialCopies_ = false;
+    bool onLayer_ = false;
+    bool opaque_ = false;  // the layer is covered with opaque colour since the last copy
+    std::optional<RectI> screenClip_;
+    std::optional<RectI> drawn_;  // layer pixels drawn since the last copy
+    // Targets other than the screen that a renderer asked for, passed through unchanged.
+    Texture* otherTarget_ = nullptr;
+};
+
+}  // namespace engine::gfx

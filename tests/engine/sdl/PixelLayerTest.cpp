@@ -1,0 +1,141 @@
+// A camera's pixel-art layer gives the picture that drawing straight on the screen gives.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/PixelLayer.h"
+#include "engine/sdl/SdlRenderBackend.h"
+
+namespace engine::gfx {
+namespace {
+
+constexpr int kScreen = 8;  // screen pixels; the layer has half as many each way
+constexpr int kArt = 4;
+
+void Quad(RenderBackend& backend, const Texture* texture, float x, float y, float size, Color c) {
+    const Vertex corners[4] = {{x, y, 0, 0, c},
+                               {x + size, y, 1, 0, c},
+                               {x + size, y + size, 1, 1, c},
+                               {x, y + size, 0, 1, c}};
+    backend.DrawQuad(texture, corners);
+}
+
+// The drawings of a camera's frame, in screen pixels on whole art pixels, given where to draw.
+using Frame = std::function<void(RenderBackend& backend, const Texture& glyph)>;
+
+struct Case {
+    std::string name;
+    Frame frame;
+};
+
+// One white screen pixel that must keep the screen's resolution, like a glyph of text.
+std::shared_ptr<Texture> Glyph(sdl::SdlRenderBackend& backend) {
+    auto glyph = backend.CreateTexture(1, 1, TextureKind::RenderTarget);
+    backend.SetTarget(glyph.get());
+    backend.Fill({0, 0, 1, 1}, Color::White());
+    backend.SetTarget(nullptr);
+    glyph->SetFullResolution(true);
+    return glyph;
+}
+
+std::vector<Color32> Straight(const Frame& frame) {
+    auto backend = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+    const auto glyph = Glyph(*backend);
+    backend->Fill({0, 0, kScreen, kScreen}, Color::Black());
+    frame(*backend, *glyph);
+    return backend->ReadPixels();
+}
+
+std::vector<Color32> Layered(const Frame& frame) {
+    auto backend = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+    const auto glyph = Glyph(*backend);
+    backend->Fill({0, 0, kScreen, kScreen}, Color::Black());
+    PixelLayer layer;
+    EXPECT_TRUE(layer.Begin(*backend, {0, 0, kScreen, kScreen}, {kArt, kArt}));
+    frame(layer, *glyph);
+    layer.End();
+    return backend->ReadPixels();
+}
+
+const Color kClear{0.2f, 0.3f, 0.4f, 1.0f};
+const Color kSeeThroughRed{1.0f, 0.2f, 0.0f, 0.5f};
+
+class PixelLayerTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PixelLayerTest, GivesTheStraightPictureWithinOneLevel) {
+    const std::vector<Color32> straight = Straight(GetParam().frame);
+    const std::vector<Color32> layered = Layered(GetParam().frame);
+    ASSERT_EQ(straight.size(), layered.size());
+    ASSERT_FALSE(straight.empty());
+    for (std::size_t i = 0; i < straight.size(); ++i) {
+        const Color32 a = straight[i];
+        const Color32 b = layered[i];
+        EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3)
+            << "pixel " << i % kScreen << "," << i / kScreen << ": " << int(a.r) << " " << int(a.g)
+            << " " << int(a.b) << " straight, " << int(b.r) << " " << int(b.g) << " " << int(b.b)
+            << " layered";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, PixelLayerTest,
+    ::testing::Values(
+        Case{"OpaqueOverTheClear",
+             [](RenderBackend& b, const Texture&) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, nullptr, 2, 2, 4, {0, 1, 0, 1});
+             }},
+        Case{"SeeThroughOverTheClear",
+             [](RenderBackend& b, const Texture&) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, nullptr, 2, 2, 4, kSeeThroughRed);
+             }},
+        // After a glyph the layer starts clear: a see-through colour must not come out darker.
+        Case{"SeeThroughAfterAGlyph",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 3, 3, 1, Color::White());
+                 Quad(b, nullptr, 2, 2, 4, kSeeThroughRed);
+             }},
+        Case{"TwoSeeThroughColoursStackedAfterAGlyph",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 1, 1, 1, Color::White());
+                 Quad(b, nullptr, 0, 0, 6, kSeeThroughRed);
+                 Quad(b, nullptr, 2, 2, 6, {0.0f, 0.0f, 1.0f, 0.25f});
+             }},
+        Case{"BlackShadeOverAGlyph",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 5, 5, 1, Color::White());
+                 Quad(b, nullptr, 0, 0, 8, {0, 0, 0, 0.75f});
+             }},
+        // Without a clear of the camera's own, the layer lays its drawings over the screen.
+        Case{"NoClearOverTheScreen",
+             [](RenderBackend& b, const Texture&) {
+                 Quad(b, nullptr, 0, 0, 4, {1, 1, 0, 1});
+                 Quad(b, nullptr, 2, 2, 4, kSeeThroughRed);
+             }}),
+    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+TEST(PixelLayer, AGlyphKeepsTheScreensResolutionAndWhatFollowsCoversIt) {
+    const std::vector<Color32> layered = Layered([](RenderBackend& b, const Texture& glyph) {
+        b.Fill({0, 0, kScreen, kScreen}, kClear);
+        Quad(b, &glyph, 1, 1, 1, Color::White());  // one screen pixel, half an art pixel
+        Quad(b, &glyph, 5, 5, 1, Color::White());
+        Quad(b, nullptr, 4, 4, 4, {0, 0, 1, 1});  // drawn after the second glyph: over it
+    });
+    const auto at = [&](int x, int y) {
+        return layered[static_cast<std::size_t>(y * kScreen + x)];
+    };
+    EXPECT_EQ(at(1, 1), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(at(0, 1), ToColor32(kClear));
+    EXPECT_EQ(at(5, 5), (Color32{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace engine::gfx
