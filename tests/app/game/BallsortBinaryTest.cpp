@@ -124,11 +124,12 @@ TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
     const fs::path dir = fs::temp_directory_path() / ("ballsort_ads_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     // Pixels of the bottom strip that differ clearly from the dark backdrop. The advert provider
-    // loads on its own clock, in real time: 400 frames take well over its second everywhere.
+    // loads on its own clock, in real time, while pictures are taken as fast as frames draw:
+    // 1500 frames take well over its second even where a frame takes under a millisecond.
     const auto bannerPixels = [&](bool noAds) {
         const fs::path file = dir / (noAds ? "off.png" : "on.png");
         std::vector<std::string> args = {"--data-dir",   dir.string() + "/", "--level",  "3",
-                                         "--screenshot", file.string(),      "--frames", "400"};
+                                         "--screenshot", file.string(),      "--frames", "1500"};
         if (noAds) args.push_back("--no-ads");
         const Outcome o = RunBinary("", args);
         EXPECT_EQ(o.exitCode, 0) << o.errors;
