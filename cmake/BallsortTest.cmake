@@ -1,4 +1,5 @@
 # ballsort_test(NAME SOURCES ... LIBS ... [THREADS]): one GoogleTest executable registered with CTest.
+# Every test links ballsort_test_support (tests/support): the helpers tests share.
 # THREADS marks tests whose process runs more than one thread (a worker, the advert provider,
 # the solver's pool, SDL's sound thread): only they are built and run in the ThreadSanitizer
 # build (target "tsan_tests"), the rest run plain and under ASan/UBSan.
@@ -12,11 +13,13 @@ function(ballsort_test name)
   # configure them further) but are neither built by default nor registered.
   if(BALLSORT_SANITIZE STREQUAL "thread" AND NOT T_THREADS)
     add_executable(${name} EXCLUDE_FROM_ALL ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} ballsort_test_support GTest::gtest GTest::gtest_main
+      Threads::Threads)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ballsort_test_support GTest::gtest GTest::gtest_main
+      Threads::Threads)
   if(BALLSORT_SANITIZE)
     # The test bodies themselves need no optimising, and instrumented test macros are slow to
     # compile optimised; the code under test keeps the build's level.
