@@ -13,6 +13,7 @@
 #include "engine/platform/MemoryAssets.h"
 #include "engine/platform/RecordingLinkOpener.h"
 #include "engine/platform/Services.h"
+#include "tests/support/ScratchFolder.h"
 
 using engine::Application;
 using engine::Services;
@@ -65,12 +66,11 @@ TEST_F(Platform, TheDataFolderFollowsTheXdgRule) {
 }
 
 TEST_F(Platform, AnOverriddenDataFolderIsCreatedAndEndsWithASeparator) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ballsort-data-" + std::to_string(::getpid())) / "sub";
+    const ScratchFolder scratch("ballsort-data-");
+    const auto dir = scratch / "sub";
     Services::App().SetDataFolder(dir);
     EXPECT_EQ(Services::App().DataFolder(), dir.string() + "/");
     EXPECT_TRUE(std::filesystem::is_directory(dir));
-    std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST_F(Platform, TheDeviceLanguageComesFromTheLocale) {

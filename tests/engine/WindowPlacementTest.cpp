@@ -1,7 +1,6 @@
 // The window's remembered placement: reading good, partly bad and damaged files, writing it back,
 // and fitting it to the displays.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "core/Log.h"
 #include "engine/platform/WindowPlacement.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -87,11 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class WindowPlacementFileTest : public ::testing::Test {
 protected:
-    WindowPlacementFileTest() { fs::create_directories(folder); }
-    ~WindowPlacementFileTest() override { fs::remove_all(folder); }
-
-    const fs::path folder =
-        fs::temp_directory_path() / ("ballsort-window-" + std::to_string(::getpid()));
+    const ScratchFolder scratch{"ballsort-window-"};
+    const fs::path folder = scratch.Path();
     const fs::path file = folder / WindowPlacement::FILE_NAME;
 };
 

@@ -1,6 +1,5 @@
 // Tests of the self-translating label: authored marks, formatting, arguments and language changes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "engine/objects/Objects.h"
 #include "i18n/TRComponent.h"
 #include "i18n/Translation.h"
+#include "tests/support/ScratchFolder.h"
 #include "util/Init.h"
 
 namespace fs = std::filesystem;
@@ -38,17 +38,12 @@ class TRComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot_ = Resources::Root();
-        dir_ = fs::temp_directory_path() / ("ballsort-trc-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         std::ofstream(dir_ / "tr.json", std::ios::binary) << kTable;
         Resources::SetRoot(dir_);
         ASSERT_TRUE(Translation::LoadFromFile());
         ASSERT_TRUE(Translation::SetLanguage("en"));
     }
-    void TearDown() override {
-        Resources::SetRoot(previousRoot_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Resources::SetRoot(previousRoot_); }
 
     template <typename L = Label>
     L* MakeLabel(const std::string& text, GameObject* parent = nullptr) {
@@ -59,7 +54,8 @@ protected:
     }
 
     fs::path previousRoot_;
-    fs::path dir_;
+    const ScratchFolder scratch_{"ballsort-trc-"};
+    const fs::path dir_ = scratch_.Path();
     engine::HeadlessRunner runner{0.02f};
 };
 

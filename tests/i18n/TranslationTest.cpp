@@ -1,6 +1,5 @@
 // Tests of the translation table: lookups, language changes, formatting, loading and maintenance.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/platform/MemoryAssets.h"
 #include "engine/platform/Services.h"
 #include "i18n/Translation.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,24 +35,20 @@ class TranslationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousRoot_ = Resources::Root();
-        dir_ = fs::temp_directory_path() / ("ballsort-tr-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
         Resources::SetRoot(dir_);
         Write(kTable);
         ASSERT_TRUE(Translation::LoadFromFile());
         ASSERT_TRUE(Translation::SetLanguage("pt-BR"));
     }
-    void TearDown() override {
-        Resources::SetRoot(previousRoot_);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { Resources::SetRoot(previousRoot_); }
     void Write(const std::string& text) const {
         std::ofstream(dir_ / "tr.json", std::ios::binary) << text;
     }
 
     engine::HeadlessRunner runner_;  // the translation state is the engine's
     fs::path previousRoot_;
-    fs::path dir_;
+    const ScratchFolder scratch_{"ballsort-tr-"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(TranslationTest, APhraseShowsItsTranslationOrElseTheKeyPhrase) {

@@ -2,7 +2,6 @@
 // press) and its sound switch (the saved choice shown, a click or the M key saving and applying
 // it).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -25,13 +24,13 @@
 #include "play/GameSave.h"
 #include "play/SoundSwitch.h"
 #include "screens/OnOffButton.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
 class SettingsMenuTest : public ::testing::Test {
 protected:
     SettingsMenuTest() {
-        std::filesystem::create_directories(folder);
         engine::Services::App().SetDataFolder(folder.string() + "/");
         Translation::SetLanguage("pt-BR");
         GameSave::Instance().data.soundOn = true;
@@ -52,7 +51,6 @@ protected:
         Translation::SetLanguage("pt-BR");
         GameSave::Instance().data.soundOn = true;
         engine::sound::Audio::SetBackend(nullptr);
-        std::filesystem::remove_all(folder);
     }
 
     GameSave::Data SavedData() const {
@@ -75,8 +73,8 @@ protected:
     }
     bool Silenced() const { return !AudioManager::Instance()->SoundOn(); }
 
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("ballsort-settings-" + std::to_string(::getpid()));
+    const ScratchFolder scratch{"ballsort-settings-"};
+    const std::filesystem::path folder = scratch.Path();
     engine::HeadlessRunner runner;
     std::shared_ptr<engine::sound::RecorderSoundBackend> recorder =
         std::make_shared<engine::sound::RecorderSoundBackend>();

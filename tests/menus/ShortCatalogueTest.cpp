@@ -1,11 +1,8 @@
 // Level select over a catalogue of 60 levels: three pages, the last one partly empty.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <string>
 
 #include "core/Resources.h"
 #include "core/SortBallGameLevelGenerator.h"
@@ -14,6 +11,7 @@
 #include "play/GameSave.h"
 #include "scenes/LevelSelectBuilder.h"
 #include "tests/menus/MenuHarness.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -24,17 +22,8 @@ constexpr int LEVELS = 60;
 const bool shortCatalogue = [] {
     namespace fs = std::filesystem;
     const fs::path real = Resources::Root();
-    // A folder of its own: a name from the process id alone may be left over from another run.
-    std::string name = (fs::temp_directory_path() / "ballsort-short-catalogue-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) return false;
-    const fs::path root = name;
-    static const struct Remove {
-        fs::path root;
-        ~Remove() {
-            std::error_code ignored;
-            fs::remove_all(root, ignored);
-        }
-    } removeAtExit{root};
+    static const ScratchFolder scratch("ballsort-short-catalogue-");
+    const fs::path& root = scratch.Path();
     for (const auto& entry : fs::directory_iterator(real))
         if (entry.path().filename() != "levels.json")
             fs::create_directory_symlink(entry.path(), root / entry.path().filename());

@@ -3,7 +3,6 @@
 // start-up in SaveStartUpTest.cpp.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/platform/Services.h"
 #include "play/GameSave.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -51,15 +51,6 @@ const char* const kAfterSomePlay = R"({
 
 class GameSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               (std::string("ballsort-save-") + info->name() + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string Folder() const { return dir_.string() + "/"; }
     fs::path File() const { return dir_ / "save.json"; }
 
@@ -80,7 +71,8 @@ protected:
         return found;
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"ballsort-save-"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(GameSaveTest, WithoutAFileANewGameStartsFromTheDefaultsAndWritesNothing) {

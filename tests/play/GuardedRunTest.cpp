@@ -1,6 +1,5 @@
 // The game's top-level catch: the exit code, the one line on the error stream, the save kept.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 #include "engine/platform/Services.h"
 #include "play/GameSave.h"
 #include "play/GuardedRun.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,12 +19,8 @@ namespace {
 
 // The game's save lives for the process, so every case shares its folder.
 const std::string& SaveFolder() {
-    static const std::string folder = [] {
-        const fs::path f =
-            fs::temp_directory_path() / ("ballsort-guard-" + std::to_string(getpid()));
-        fs::create_directories(f);
-        return f.string() + "/";
-    }();
+    static const ScratchFolder scratch("ballsort-guard-");
+    static const std::string folder = scratch.Path().string() + "/";
     return folder;
 }
 

@@ -1,8 +1,6 @@
 // The headless play driver: the real main scene on a runner, with taps through the pointer router.
 #include "tests/play/PlayDriver.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -23,6 +21,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/PlayerTap.h"
 #include "tests/monetisation/ManualAdClock.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -49,13 +48,8 @@ MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner,
 }  // namespace
 
 const std::filesystem::path& PlayDriver::SaveFolder() {
-    static const std::filesystem::path folder = [] {
-        auto f = std::filesystem::temp_directory_path() /
-                 ("ballsort-play-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(f);
-        return f;
-    }();
-    return folder;
+    static const ScratchFolder folder("ballsort-play-");
+    return folder.Path();
 }
 
 PlayDriver::PlayDriver(int levelIndex, float frameSeconds,

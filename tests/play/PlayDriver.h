@@ -63,6 +63,7 @@ public:
     std::vector<std::string> Sounds() const;
     void ClearSounds();
 
+    // The process's save folder: made fresh on first use, removed when the process exits.
     static const std::filesystem::path& SaveFolder();
 
 private:

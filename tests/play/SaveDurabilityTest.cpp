@@ -12,6 +12,7 @@
 #include "app/cli/Cli.h"
 #include "core/AtomicFile.h"
 #include "play/GameSave.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -49,16 +50,10 @@ namespace {
 
 class SaveDurabilityTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ballsort-durable-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        dir_ = fs::canonical(dir_);
-        ClearSynced();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { ClearSynced(); }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"ballsort-durable-"};
+    const fs::path dir_ = fs::canonical(scratch_.Path());
 };
 
 TEST_F(SaveDurabilityTest, ASaveSyncsTheFileThenTheFolderThatHoldsTheRename) {

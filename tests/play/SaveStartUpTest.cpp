@@ -1,7 +1,6 @@
 // The saved game as the game starts with it: one bad value, an unreadable file, a language the
 // translation table lacks, a save far larger than the catalogue. One table, run through start-up.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 #include "engine/platform/Services.h"
 #include "play/GameSave.h"
 #include "scenes/MainScene.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -121,18 +121,15 @@ namespace {
 
 class SaveStartUpTest : public ::testing::TestWithParam<SaveCase> {
 protected:
-    static fs::path Folder() {
-        static const fs::path folder =
-            fs::temp_directory_path() / ("ballsort-startup-" + std::to_string(::getpid()));
+    // One folder for the process: the game's save keeps the folder it was first made with.
+    static const ScratchFolder& Scratch() {
+        static const ScratchFolder folder("ballsort-startup-");
         return folder;
     }
+    static const fs::path& Folder() { return Scratch().Path(); }
     static fs::path File() { return Folder() / "save.json"; }
 
-    void SetUp() override {
-        fs::remove_all(Folder());
-        fs::create_directories(Folder());
-    }
-    void TearDown() override { fs::remove_all(Folder()); }
+    void SetUp() override { Scratch().Empty(); }
 
     static std::string Read(const fs::path& file) {
         std::ifstream in(file, std::ios::binary);

@@ -1,6 +1,5 @@
 // The main scene rendered offscreen: a dealt board, every ball in its slot, centred in the view.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "scenes/PlayerTap.h"
 #include "screens/Coin.h"
 #include "screens/NextLevelScreen.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -32,10 +32,9 @@ int Difference(Color32 a, Color32 b) {
 class MainSceneOffscreen : public ::testing::Test {
 protected:
     explicit MainSceneOffscreen(int width = 180, int height = 320) : screen(width, height) {
-        const auto folder = std::filesystem::temp_directory_path() /
-                            ("ballsort-scene-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::Services::App().SetDataFolder(folder);
+        // One folder for the process, as the game's save is one.
+        static const ScratchFolder folder("ballsort-scene-");
+        engine::Services::App().SetDataFolder(folder.Path());
         GameSave::Instance().data = GameSave::Data{};
         MainScene::Register({5, std::nullopt, {}});
         engine::SceneManager::Get().LoadScene(MainScene::NAME);

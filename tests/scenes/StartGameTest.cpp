@@ -1,6 +1,5 @@
 // The game's start: loading scene, then the main scene on the asked level, saving where told.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,14 +10,15 @@
 #include "play/GameSave.h"
 #include "play/UISortBallGame.h"
 #include "scenes/StartGame.h"
+#include "tests/support/ScratchFolder.h"
 #include "util/SceneLoader.h"
 
 namespace {
 
 TEST(StartGame, OpensTheLoadingSceneThenTheMainSceneOnTheAskedLevel) {
     engine::HeadlessRunner runner;
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("ballsort-start-" + std::to_string(::getpid()));
+    const ScratchFolder scratch("ballsort-start-");
+    const auto& folder = scratch.Path();
     ASSERT_FALSE(StartGame({.dataDir = folder, .level = 3}));
     EXPECT_NE(engine::Objects::FindObjectOfType<SceneLoader>(), nullptr);
 

@@ -1,7 +1,6 @@
 // ballsort-cli prints deals, draws and solutions in its documented forms, rejects bad input with
 // exit code 2 and one line, and authors reproducible catalogues that its check accepts.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 #include "app/cli/Cli.h"
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -188,9 +188,7 @@ TEST(CatalogueAuthor, ColoursRiseSlowlyFromTheTutorialToTwelve) {
 }
 
 TEST(CatalogueAuthor, GenerateWritesTheFileAndVerifyChecksEveryRecipe) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ballsort-cli-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const ScratchFolder dir("ballsort-cli-test-");
     const std::string file = (dir / "levels.json").string();
 
     const Result made =
@@ -215,5 +213,4 @@ TEST(CatalogueAuthor, GenerateWritesTheFileAndVerifyChecksEveryRecipe) {
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("level 5: bestMoveCount 10 but the solver finds 9 moves"),
               std::string::npos);
-    std::filesystem::remove_all(dir);
 }

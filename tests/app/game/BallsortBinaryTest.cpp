@@ -1,7 +1,6 @@
 // The game binary run as a player or a script would: the showcase picture, bad arguments, a window.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include "engine/gfx/GfxTypes.h"
 #include "engine/platform/WindowPlacement.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -44,10 +44,9 @@ std::string Quoted(const std::string& s) {
 // Runs `prefix` (environment settings, a wrapper) and the binary with its arguments; a run
 // that would not end (a window left open) is stopped after a minute and fails.
 Outcome RunBinary(const std::string& prefix, const std::vector<std::string>& args) {
-    const fs::path stem =
-        fs::temp_directory_path() / ("ballsort_binary_" + std::to_string(::getpid()));
-    const fs::path errors = stem.string() + ".err";
-    const fs::path output = stem.string() + ".out";
+    const ScratchFolder scratch("ballsort-binary-");
+    const fs::path errors = scratch / "run.err";
+    const fs::path output = scratch / "run.out";
     std::string command = prefix + " timeout 60 " + Quoted(BALLSORT_BINARY);
     for (const auto& a : args) command += " " + Quoted(a);
     command += " >" + Quoted(output.string()) + " 2>" + Quoted(errors.string());
@@ -84,12 +83,11 @@ int Count(const std::vector<Color32>& px, int width, int x0, int y0, int x1, int
 }
 
 TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
-    const fs::path file =
-        fs::temp_directory_path() / ("ballsort_demo_" + std::to_string(::getpid()) + ".png");
+    const ScratchFolder dir("ballsort-demo-");
+    const fs::path file = dir / "demo.png";
     const Outcome o = RunBinary("", {"--demo", "--screenshot", file.string(), "--frames", "3"});
     ASSERT_EQ(o.exitCode, 0) << o.errors;
     const auto px = ReadPng(file, 360, 640);
-    fs::remove(file);
     ASSERT_FALSE(px.empty()) << "not a 360 × 640 PNG";
 
     const Color32 background{41, 46, 66, 255};  // the camera's clear colour
@@ -103,13 +101,12 @@ TEST(BallsortBinary, TheDemoScreenshotIsAPortraitPictureOfTheShowcase) {
 }
 
 TEST(BallsortBinary, AWideWindowShowsThePortraitViewInTheMiddleWithBarsAtTheSides) {
-    const fs::path file =
-        fs::temp_directory_path() / ("ballsort_wide_" + std::to_string(::getpid()) + ".png");
+    const ScratchFolder dir("ballsort-wide-");
+    const fs::path file = dir / "wide.png";
     const Outcome o = RunBinary(
         "", {"--demo", "--window", "1280x720", "--screenshot", file.string(), "--frames", "3"});
     ASSERT_EQ(o.exitCode, 0) << o.errors;
     const auto px = ReadPng(file, 1280, 720);
-    fs::remove(file);
     ASSERT_FALSE(px.empty()) << "not a 1280 × 720 PNG";
     // The 9:16 view is 405 pixels wide in the middle: the camera's clear colour there, none in
     // the bars either side.
@@ -121,8 +118,8 @@ TEST(BallsortBinary, AWideWindowShowsThePortraitViewInTheMiddleWithBarsAtTheSide
 }
 
 TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
-    const fs::path dir = fs::temp_directory_path() / ("ballsort_ads_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const ScratchFolder scratch("ballsort-ads-");
+    const fs::path& dir = scratch.Path();
     // Pixels of the bottom strip that differ clearly from the dark backdrop. The advert provider
     // loads on its own clock, in real time, while pictures are taken as fast as frames draw:
     // 1500 frames take well over its second even where a frame takes under a millisecond.
@@ -140,7 +137,6 @@ TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
     };
     EXPECT_GT(bannerPixels(false), 500) << "the house banner";
     EXPECT_EQ(bannerPixels(true), 0) << "no banner with --no-ads";
-    fs::remove_all(dir);
 }
 
 TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
@@ -228,9 +224,8 @@ TEST(BallsortBinary, AScreenOrLanguageTheGameDoesNotHaveIsRefusedBeforeAnythingS
 }
 
 TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("ballsort_open_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const ScratchFolder scratch("ballsort-open-");
+    const fs::path& dir = scratch.Path();
     const fs::path file = dir / "settings.png";
     const Outcome o =
         RunBinary("", {"--data-dir", dir.string(), "--level", "5", "--open", "settings", "--lang",
@@ -238,7 +233,6 @@ TEST(BallsortBinary, AnOpenedScreenIsPhotographedOnceItHasFadedIn) {
     EXPECT_EQ(o.exitCode, 0) << o.errors;
     EXPECT_NE(o.errors.find("Opened the screen \"settings\""), std::string::npos) << o.errors;
     EXPECT_FALSE(ReadPng(file, 360, 640).empty());
-    fs::remove_all(dir);
 }
 
 TEST(BallsortBinary, TheFrameBenchPrintsTheMedianAndWorstFrameOfTheScreenItWasGiven) {
@@ -268,9 +262,8 @@ TEST(BallsortBinary, TheFrameBenchesRefuseWhatTheyCannotRunWith) {
 }
 
 TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("ballsort_pet_open_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const ScratchFolder scratch("ballsort-pet-open-");
+    const fs::path& dir = scratch.Path();
     for (const char* screen : {"buymoves", "rateus"}) {
         const fs::path file = dir / (std::string(screen) + ".png");
         const Outcome o =
@@ -282,13 +275,10 @@ TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
             << o.errors;
         EXPECT_FALSE(ReadPng(file, 360, 640).empty());
     }
-    fs::remove_all(dir);
 }
 
 // A packaging fault in what the board needs stops the game before its first frame, naming the file.
 TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("ballsort_assets_" + std::to_string(::getpid()));
     const struct {
         const char* file;
         const char* content;  // nullptr: the file is removed
@@ -296,8 +286,8 @@ TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile
                  {"sprites/tube.json", nullptr},
                  {"fonts/DejaVuSans.ttf", "not a font"}};
     for (const auto& c : cases) {
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const ScratchFolder scratch("ballsort-assets-");
+        const fs::path& dir = scratch.Path();
         fs::copy(BALLSORT_RESOURCES_DIR, dir / "resources", fs::copy_options::recursive);
         if (c.content)
             std::ofstream(dir / "resources" / c.file, std::ios::binary | std::ios::trunc)
@@ -313,7 +303,6 @@ TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile
         EXPECT_NE(o.errors.find(stem), std::string::npos) << c.file << ": " << o.errors;
         EXPECT_FALSE(fs::exists(dir / "shot.png")) << c.file;
     }
-    fs::remove_all(dir);
 }
 
 // For a game that opens a window: under the address sanitizer the GL driver's memory reads as
@@ -330,10 +319,8 @@ std::string SanitizedWindowEnvironment() {
 
 // The window on the offscreen video driver; a termination request ends it like a close.
 TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("ballsort_term_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const ScratchFolder scratch("ballsort-term-");
+    const fs::path& dir = scratch.Path();
     const fs::path errors = dir / "errors.txt";
     const std::string command =
         "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy" + SanitizedWindowEnvironment() + " " +
@@ -347,7 +334,6 @@ TEST(BallsortBinary, AskedToEndTheGameSavesAndExitsNormally) {
     text << in.rdbuf();
     EXPECT_EQ(text.str().find("[error]"), std::string::npos) << text.str();
     EXPECT_TRUE(fs::exists(dir / "save.json"));
-    fs::remove_all(dir);
 }
 
 // A few frames in a window on the offscreen video driver, with the save folder of the case.
@@ -372,10 +358,8 @@ TEST(BallsortBinary, TheWindowOpensAsItWasLeftAndABrokenPlacementNeverStopsTheGa
          ""},
     };
     for (const Case& c : cases) {
-        const fs::path dir =
-            fs::temp_directory_path() / ("ballsort_placement_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        const ScratchFolder scratch("ballsort-placement-");
+        const fs::path& dir = scratch.Path();
         const fs::path file = dir / engine::WindowPlacement::FILE_NAME;
         if (c.file) std::ofstream(file) << c.file;
         std::vector<std::string> args = {"--no-ads",   "--level",         "0", "--frames", "5",
@@ -386,7 +370,6 @@ TEST(BallsortBinary, TheWindowOpensAsItWasLeftAndABrokenPlacementNeverStopsTheGa
         EXPECT_EQ(o.exitCode, 0) << c.name << ": " << o.errors;
         EXPECT_NE(o.errors.find(c.said), std::string::npos) << c.name << ": " << o.errors;
         EXPECT_EQ(engine::WindowPlacement::Read(file).size, c.size) << c.name;
-        fs::remove_all(dir);
     }
 }
 

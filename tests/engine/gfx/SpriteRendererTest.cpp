@@ -1,6 +1,5 @@
 // Sprites drawn by a camera offscreen: whole pixels, pivots, tint, order, layers and targets.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/objects/GameObject.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine {
 namespace {
@@ -39,10 +39,7 @@ protected:
         camera_->SetOrthographicSize(10.0f);  // 20 units over 320 pixels: 16 pixels a unit
         camera_->SetBackgroundColor({0, 0, 1, 1});
     }
-    void TearDown() override {
-        Resources::SetRoot(previous_);
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { Resources::SetRoot(previous_); }
 
     SpriteRenderer* Add(const char* sprite, Vector3 at) {
         GameObject* o = GameObject::Create(sprite);
@@ -64,10 +61,8 @@ protected:
     }
 
     testing::OffscreenHarness screen_;
-    // One folder per test and process: ctest runs tests side by side, other builds' too.
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                  ("ballsort_sprite_test_" + std::to_string(::getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const ScratchFolder scratch_{"ballsort-sprite-test-"};
+    const std::filesystem::path root_ = scratch_.Path();
     std::filesystem::path previous_;
     Camera* camera_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "engine/gfx/NullRenderBackend.h"
 #include "engine/gfx/SpriteSheet.h"
 #include "engine/loop/HeadlessRunner.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::gfx {
 namespace {
@@ -65,7 +66,7 @@ TEST(SpriteSheet, ABrokenDescriptionGivesNoSheet) {
 }
 
 TEST(SpriteSheet, LoadsAPackagedSheetByNameAndLogsAMissingOneOnce) {
-    const auto root = std::filesystem::temp_directory_path() / "ballsort_sheet_test";
+    const ScratchFolder root("ballsort-sheet-test-");
     std::filesystem::create_directories(root / "sprites");
     {
         // A PNG signature and IHDR with a 16 × 8 size: all the null backend reads.
@@ -77,7 +78,7 @@ TEST(SpriteSheet, LoadsAPackagedSheetByNameAndLogsAMissingOneOnce) {
             << R"({"sprites": [{"name": "a", "x": 8, "y": 0, "w": 8, "h": 8}]})";
     }
     const auto previous = Resources::Root();
-    Resources::SetRoot(root);
+    Resources::SetRoot(root.Path());
     engine::HeadlessRunner runner;  // the sheets are its drawing state's
     Graphics::SetBackend(nullptr);
     LogCapture log;
@@ -89,7 +90,6 @@ TEST(SpriteSheet, LoadsAPackagedSheetByNameAndLogsAMissingOneOnce) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite sheet not found: missing"));
     EXPECT_EQ(log.Entries().size(), 1u);
     Resources::SetRoot(previous);
-    std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "WavFile.h"
 #include "engine/sdl/SdlMixerBackend.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::sdl {
 namespace {
@@ -20,7 +21,8 @@ namespace {
 TEST(SdlMixerBackend, PlaysAClipFromAStartPositionAndStopsIt) {
     const auto mixer = SdlMixerBackend::Create();
     ASSERT_NE(mixer, nullptr);
-    const auto file = std::filesystem::temp_directory_path() / "ballsort_mixer.wav";
+    const ScratchFolder folder("ballsort-mixer-");
+    const auto file = folder / "silence.wav";
     sound::testing::WriteSilentWav(file, 1.0f);
     const auto clip = mixer->LoadClip(file, "Sfx/silence");
     std::filesystem::remove(file);
@@ -40,7 +42,8 @@ TEST(SdlMixerBackend, PlaysAClipFromAStartPositionAndStopsIt) {
 TEST(SdlMixerBackend, APausedVoiceHoldsItsPlaceAndANewPlayWaitsForTheResume) {
     const auto mixer = SdlMixerBackend::Create();
     ASSERT_NE(mixer, nullptr);
-    const auto file = std::filesystem::temp_directory_path() / "ballsort_mixer_pause.wav";
+    const ScratchFolder folder("ballsort-mixer-");
+    const auto file = folder / "silence.wav";
     sound::testing::WriteSilentWav(file, 2.0f);
     const auto clip = mixer->LoadClip(file, "Sfx/silence");
     std::filesystem::remove(file);

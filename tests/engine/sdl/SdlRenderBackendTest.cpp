@@ -5,6 +5,7 @@
 
 #include "core/Resources.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::sdl {
 namespace {
@@ -72,7 +73,8 @@ TEST_F(OffscreenTest, ATintedHalfTransparentQuadBlendsOverWhatIsThere) {
 }
 
 TEST_F(OffscreenTest, TheScreenIsWrittenAsAPngThatLoadsBackWithItsSize) {
-    const auto file = std::filesystem::temp_directory_path() / "ballsort_offscreen.png";
+    const ScratchFolder folder("ballsort-offscreen-");
+    const auto file = folder / "screen.png";
     backend_->Fill({0, 0, 16, 8}, {1, 0, 0, 1});
     ASSERT_TRUE(backend_->SaveScreenPng(file));
     const auto loaded = backend_->LoadTexture(file);

@@ -1,6 +1,5 @@
 // The silent recorder: what played where, how long it plays, and clips found by name.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "engine/sound/AudioSource.h"
 #include "engine/sound/ClipLength.h"
 #include "engine/sound/RecorderSoundBackend.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::sound {
 namespace {
@@ -30,14 +30,11 @@ protected:
     void TearDown() override {
         Audio::SetBackend(nullptr);
         Resources::SetRoot(previous_);
-        std::filesystem::remove_all(root_);
     }
 
     HeadlessRunner runner_;  // the sound state is the engine's
-    // One folder per test and process: ctest runs tests side by side, other builds' too.
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() /
-                                  ("ballsort_sound_test_" + std::to_string(::getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const ScratchFolder scratch_{"ballsort-sound-test-"};
+    const std::filesystem::path root_ = scratch_.Path();
     std::filesystem::path previous_;
     std::shared_ptr<RecorderSoundBackend> recorder_ = std::make_shared<RecorderSoundBackend>();
 };

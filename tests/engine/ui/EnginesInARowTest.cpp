@@ -19,6 +19,7 @@
 #include "engine/sound/RecorderSoundBackend.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PointerRouter.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ using engine::Services;
 
 // Fills every piece of engine state a game touches, and keeps weak views of what must go with it.
 struct FirstEngine {
+    const ScratchFolder dataFolder{"ballsort-first-engine-"};
     std::weak_ptr<engine::gfx::RenderBackend> backend;
     std::weak_ptr<engine::sound::SoundBackend> sound;
     int hooksRun = 0;
@@ -38,7 +40,7 @@ struct FirstEngine {
         Services::SetAssets(std::make_unique<engine::MemoryAssets>());
         Services::GetClipboard().SetText("from the first engine");
         Services::GetScreen().SetSize(320, 200);
-        Services::App().SetDataFolder("/tmp/first-engine");
+        Services::App().SetDataFolder(dataFolder.Path());
 
         auto drawing = std::make_shared<engine::gfx::NullRenderBackend>();
         auto recorder = std::make_shared<engine::sound::RecorderSoundBackend>();
@@ -71,7 +73,7 @@ TEST(EnginesInARow, TheSecondSharesNothingWithTheFirstAndTheFirstLeavesNothingBe
     EXPECT_EQ(dynamic_cast<engine::MemoryAssets*>(&Services::GetAssets()), nullptr);
     EXPECT_EQ(Services::GetClipboard().GetText(), "");
     EXPECT_NE(Services::GetScreen().Width(), 320);
-    EXPECT_NE(Services::App().DataFolder(), "/tmp/first-engine/");
+    EXPECT_NE(Services::App().DataFolder(), first.dataFolder.Path().string() + "/");
     EXPECT_EQ(dynamic_cast<engine::sound::RecorderSoundBackend*>(&engine::sound::Audio::Backend())
                   ->History()
                   .size(),
