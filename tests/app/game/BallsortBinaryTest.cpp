@@ -391,10 +391,8 @@ TEST(BallsortBinary, TheWindowOpensOnARealDisplayForAFewFramesAndClosesCleanly) 
 // Asked for, the window writes its start-up steps, each once, in the order a start goes
 // through them; not asked for, it writes nothing.
 TEST(BallsortBinary, TheStartupTraceNamesEachStepOnceFromMainToTheBoardFrame) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("ballsort_trace_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const ScratchFolder scratch("ballsort-trace-");
+    const fs::path& dir = scratch.Path();
     const fs::path trace = dir / "trace.txt";
     const std::vector<std::string> args = {"--no-ads",   "--level",         "3", "--frames", "30",
                                            "--data-dir", dir.string() + "/"};
@@ -436,5 +434,4 @@ TEST(BallsortBinary, TheStartupTraceNamesEachStepOnceFromMainToTheBoardFrame) {
             EXPECT_LT(position(order[i - 1]), position(order[i])) << order[i];
         }
     }
-    fs::remove_all(dir);
 }

@@ -90,9 +90,7 @@ private:
 };
 
 TEST(SdlMixerBackend, VoicesAddUpAtTheirVolumesLoudSumsAreClippedAndEndedClipsFallSilent) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("ballsort_mix_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const ScratchFolder dir("ballsort-mix-");
     const auto played = dir / "played.raw";
     {
         const DiskAudio disk(played);
@@ -124,7 +122,6 @@ TEST(SdlMixerBackend, VoicesAddUpAtTheirVolumesLoudSumsAreClippedAndEndedClipsFa
     std::ifstream in(played, std::ios::binary);
     std::vector<std::int16_t> samples;
     for (std::int16_t s = 0; in.read(reinterpret_cast<char*>(&s), sizeof s);) samples.push_back(s);
-    std::filesystem::remove_all(dir);
     // 0.15 s of stereo is 13230 samples at each level: the sums, then the ceiling.
     const auto count = [&](std::int16_t level) {
         return std::count(samples.begin(), samples.end(), level);
