@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,25 @@ std::int64_t ResidentBytes() {
     if (!(statm >> size >> resident)) return 0;
     return resident * static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
 }
+
+// The least of the latest Soak::FLOOR_LEVELS sizes added. A size taken at a level's win counts
+// that level's own solver tables, which are mapped in whole 2 MB huge pages where the system has
+// them, so it jumps by megabytes from one level to the next; the least over a run of levels is
+// what the process keeps whatever the level, and it rises only if something grows.
+class LeastOfLast final {
+public:
+    void Add(std::int64_t bytes) {
+        if (latest_.size() == static_cast<std::size_t>(Soak::FLOOR_LEVELS))
+            latest_.erase(latest_.begin());
+        latest_.push_back(bytes);
+    }
+    std::int64_t Least() const {
+        return latest_.empty() ? 0 : *std::min_element(latest_.begin(), latest_.end());
+    }
+
+private:
+    std::vector<std::int64_t> latest_;
+};
 
 // A save folder nobody else uses, gone with the run.
 class TemporaryFolder final {
@@ -229,15 +249,18 @@ void PlayLevels(const Soak::Options& options, Soak::Report& report) {
         report.failure = "the main scene has no pet";
         return;
     }
+    LeastOfLast resident;
     for (int i = 0; i < options.levels; ++i) {
         player.level = game->CurrentLevelIndex();
         ++report.levelsPlayed;
         if (!WinWithHelp(player, *game, *pet, report)) return;
         ++report.levelsWon;
+        // Taken at the same moment of every level, its win, before the next level's solve starts.
+        resident.Add(ResidentBytes());
+        report.residentAtEnd = resident.Least();
+        if (i + 1 == Soak::CHECKPOINT_LEVELS) report.residentAtCheckpoint = resident.Least();
         if (i + 1 < options.levels && !GoToNextLevel(player, *game, report)) return;
-        if (i + 1 == Soak::CHECKPOINT_LEVELS) report.residentAtCheckpoint = ResidentBytes();
     }
-    report.residentAtEnd = ResidentBytes();
 }
 
 }  // namespace
@@ -265,6 +288,8 @@ std::string Soak::Report::Text() const {
     out.setf(std::ios::fixed);
     out.precision(1);
     out << "real time: " << seconds << " s\n";
+    out << "resident size, the least at the wins of " << FLOOR_LEVELS
+        << " levels in a row up to the one named:\n";
     out << "resident after level " << CHECKPOINT_LEVELS << ": "
         << (residentAtCheckpoint ? megabytes(residentAtCheckpoint) : std::string("not reached"))
         << "\n";

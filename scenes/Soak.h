@@ -20,6 +20,9 @@ public:
     static constexpr int FIRST_LEVEL_INDEX = CallButton::FIRST_LEVEL_INDEX;
     // Resident size is taken after this many levels, to compare with the size at the end.
     static constexpr int CHECKPOINT_LEVELS = 100;
+    // Each resident size is the least at the wins of this many levels in a row, up to its own:
+    // the level on the board holds its own solver tables, which differ from level to level.
+    static constexpr int FLOOR_LEVELS = 10;
     // How much the resident size may grow from the checkpoint to the end.
     static constexpr double MOST_GROWTH = 0.05;
 
@@ -35,8 +38,8 @@ public:
         std::int64_t frames = 0;
         double seconds = 0;  // real time the run took
         std::int64_t residentAtCheckpoint =
-            0;                           // bytes after CHECKPOINT_LEVELS levels; 0 if not reached
-        std::int64_t residentAtEnd = 0;  // bytes after the last level
+            0;  // bytes after CHECKPOINT_LEVELS levels (see FLOOR_LEVELS); 0 if not reached
+        std::int64_t residentAtEnd = 0;     // bytes after the last level
         std::vector<std::string> warnings;  // every warning and error logged, in order
         std::string failure;                // why the run stopped early; empty when it did not
 

@@ -1,7 +1,9 @@
 // A sample of the soak run: levels in a row won by the pet's help, with nothing in the log.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iostream>
+#include <string>
 
 #include "scenes/Soak.h"
 
@@ -15,6 +17,35 @@ TEST(Soak, ASampleOfLevelsInARowIsWonByThePetsHelpWithNoWarning) {
     EXPECT_TRUE(report.warnings.empty()) << report.Text();
     EXPECT_GT(report.residentAtEnd, 0);
     std::cout << report.Text();
+}
+
+TEST(Soak, TheVerdictAllowsFivePerCentOfGrowthAfterTheCheckpointAndNothingLogged) {
+    constexpr std::int64_t kMB = 1024 * 1024;
+    struct Case {
+        const char* name;
+        std::int64_t checkpoint;
+        std::int64_t end;
+        bool warned;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"flat", 20 * kMB, 20 * kMB, false, true},
+        {"smaller at the end", 20 * kMB, 19 * kMB, false, true},
+        {"five per cent", 20 * kMB, 21 * kMB, false, true},
+        {"just past five per cent", 20 * kMB, 21 * kMB + 1, false, false},
+        {"a run too short for the checkpoint", 0, 30 * kMB, false, true},
+        {"flat but a warning", 20 * kMB, 20 * kMB, true, false},
+    };
+    for (const Case& c : cases) {
+        Soak::Report report;
+        report.levelsPlayed = report.levelsWon = 120;
+        report.residentAtCheckpoint = c.checkpoint;
+        report.residentAtEnd = c.end;
+        if (c.warned) report.warnings.emplace_back("a warning");
+        EXPECT_EQ(report.Passed(), c.passes) << c.name;
+        EXPECT_NE(report.Text().find(c.passes ? "soak passed" : "soak FAILED"), std::string::npos)
+            << c.name;
+    }
 }
 
 TEST(Soak, RefusesWhatTheCatalogueCannotPlay) {
