@@ -34,6 +34,25 @@ bool InitLibraries() {
 // renderer's blits between pictures of one format take its fast paths, across formats its slow one.
 constexpr Uint32 kDrawingFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Each channel: layer + screen × (1 − layer's opacity), rounded, at most 255; the layer's colour
+// is already multiplied by its opacity. Two channels at a time, each in 16 bits of its own:
+// (t + (t >> 8)) >> 8 with t = x + 128 is x / 255 rounded, exactly, for every x up to 255 × 255.
+Uint32 BlendPremultiplied(Uint32 layer, Uint32 screen) {
+    const Uint32 keep = 0xFF - (layer >> 24);
+    const auto half = [keep](Uint32 lanes) {
+        const Uint32 t = lanes * keep + 0x00800080u;
+        return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    const auto add = [](Uint32 a, Uint32 b) {
+        const Uint32 sum = a + b;
+        const Uint32 over = (sum >> 8) & 0x00010001u;
+        return (sum | (over * 0xFFu)) & 0x00FF00FFu;
+    };
+    const Uint32 low = add(layer & 0x00FF00FFu, half(screen & 0x00FF00FFu));
+    const Uint32 high = add((layer >> 8) & 0x00FF00FFu, half((screen >> 8) & 0x00FF00FFu));
+    return low | (high << 8);
+}
+
 SDL_Texture* Native(const gfx::Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
 }
@@ -292,7 +311,8 @@ void SdlRenderBackend::DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& 
     SDL_Rect clip{0, 0, surface_->w, surface_->h};
     if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
     SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(source.width) * source.height);
+    std::vector<Uint32>& pixels = layerPixels_;
+    pixels.resize(static_cast<std::size_t>(source.width) * source.height);
     const SDL_Rect from{source.x, source.y, source.width, source.height};
     SDL_SetRenderTarget(renderer_, layer);
     const bool read = SDL_RenderReadPixels(renderer_, &from, kDrawingFormat, pixels.data(),
@@ -316,35 +336,41 @@ void SdlRenderBackend::DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& 
         return std::clamp(static_cast<int>(std::floor(f * static_cast<float>(count))), 0,
                           count - 1);
     };
-    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
-    for (int x = x0; x < x1; ++x)
-        columns[static_cast<std::size_t>(x - x0)] =
-            sourceIndex(x, destination.x, destination.width, source.width);
+    // Each source column's run of screen columns, so that a see-through or opaque source pixel is
+    // decided once for its whole run, not once per screen pixel.
+    layerRuns_.clear();
+    for (int x = x0; x < x1; ++x) {
+        const int column = sourceIndex(x, destination.x, destination.width, source.width);
+        if (!layerRuns_.empty() && layerRuns_.back().column == column) {
+            ++layerRuns_.back().length;
+        } else {
+            layerRuns_.push_back({column, x - x0, 1});
+        }
+    }
+    const int width = x1 - x0;
+    int previousRow = -1;
+    const Uint32* previousTo = nullptr;
     for (int y = y0; y < y1; ++y) {
-        const Uint32* from =
-            pixels.data() + static_cast<std::ptrdiff_t>(
-                                sourceIndex(y, destination.y, destination.height, source.height)) *
-                                source.width;
+        const int row = sourceIndex(y, destination.y, destination.height, source.height);
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
                                              static_cast<std::ptrdiff_t>(y) * surface_->pitch) +
                    x0;
-        for (int i = 0; i < x1 - x0; ++i) {
-            const Uint32 p = from[columns[static_cast<std::size_t>(i)]];
+        // A replacing copy gives each screen row of one source row the same pixels.
+        if (blend == gfx::LayerBlend::Replace && row == previousRow) {
+            std::copy_n(previousTo, width, to);
+            continue;
+        }
+        previousRow = row;
+        previousTo = to;
+        const Uint32* from = pixels.data() + static_cast<std::ptrdiff_t>(row) * source.width;
+        for (const LayerRun& run : layerRuns_) {
+            const Uint32 p = from[run.column];
             const Uint32 a = p >> 24;
+            Uint32* out = to + run.start;
             if (blend == gfx::LayerBlend::Replace || a == 0xFF) {
-                to[i] = p;
+                std::fill_n(out, run.length, p);
             } else if (a != 0) {
-                // Each channel: layer + screen × (1 − layer's opacity), the layer's already
-                // multiplied by its opacity.
-                const Uint32 keep = 0xFF - a;
-                const Uint32 d = to[i];
-                Uint32 out = 0;
-                for (int shift = 0; shift < 32; shift += 8) {
-                    const Uint32 c =
-                        ((p >> shift) & 0xFF) + (((d >> shift) & 0xFF) * keep + 127) / 255;
-                    out |= std::min<Uint32>(c, 0xFF) << shift;
-                }
-                to[i] = out;
+                for (int i = 0; i < run.length; ++i) out[i] = BlendPremultiplied(p, out[i]);
             }
         }
     }

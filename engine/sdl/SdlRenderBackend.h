@@ -1,6 +1,7 @@
 // The SDL2 drawing backend: one renderer that draws to a window or to an offscreen surface.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -77,6 +78,15 @@ private:
     // Each font file, mapped once and shared by its sizes.
     std::map<std::filesystem::path, std::shared_ptr<const MappedFile>> fontFiles_;
     std::shared_ptr<gfx::Texture> straightened_;  // DrawLayerStraightened's copy
+    // DrawLayerOnSurface's reading of the layer and its runs of screen columns, kept between
+    // copies so that a copy allocates nothing.
+    struct LayerRun {
+        int column = 0;  // in the layer
+        int start = 0;   // the first screen column, from the copy's left edge
+        int length = 0;
+    };
+    std::vector<std::uint32_t> layerPixels_;
+    std::vector<LayerRun> layerRuns_;
 };
 
 }  // namespace engine::sdl
