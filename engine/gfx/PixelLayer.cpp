@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace engine::gfx {
@@ -10,6 +11,36 @@ namespace {
 
 bool Whole(float value) {
     return std::fabs(value - std::round(value)) < 1e-4f;
+}
+
+std::optional<RectI> Union(const std::optional<RectI>& a, const std::optional<RectI>& b) {
+    if (!a || !b) return a ? a : b;
+    const int l = std::min(a->x, b->x);
+    const int t = std::min(a->y, b->y);
+    const int r = std::max(a->x + a->width, b->x + b->width);
+    const int bottom = std::max(a->y + a->height, b->y + b->height);
+    return RectI{l, t, r - l, bottom - t};
+}
+
+bool Overlap(const RectI& a, const RectI& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// The bounds of `vertices`, as left, top, right, bottom.
+struct Bounds {
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+};
+
+Bounds BoundsOf(std::span<const Vertex> vertices) {
+    Bounds b{vertices.front().x, vertices.front().y, vertices.front().x, vertices.front().y};
+    for (const Vertex& v : vertices) {
+        b.left = std::min(b.left, v.x);
+        b.top = std::min(b.top, v.y);
+        b.right = std::max(b.right, v.x);
+        b.bottom = std::max(b.bottom, v.y);
+    }
+    return b;
 }
 
 }  // namespace
@@ -32,6 +63,9 @@ bool PixelLayer::Begin(RenderBackend& screen, const RectF& viewport, Size size) 
     screenClip_.reset();
     drawn_.reset();
     otherTarget_ = nullptr;
+    glyphs_.clear();
+    glyphVertices_.clear();
+    glyphIndices_.clear();
     // The layer starts clear: whatever the camera does not cover stays as the screen has it.
     ToLayer();
     screen_->SetClip(nullptr);
@@ -65,35 +99,61 @@ RectF PixelLayer::LayerToScreen(const RectI& r) const {
             static_cast<float>(r.height) * scaleY_};
 }
 
-void PixelLayer::Include(float left, float top, float right, float bottom) {
+std::optional<RectI> PixelLayer::LayerPixels(float left, float top, float right,
+                                             float bottom) const {
     const int x0 = std::clamp(static_cast<int>(std::floor(left)), 0, size_.width);
     const int y0 = std::clamp(static_cast<int>(std::floor(top)), 0, size_.height);
     const int x1 = std::clamp(static_cast<int>(std::ceil(right)), 0, size_.width);
     const int y1 = std::clamp(static_cast<int>(std::ceil(bottom)), 0, size_.height);
-    if (x1 <= x0 || y1 <= y0) return;
-    if (!drawn_) {
-        drawn_ = RectI{x0, y0, x1 - x0, y1 - y0};
-        return;
-    }
-    const int l = std::min(drawn_->x, x0);
-    const int t = std::min(drawn_->y, y0);
-    const int r = std::max(drawn_->x + drawn_->width, x1);
-    const int b = std::max(drawn_->y + drawn_->height, y1);
-    drawn_ = RectI{l, t, r - l, b - t};
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return RectI{x0, y0, x1 - x0, y1 - y0};
+}
+
+void PixelLayer::Include(float left, float top, float right, float bottom) {
+    drawn_ = Union(drawn_, LayerPixels(left, top, right, bottom));
 }
 
 void PixelLayer::Flush() {
-    if (!drawn_) return;
-    const RectI part = partialCopies_ ? *drawn_ : RectI{0, 0, size_.width, size_.height};
+    if (drawn_) {
+        const RectI part = partialCopies_ ? *drawn_ : RectI{0, 0, size_.width, size_.height};
+        ToScreen();
+        screen_->DrawLayer(*texture_, part, LayerToScreen(part),
+                           opaque_ ? LayerBlend::Replace : LayerBlend::Premultiplied);
+        ToLayer();
+        screen_->SetClip(nullptr);
+        screen_->Fill(part, Color(0.0f, 0.0f, 0.0f, 0.0f));
+        ApplyClip();
+        drawn_.reset();
+        opaque_ = false;
+    }
+    DrawGlyphsWaiting();
+}
+
+void PixelLayer::DrawGlyphsWaiting() {
+    if (glyphs_.empty()) return;
     ToScreen();
-    screen_->DrawLayer(*texture_, part, LayerToScreen(part),
-                       opaque_ ? LayerBlend::Replace : LayerBlend::Premultiplied);
-    ToLayer();
-    screen_->SetClip(nullptr);
-    screen_->Fill(part, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    const std::span<const Vertex> vertices = glyphVertices_;
+    const std::span<const int> indices = glyphIndices_;
+    for (const WaitingGlyph& g : glyphs_) {
+        screen_->SetClip(g.clip ? &*g.clip : nullptr);
+        screen_->DrawGeometry(g.texture, vertices.subspan(g.firstVertex, g.vertexCount),
+                              indices.subspan(g.firstIndex, g.indexCount));
+    }
     ApplyClip();
-    drawn_.reset();
-    opaque_ = false;
+    glyphs_.clear();
+    glyphVertices_.clear();
+    glyphIndices_.clear();
+}
+
+void PixelLayer::FlushIfOverGlyphs(float left, float top, float right, float bottom) {
+    if (glyphs_.empty()) return;
+    const std::optional<RectI> pixels = LayerPixels(left, top, right, bottom);
+    if (!pixels) return;
+    // Each glyph on its own: the bounds of them all would take in the space between labels.
+    const bool over = std::any_of(glyphs_.begin(), glyphs_.end(), [&](const WaitingGlyph& g) {
+        return g.cover && Overlap(*pixels, *g.cover);
+    });
+    if (over) Flush();
 }
 
 void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
@@ -103,25 +163,27 @@ void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> ve
         return;
     }
     if (texture && texture->FullResolution()) {
-        Flush();
-        ToScreen();
-        screen_->DrawGeometry(texture, vertices, indices);
+        // Drawn on the screen once what the layer holds so far is copied under it.
+        const Bounds b = BoundsOf(vertices);
+        glyphs_.push_back(
+            {texture, glyphVertices_.size(), vertices.size(), glyphIndices_.size(), indices.size(),
+             screenClip_,
+             LayerPixels((b.left - viewport_.x) / scaleX_, (b.top - viewport_.y) / scaleY_,
+                         (b.right - viewport_.x) / scaleX_, (b.bottom - viewport_.y) / scaleY_)});
+        glyphVertices_.insert(glyphVertices_.end(), vertices.begin(), vertices.end());
+        glyphIndices_.insert(glyphIndices_.end(), indices.begin(), indices.end());
         return;
     }
     std::vector<Vertex> layer(vertices.begin(), vertices.end());
-    float left = static_cast<float>(size_.width), top = static_cast<float>(size_.height);
-    float right = 0.0f, bottom = 0.0f;
     for (Vertex& v : layer) {
         v.x = (v.x - viewport_.x) / scaleX_;
         v.y = (v.y - viewport_.y) / scaleY_;
-        left = std::min(left, v.x);
-        top = std::min(top, v.y);
-        right = std::max(right, v.x);
-        bottom = std::max(bottom, v.y);
     }
+    const Bounds b = BoundsOf(layer);
+    FlushIfOverGlyphs(b.left, b.top, b.right, b.bottom);
     ToLayer();
     screen_->DrawGeometry(texture, layer, indices);
-    Include(left, top, right, bottom);
+    Include(b.left, b.top, b.right, b.bottom);
 }
 
 void PixelLayer::Fill(const RectI& rect, const Color& color) {
@@ -137,6 +199,8 @@ void PixelLayer::Fill(const RectI& rect, const Color& color) {
         static_cast<float>(rect.x + rect.width) >= whole.x + whole.width - 0.5f &&
         static_cast<float>(rect.y + rect.height) >= whole.y + whole.height - 0.5f;
     if (coversViewport && color.a >= 1.0f) {
+        FlushIfOverGlyphs(0.0f, 0.0f, static_cast<float>(size_.width),
+                          static_cast<float>(size_.height));
         drawn_.reset();
         ToLayer();
         screen_->Fill({0, 0, size_.width, size_.height}, color);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/gfx/RenderBackend.h"
 
@@ -12,10 +13,13 @@ namespace engine::gfx {
 // several screen pixels per art pixel. Renderers draw in screen pixels as ever; pictures go into
 // a texture of the art's resolution instead, and that texture is scaled up (nearest) onto the
 // viewport in one copy. Text glyphs (FullResolution textures) go to the screen at its own
-// resolution: what the layer holds so far is copied out first, so that the order of drawing is
-// kept. After such a copy the layer starts clear, and what is drawn into it next is blended onto
-// the screen by the following copy as it would have been blended there: the layer holds colours
-// times their opacity, and the copy adds them over the screen darkened by that opacity.
+// resolution. They wait until the layer is next copied out, as they lie over what the layer holds
+// so far; a picture drawn over a waiting glyph copies the layer and draws the glyphs first, so
+// that the order of drawing is kept, while pictures beside them do not, so that a screen of
+// labels costs a copy or two, not one per label. After a copy the layer starts clear, and what is
+// drawn into it next is blended onto the screen by the following copy as it would have been
+// blended there: the layer holds colours times their opacity, and the copy adds them over the
+// screen darkened by that opacity.
 class PixelLayer final : public RenderBackend {
 public:
     PixelLayer() = default;
@@ -52,9 +56,16 @@ private:
     void ToScreen();
     // The clip asked for, on the current target: in art pixels on the layer.
     void ApplyClip();
-    // Copies the part drawn since the last copy onto the screen and clears it in the layer.
+    // Copies the part drawn since the last copy onto the screen and clears it in the layer, then
+    // draws the glyphs that wait over it.
     void Flush();
+    // Copies the layer out first when the layer pixels from left, top to right, bottom would lie
+    // over a waiting glyph.
+    void FlushIfOverGlyphs(float left, float top, float right, float bottom);
+    void DrawGlyphsWaiting();
     RectF LayerToScreen(const RectI& rect) const;
+    // The layer pixels from left, top to right, bottom, rounded outward and within the layer.
+    std::optional<RectI> LayerPixels(float left, float top, float right, float bottom) const;
     void Include(float left, float top, float right, float bottom);
 
     RenderBackend* screen_ = nullptr;
@@ -71,6 +82,19 @@ private:
     bool opaque_ = false;  // the layer is covered with opaque colour since the last copy
     std::optional<RectI> screenClip_;
     std::optional<RectI> drawn_;  // layer pixels drawn since the last copy
+    // Glyphs drawn since the last copy, in order, each with the clip it was drawn with.
+    struct WaitingGlyph {
+        const Texture* texture = nullptr;
+        std::size_t firstVertex = 0;
+        std::size_t vertexCount = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        std::optional<RectI> clip;
+        std::optional<RectI> cover;  // the layer pixels it lies over
+    };
+    std::vector<WaitingGlyph> glyphs_;
+    std::vector<Vertex> glyphVertices_;
+    std::vector<int> glyphIndices_;
     // Targets other than the screen that a renderer asked for, passed through unchanged.
     Texture* otherTarget_ = nullptr;
 };

@@ -114,6 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
                  Quad(b, &glyph, 5, 5, 1, Color::White());
                  Quad(b, nullptr, 0, 0, 8, {0, 0, 0, 0.75f});
              }},
+        // Glyphs wait for the layer's next copy: pictures beside them must not cover them, and a
+        // picture over one must still cover it.
+        Case{"PicturesBesideAndOverWaitingGlyphs",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 1, 1, 1, Color::White());
+                 Quad(b, &glyph, 6, 1, 1, Color::White());
+                 Quad(b, nullptr, 4, 0, 2, {0, 1, 0, 1});    // between the two
+                 Quad(b, nullptr, 6, 0, 2, kSeeThroughRed);  // over the second
+                 Quad(b, &glyph, 2, 6, 1, Color::White());
+                 Quad(b, nullptr, 0, 4, 2, {0, 0, 1, 1});  // beside the third
+             }},
+        // A waiting glyph is drawn with the clip it was drawn with, not the one set since.
+        Case{"AGlyphKeepsItsClip",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 const RectI left{0, 0, 4, kScreen};
+                 b.SetClip(&left);
+                 Quad(b, &glyph, 5, 5, 1, Color::White());  // clipped away
+                 Quad(b, &glyph, 1, 5, 1, Color::White());
+                 b.SetClip(nullptr);
+                 Quad(b, nullptr, 4, 0, 2, {0, 1, 0, 1});
+             }},
         // Without a clear of the camera's own, the layer lays its drawings over the screen.
         Case{"NoClearOverTheScreen",
              [](RenderBackend& b, const Texture&) {
