@@ -51,8 +51,10 @@ bool PixelLayer::Begin(RenderBackend& screen, const RectF& viewport, Size size) 
         texture_->Height() != size.height) {
         texture_ = screen.CreateTexture(size.width, size.height, TextureKind::RenderTarget);
         madeBy_ = &screen;
+        dirty_ = RectI{0, 0, size.width, size.height};  // a new texture holds anything
     }
     if (!texture_) return false;
+    dirty_ = Union(dirty_, drawn_);  // drawn by a frame that never ended
     viewport_ = viewport;
     size_ = size;
     scaleX_ = viewport.width / static_cast<float>(size.width);
@@ -66,10 +68,9 @@ bool PixelLayer::Begin(RenderBackend& screen, const RectF& viewport, Size size) 
     glyphs_.clear();
     glyphVertices_.clear();
     glyphIndices_.clear();
-    // The layer starts clear: whatever the camera does not cover stays as the screen has it.
+    // The layer starts clear, cleared as it is first drawn into: whatever the camera does not
+    // cover stays as the screen has it.
     ToLayer();
-    screen_->SetClip(nullptr);
-    screen_->Fill({0, 0, size.width, size.height}, Color(0.0f, 0.0f, 0.0f, 0.0f));
     return true;
 }
 
@@ -109,6 +110,13 @@ std::optional<RectI> PixelLayer::LayerPixels(float left, float top, float right,
     return RectI{x0, y0, x1 - x0, y1 - y0};
 }
 
+bool PixelLayer::CoversViewport(const RectI& rect) const {
+    return static_cast<float>(rect.x) <= viewport_.x + 0.5f &&
+           static_cast<float>(rect.y) <= viewport_.y + 0.5f &&
+           static_cast<float>(rect.x + rect.width) >= viewport_.x + viewport_.width - 0.5f &&
+           static_cast<float>(rect.y + rect.height) >= viewport_.y + viewport_.height - 0.5f;
+}
+
 void PixelLayer::Include(float left, float top, float right, float bottom) {
     drawn_ = Union(drawn_, LayerPixels(left, top, right, bottom));
 }
@@ -119,14 +127,20 @@ void PixelLayer::Flush() {
         ToScreen();
         screen_->DrawLayer(*texture_, part, LayerToScreen(part),
                            opaque_ ? LayerBlend::Replace : LayerBlend::Premultiplied);
-        ToLayer();
-        screen_->SetClip(nullptr);
-        screen_->Fill(part, Color(0.0f, 0.0f, 0.0f, 0.0f));
-        ApplyClip();
+        dirty_ = Union(dirty_, part);
         drawn_.reset();
         opaque_ = false;
     }
     DrawGlyphsWaiting();
+}
+
+void PixelLayer::CleanLayer() {
+    if (!dirty_) return;
+    ToLayer();
+    screen_->SetClip(nullptr);
+    screen_->Fill(*dirty_, Color(0.0f, 0.0f, 0.0f, 0.0f));
+    ApplyClip();
+    dirty_.reset();
 }
 
 void PixelLayer::DrawGlyphsWaiting() {
@@ -181,6 +195,7 @@ void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> ve
     }
     const Bounds b = BoundsOf(layer);
     FlushIfOverGlyphs(b.left, b.top, b.right, b.bottom);
+    CleanLayer();
     ToLayer();
     screen_->DrawGeometry(texture, layer, indices);
     Include(b.left, b.top, b.right, b.bottom);
@@ -192,16 +207,13 @@ void PixelLayer::Fill(const RectI& rect, const Color& color) {
         return;
     }
     // The camera's clear of its whole viewport: the layer becomes that colour.
-    const RectF whole = viewport_;
-    const bool coversViewport =
-        static_cast<float>(rect.x) <= whole.x + 0.5f &&
-        static_cast<float>(rect.y) <= whole.y + 0.5f &&
-        static_cast<float>(rect.x + rect.width) >= whole.x + whole.width - 0.5f &&
-        static_cast<float>(rect.y + rect.height) >= whole.y + whole.height - 0.5f;
-    if (coversViewport && color.a >= 1.0f) {
+    if (CoversViewport(rect) && color.a >= 1.0f) {
         FlushIfOverGlyphs(0.0f, 0.0f, static_cast<float>(size_.width),
                           static_cast<float>(size_.height));
         drawn_.reset();
+        // Unless clipped within the viewport, the fill covers whatever the layer held.
+        if (screenClip_ && !CoversViewport(*screenClip_)) CleanLayer();
+        dirty_.reset();
         ToLayer();
         screen_->Fill({0, 0, size_.width, size_.height}, color);
         Include(0.0f, 0.0f, static_cast<float>(size_.width), static_cast<float>(size_.height));

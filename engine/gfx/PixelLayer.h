@@ -63,10 +63,14 @@ private:
     // over a waiting glyph.
     void FlushIfOverGlyphs(float left, float top, float right, float bottom);
     void DrawGlyphsWaiting();
+    // Clears the part of the layer left with colour by earlier copies.
+    void CleanLayer();
     RectF LayerToScreen(const RectI& rect) const;
     // The layer pixels from left, top to right, bottom, rounded outward and within the layer.
     std::optional<RectI> LayerPixels(float left, float top, float right, float bottom) const;
     void Include(float left, float top, float right, float bottom);
+    // The screen rectangle takes in the whole viewport.
+    bool CoversViewport(const RectI& rect) const;
 
     RenderBackend* screen_ = nullptr;
     std::shared_ptr<Texture> texture_;
@@ -82,6 +86,9 @@ private:
     bool opaque_ = false;  // the layer is covered with opaque colour since the last copy
     std::optional<RectI> screenClip_;
     std::optional<RectI> drawn_;  // layer pixels drawn since the last copy
+    // Layer pixels copied out but not yet cleared: cleared only before the next drawing into the
+    // layer, so that a camera whose clear covers its layer has none cleared.
+    std::optional<RectI> dirty_;
     // Glyphs drawn since the last copy, in order, each with the clip it was drawn with.
     struct WaitingGlyph {
         const Texture* texture = nullptr;

@@ -160,5 +160,32 @@ TEST(PixelLayer, AGlyphKeepsTheScreensResolutionAndWhatFollowsCoversIt) {
     EXPECT_EQ(at(5, 5), (Color32{0, 0, 255, 255}));
 }
 
+// The layer is cleared as it is next drawn into, not as it is copied: what one frame left in it
+// must not come back in the next, whether that frame clears the camera or not.
+TEST(PixelLayer, NothingOfTheLastFrameComesBack) {
+    auto backend = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+    PixelLayer layer;
+    const auto frame = [&](const std::function<void()>& draw) {
+        backend->Fill({0, 0, kScreen, kScreen}, Color::Black());
+        EXPECT_TRUE(layer.Begin(*backend, {0, 0, kScreen, kScreen}, {kArt, kArt}));
+        draw();
+        layer.End();
+        return backend->ReadPixels();
+    };
+    const Color32 black = ToColor32(Color::Black());
+    frame([&] { Quad(layer, nullptr, 0, 0, 4, {1, 1, 0, 1}); });
+    // Two corners, so that the copy takes in the whole layer.
+    std::vector<Color32> next = frame([&] {
+        Quad(layer, nullptr, 6, 0, 2, {0, 0, 1, 1});
+        Quad(layer, nullptr, 0, 6, 2, {0, 0, 1, 1});
+    });
+    EXPECT_EQ(next[0], black) << "the first frame's picture, without a clear";
+    EXPECT_EQ(next[6], (Color32{0, 0, 255, 255}));
+    frame([&] { layer.Fill({0, 0, kScreen, kScreen}, kClear); });
+    next = frame([&] { Quad(layer, nullptr, 0, 0, 2, {0, 1, 0, 1}); });
+    EXPECT_EQ(next[7 * kScreen + 7], black) << "the last frame's clear";
+    EXPECT_EQ(next[0], (Color32{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace engine::gfx
