@@ -350,6 +350,9 @@ void SdlRenderBackend::DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& 
     const int width = x1 - x0;
     int previousRow = -1;
     const Uint32* previousTo = nullptr;
+    Uint32 lastLayer = 0;  // a see-through layer pixel never is 0
+    Uint32 lastScreen = 0;
+    Uint32 lastBlended = 0;
     for (int y = y0; y < y1; ++y) {
         const int row = sourceIndex(y, destination.y, destination.height, source.height);
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) +
@@ -370,7 +373,15 @@ void SdlRenderBackend::DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& 
             if (blend == gfx::LayerBlend::Replace || a == 0xFF) {
                 std::fill_n(out, run.length, p);
             } else if (a != 0) {
-                for (int i = 0; i < run.length; ++i) out[i] = BlendPremultiplied(p, out[i]);
+                for (int i = 0; i < run.length; ++i) {
+                    // A see-through layer mostly lies over plain colour: blend each pair once.
+                    if (p != lastLayer || out[i] != lastScreen) {
+                        lastLayer = p;
+                        lastScreen = out[i];
+                        lastBlended = BlendPremultiplied(p, out[i]);
+                    }
+                    out[i] = lastBlended;
+                }
             }
         }
     }

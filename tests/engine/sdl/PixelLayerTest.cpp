@@ -137,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                  b.SetClip(nullptr);
                  Quad(b, nullptr, 4, 0, 2, {0, 1, 0, 1});
              }},
+        // One see-through art pixel over screen pixels of different colours blends each.
+        Case{"SeeThroughOverStripesFinerThanTheArt",
+             [](RenderBackend& b, const Texture&) {
+                 for (int x = 1; x < kScreen; x += 2) b.Fill({x, 0, 1, kScreen}, {1, 1, 0, 1});
+                 Quad(b, nullptr, 0, 0, kScreen, kSeeThroughRed);
+             }},
         // Without a clear of the camera's own, the layer lays its drawings over the screen.
         Case{"NoClearOverTheScreen",
              [](RenderBackend& b, const Texture&) {
