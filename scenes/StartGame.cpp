@@ -36,27 +36,39 @@ std::vector<TranslationData::LanguageInfo> PackagedLanguages() {
 
 }  // namespace
 
-std::optional<std::string> CheckGameStart(const GameStartOptions& options) {
+std::optional<GameStartRefusal> CheckGameStart(const GameStartOptions& options) {
+    using Cause = GameStartRefusal::Cause;
     // Screen and language first: they need no catalogue, whose loading talks to the log.
     if (options.openScreen && !ScreenOpeners::Find(*options.openScreen))
-        return "there is no screen \"" + *options.openScreen + "\" to open: the screens are " +
-               ScreenOpeners::Names();
+        return GameStartRefusal{Cause::OPTIONS, "there is no screen \"" + *options.openScreen +
+                                                    "\" to open: the screens are " +
+                                                    ScreenOpeners::Names()};
     if (options.language) {
+        const auto languages = PackagedLanguages();
+        if (languages.empty())
+            return GameStartRefusal{Cause::RESOURCES,
+                                    "the translation table is missing or damaged, so there is "
+                                    "no language \"" +
+                                        *options.language + "\" to play in"};
         std::string codes;
         bool known = false;
-        for (const auto& language : PackagedLanguages()) {
+        for (const auto& language : languages) {
             known = known || language.code == *options.language;
             codes += (codes.empty() ? "" : ", ") + language.code;
         }
         if (!known)
-            return "there is no language \"" + *options.language + "\": the languages are " + codes;
+            return GameStartRefusal{Cause::OPTIONS, "there is no language \"" + *options.language +
+                                                        "\": the languages are " + codes};
     }
     const int count = SortBallGameLevelGenerator::Instance().Count();
     StartupTrace::Step("level catalogue");
-    if (count == 0) return "the level catalogue is empty or could not be read";
+    if (count == 0)
+        return GameStartRefusal{Cause::RESOURCES,
+                                "the level catalogue is empty or could not be read"};
     if (options.level && (*options.level < 0 || *options.level >= count))
-        return "there is no level " + std::to_string(*options.level) + ": levels go from 0 to " +
-               std::to_string(count - 1);
+        return GameStartRefusal{Cause::OPTIONS,
+                                "there is no level " + std::to_string(*options.level) +
+                                    ": levels go from 0 to " + std::to_string(count - 1)};
     return std::nullopt;
 }
 
@@ -82,7 +94,7 @@ std::optional<std::string> CheckGameAssets() {
 }
 
 std::optional<std::string> StartGame(const GameStartOptions& options) {
-    if (auto why = CheckGameStart(options)) return why;
+    if (auto refusal = CheckGameStart(options)) return refusal->why;
     if (auto why = CheckGameAssets()) return why;
     if (options.dataDir) engine::Services::App().SetDataFolder(*options.dataDir);
     // The controller applies and saves the saved game's language when the main scene starts.

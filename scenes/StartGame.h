@@ -13,10 +13,18 @@ struct GameStartOptions {
     std::optional<std::string> language{};    // a language code of the translation table to play in
 };
 
-// Why the game cannot start with these options (a level outside the catalogue, a screen or a
-// language the game does not have), or nothing.
+// Why the game cannot start with these options, or nothing.
+struct GameStartRefusal {
+    enum class Cause {
+        OPTIONS,    // asked for what the game does not have: a level, a screen, a language
+        RESOURCES,  // a packaged resource it needs (the catalogue, the translations) is unreadable
+    };
+    Cause cause;
+    std::string why;
+};
+
 // Needs no engine, so a command line can be refused before a window opens.
-std::optional<std::string> CheckGameStart(const GameStartOptions& options);
+std::optional<GameStartRefusal> CheckGameStart(const GameStartOptions& options);
 
 // Why the game cannot be shown: a sprite sheet or the font it cannot play without is missing or
 // damaged (naming the file), or nothing. Needs the drawing backend.

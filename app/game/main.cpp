@@ -217,8 +217,11 @@ std::optional<Options> Parse(int argc, char** argv) {
             "--bench-frames and --bench-play run by themselves, with --level, --open, --lang and "
             "--window at most");
     if (!o.demo && !o.help && !o.version) {
-        if (const auto why = CheckGameStart(o.game)) {
-            return Refuse(*why);
+        if (const auto refusal = CheckGameStart(o.game)) {
+            if (refusal->cause == GameStartRefusal::Cause::OPTIONS) return Refuse(refusal->why);
+            // A damaged install, not a mistake in the command line: no usage line.
+            std::cerr << "ballsort: " << refusal->why << "\n";
+            return std::nullopt;
         }
     }
     return o;

@@ -38,8 +38,11 @@ TEST(StartGame, RefusesALevelOutsideTheCatalogueBeforeStartingAnything) {
     const int count = SortBallGameLevelGenerator::Instance().Count();
     EXPECT_FALSE(CheckGameStart({}));
     EXPECT_FALSE(CheckGameStart({.level = count - 1}));
-    EXPECT_TRUE(CheckGameStart({.level = count}));
-    EXPECT_TRUE(CheckGameStart({.level = -1}));
+    for (const int level : {count, -1}) {
+        const auto refusal = CheckGameStart({.level = level});
+        ASSERT_TRUE(refusal) << level;
+        EXPECT_EQ(refusal->cause, GameStartRefusal::Cause::OPTIONS) << "a command-line mistake";
+    }
 }
 
 }  // namespace

@@ -161,6 +161,7 @@ TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
         EXPECT_EQ(o.exitCode, 2) << shown;
         EXPECT_TRUE(o.errors.starts_with("ballsort: ")) << o.errors;
         EXPECT_EQ(std::count(o.errors.begin(), o.errors.end(), '\n'), 1) << o.errors;
+        EXPECT_NE(o.errors.find("; usage: ballsort "), std::string::npos) << o.errors;
     }
 }
 
@@ -220,6 +221,7 @@ TEST(BallsortBinary, AScreenOrLanguageTheGameDoesNotHaveIsRefusedBeforeAnythingS
         EXPECT_EQ(o.exitCode, 2) << args.back();
         EXPECT_TRUE(o.errors.starts_with("ballsort: ")) << o.errors;
         EXPECT_EQ(std::count(o.errors.begin(), o.errors.end(), '\n'), 1) << o.errors;
+        EXPECT_NE(o.errors.find("; usage: ballsort "), std::string::npos) << o.errors;
     }
 }
 
@@ -277,6 +279,17 @@ TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
     }
 }
 
+// A copy of the packaged resources in dir with one file replaced by `content` (removed for
+// nullptr), and the environment setting that points the game at it.
+std::string DamagedResources(const fs::path& dir, const char* file, const char* content) {
+    fs::copy(BALLSORT_RESOURCES_DIR, dir / "resources", fs::copy_options::recursive);
+    if (content)
+        std::ofstream(dir / "resources" / file, std::ios::binary | std::ios::trunc) << content;
+    else
+        fs::remove(dir / "resources" / file);
+    return "BALLSORT_RESOURCES=" + Quoted((dir / "resources").string());
+}
+
 // A packaging fault in what the board needs stops the game before its first frame, naming the file.
 TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile) {
     const struct {
@@ -288,13 +301,7 @@ TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile
     for (const auto& c : cases) {
         const ScratchFolder scratch("ballsort-assets-");
         const fs::path& dir = scratch.Path();
-        fs::copy(BALLSORT_RESOURCES_DIR, dir / "resources", fs::copy_options::recursive);
-        if (c.content)
-            std::ofstream(dir / "resources" / c.file, std::ios::binary | std::ios::trunc)
-                << c.content;
-        else
-            fs::remove(dir / "resources" / c.file);
-        const Outcome o = RunBinary("BALLSORT_RESOURCES=" + Quoted((dir / "resources").string()),
+        const Outcome o = RunBinary(DamagedResources(dir, c.file, c.content),
                                     {"--data-dir", dir.string() + "/", "--no-ads", "--screenshot",
                                      (dir / "shot.png").string(), "--frames", "3"});
         EXPECT_EQ(o.exitCode, 2) << c.file << ": " << o.errors;
@@ -302,6 +309,41 @@ TEST(BallsortBinary, AMissingOrDamagedSpriteSheetOrFontExitsWithTwoNamingTheFile
         EXPECT_NE(o.errors.find("ballsort: the "), std::string::npos) << o.errors;
         EXPECT_NE(o.errors.find(stem), std::string::npos) << c.file << ": " << o.errors;
         EXPECT_FALSE(fs::exists(dir / "shot.png")) << c.file;
+    }
+}
+
+// A resource the command line is checked against that cannot be read is a damaged install, not
+// a mistake in the command line: the game's last line says so, with no usage line.
+TEST(BallsortBinary, AnUnreadableCatalogueOrTranslationTableIsNotAUsageMistake) {
+    const struct {
+        const char* file;
+        const char* content;  // nullptr: the file is removed
+        std::vector<std::string> args;
+        const char* said;  // how the last line starts
+    } cases[] = {
+        {"levels.json", nullptr, {}, "ballsort: the level catalogue "},
+        {"levels.json", "{ not a catalogue", {"--level", "3"}, "ballsort: the level catalogue "},
+        {"levels.json", "[]", {}, "ballsort: the level catalogue "},
+        {"tr.json", "not a table", {"--lang", "en"}, "ballsort: the translation table "}};
+    for (const auto& c : cases) {
+        const ScratchFolder scratch("ballsort-resources-");
+        const fs::path& dir = scratch.Path();
+        std::vector<std::string> args = {"--data-dir",
+                                         dir.string() + "/",
+                                         "--no-ads",
+                                         "--screenshot",
+                                         (dir / "shot.png").string(),
+                                         "--frames",
+                                         "3"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const Outcome o = RunBinary(DamagedResources(dir, c.file, c.content), args);
+        const std::string shown = std::string(c.file) + " " + (c.content ? c.content : "(none)");
+        EXPECT_EQ(o.exitCode, 2) << shown << ": " << o.errors;
+        ASSERT_TRUE(o.errors.ends_with("\n")) << shown << ": " << o.errors;
+        const std::size_t lastLine = o.errors.rfind('\n', o.errors.size() - 2) + 1;
+        EXPECT_TRUE(o.errors.substr(lastLine).starts_with(c.said)) << shown << ": " << o.errors;
+        EXPECT_EQ(o.errors.find("usage:"), std::string::npos) << shown << ": " << o.errors;
+        EXPECT_FALSE(fs::exists(dir / "shot.png")) << shown;
     }
 }
 
