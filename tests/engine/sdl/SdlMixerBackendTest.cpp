@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,14 +19,26 @@
 namespace engine::sdl {
 namespace {
 
-TEST(SdlMixerBackend, PlaysAClipFromAStartPositionAndStopsIt) {
-    const auto mixer = SdlMixerBackend::Create();
-    ASSERT_NE(mixer, nullptr);
-    const ScratchFolder folder("ballsort-mixer-");
-    const auto file = folder / "silence.wav";
-    sound::testing::WriteSilentWav(file, 1.0f);
-    const auto clip = mixer->LoadClip(file, "Sfx/silence");
-    std::filesystem::remove(file);
+// A mixer on the dummy driver and a silent clip of it, loaded from a file already gone: the
+// clip holds its samples.
+class SdlMixerBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(mixer, nullptr); }
+
+    std::shared_ptr<sound::SoundClip> SilentClip(float seconds) {
+        const ScratchFolder folder("ballsort-mixer-");
+        const auto file = folder / "silence.wav";
+        sound::testing::WriteSilentWav(file, seconds);
+        auto clip = mixer->LoadClip(file, "Sfx/silence");
+        std::filesystem::remove(file);
+        return clip;
+    }
+
+    const std::shared_ptr<SdlMixerBackend> mixer = SdlMixerBackend::Create();
+};
+
+TEST_F(SdlMixerBackendTest, PlaysAClipFromAStartPositionAndStopsIt) {
+    const auto clip = SilentClip(1.0f);
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->Length(), 1.0f, 0.01f);
     const int voice = mixer->OpenVoice();
@@ -39,14 +52,8 @@ TEST(SdlMixerBackend, PlaysAClipFromAStartPositionAndStopsIt) {
     EXPECT_EQ(mixer->LoadClip("/nonexistent/file.wav", "x"), nullptr);
 }
 
-TEST(SdlMixerBackend, APausedVoiceHoldsItsPlaceAndANewPlayWaitsForTheResume) {
-    const auto mixer = SdlMixerBackend::Create();
-    ASSERT_NE(mixer, nullptr);
-    const ScratchFolder folder("ballsort-mixer-");
-    const auto file = folder / "silence.wav";
-    sound::testing::WriteSilentWav(file, 2.0f);
-    const auto clip = mixer->LoadClip(file, "Sfx/silence");
-    std::filesystem::remove(file);
+TEST_F(SdlMixerBackendTest, APausedVoiceHoldsItsPlaceAndANewPlayWaitsForTheResume) {
+    const auto clip = SilentClip(2.0f);
     ASSERT_NE(clip, nullptr);
     const int playing = mixer->OpenVoice();
     const int later = mixer->OpenVoice();
