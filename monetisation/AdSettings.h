@@ -13,6 +13,11 @@ struct AdSettings final {
     std::string testBannerAdUnitId = "local-test-banner";
     std::string testRewardedAdUnitId = "local-test-rewarded";
 
+    // The local provider counts the frame clock's time instead of real time, with no thread of
+    // its own: for runs that step their frames (pictures, headless runs), so that what shows
+    // after N frames is the same however fast the machine makes them.
+    bool onFrameClock = false;
+
     // Timings of the local provider, in seconds.
     double initialisationDelay = 0.5;
     double bannerLoadLatency = 0.3;

@@ -2,10 +2,13 @@
 #include "monetisation/Ads.h"
 
 #include "core/Log.h"
+#include "engine/loop/FramePhase.h"
+#include "engine/loop/Time.h"
 #include "engine/objects/GameObject.h"
 #include "engine/routines/Waits.h"
 #include "monetisation/LocalAdScreen.h"
 #include "monetisation/LocalAdSdk.h"
+#include "monetisation/ManualAdClock.h"
 
 AdSettings& Ads::Defaults() {
     static AdSettings defaults;
@@ -23,7 +26,12 @@ const std::string& Ads::BannerAdId() const {
 }
 
 void Ads::Start() {
-    if (!sdk) UseLocalProvider(LocalAdSdk::Create(settings));
+    if (!sdk) {
+        if (settings.onFrameClock)
+            UseLocalProviderOnFrameClock();
+        else
+            UseLocalProvider(LocalAdSdk::Create(settings));
+    }
     toMainThread_ = engine::HandOff::To(*this);
     sdk->Initialize(
         [toMainThread = toMainThread_, this] { toMainThread.Post([this] { OnInitialised(); }); });
@@ -35,6 +43,19 @@ void Ads::UseLocalProvider(std::shared_ptr<LocalAdSdk> local) {
         ->AddComponent<LocalAdScreen>()
         ->Attach(local);
     sdk = std::move(local);
+}
+
+void Ads::UseLocalProviderOnFrameClock() {
+    auto clock = std::make_shared<ManualAdClock>();
+    clock->Set(engine::Time::Get().PreciseUnscaledTime());
+    auto local = LocalAdSdk::Create(settings, clock, AdWorker::Threading::CALLER_SETTLES);
+    // Before the frame's work, so what the provider has made due by now reaches this frame.
+    frameClock_ = engine::Engine::Current().AddSystem(
+        engine::FramePhase::AfterInput, [clock, weak = std::weak_ptr<LocalAdSdk>(local)] {
+            clock->Set(engine::Time::Get().PreciseUnscaledTime());
+            if (const auto provider = weak.lock()) provider->Settle();
+        });
+    UseLocalProvider(std::move(local));
 }
 
 void Ads::OnInitialised() {

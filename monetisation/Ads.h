@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/routines/HandOff.h"
 #include "engine/routines/Routine.h"
 #include "monetisation/AdSettings.h"
@@ -31,6 +32,10 @@ public:
 
     // Before the first frame: our local provider as the SDK, with the screen that shows it.
     void UseLocalProvider(std::shared_ptr<LocalAdSdk> local);
+    // The same on the frame clock, without a provider thread: at the start of each frame the
+    // provider's clock is set to the frame's unscaled time and what is due by then lands, so its
+    // notifications reach that frame.
+    void UseLocalProviderOnFrameClock();
 
     // The oldest loaded video, now the caller's; none while nothing is loaded.
     std::shared_ptr<RewardedAd> GetRewardedAd();
@@ -55,4 +60,5 @@ private:
     void OnInitialised();
 
     engine::HandOff toMainThread_;
+    engine::SystemRegistration frameClock_;  // on the frame clock: sets the provider's clock
 };

@@ -121,6 +121,7 @@ bool WithGame(const FrameBench::Options& o, const GameStartOptions& start,
     engine::Services::GetScreen().SetSize(o.width, o.height);
     engine::FramePresenter::Install(engine);
     Ads::Defaults().enabled = false;
+    Ads::Defaults().onFrameClock = true;  // the frames are stepped, not waited for
     if (const auto why = StartGame(start)) {
         std::cerr << "ballsort: " << *why << "\n";
         return false;

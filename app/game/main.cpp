@@ -248,6 +248,9 @@ int Screenshot(const Options& o) {
     if (!backend) {
         return 1;
     }
+    // Frames come as fast as they draw: the adverts count them, so that the picture after N
+    // frames is the same on a fast and a slow machine.
+    Ads::Defaults().onFrameClock = true;
     bool saved = false;
     bool failed = false;
     bool started = false;
@@ -346,6 +349,7 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (options->soak) {
+        Ads::Defaults().onFrameClock = true;  // headless frames, as fast as they run
         const Soak::Report report =
             Soak::Run({options->game.level.value_or(Soak::FIRST_LEVEL_INDEX), *options->soak});
         std::cout << report.Text();

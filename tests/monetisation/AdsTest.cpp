@@ -1,6 +1,7 @@
 // Tests of the game's advert access on the headless engine, with the provider on its own thread.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"
-#include "tests/monetisation/ManualAdClock.h"
+#include "monetisation/ManualAdClock.h"
 
 namespace {
 
@@ -209,6 +210,29 @@ TEST_F(AdsTest, NotificationsAfterTheAdvertsOrTheAdsAreGoneGoNowhere) {
     Step();  // loads still in flight land on a closed hand-over
     StepUntil(watched_->Now() + 2);
     EXPECT_EQ(Ads::Instance(), nullptr);
+}
+
+// On the frame clock the provider's delays are counted in frames: the start (0.5 s) and the
+// banner's load (0.3 s after it) land on the frames their times reach, however much real time
+// passes between frames.
+TEST(AdsOnTheFrameClock, TheProviderStartsAndLoadsOnTheFramesItsDelaysReach) {
+    LogCapture log;
+    engine::HeadlessRunner runner{0.25f};
+    Ads* ads = engine::GameObject::Create("ads")->AddComponent<Ads>();
+    ads->settings.onFrameClock = true;
+    runner.Step();  // 0.25 s: the provider is made and asked to start, due at 0.75 s
+    const auto local = std::dynamic_pointer_cast<LocalAdSdk>(ads->sdk);
+    ASSERT_NE(local, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    runner.Step();  // 0.5 s
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Ads init ok")) << "real time does not count";
+    runner.Step();  // 0.75 s
+    ASSERT_TRUE(log.Contains(LogLevel::Info, "Ads init ok"));
+    ASSERT_NE(local->Banner(), nullptr) << "requested at once, due at 1.05 s";
+    runner.Step();  // 1 s
+    EXPECT_FALSE(local->Banner()->IsShowing());
+    runner.Step();  // 1.25 s
+    EXPECT_TRUE(local->Banner()->IsShowing());
 }
 
 }  // namespace

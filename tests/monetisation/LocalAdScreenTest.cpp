@@ -8,8 +8,8 @@
 #include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"
+#include "monetisation/ManualAdClock.h"
 #include "tests/engine/sdl/OffscreenHarness.h"
-#include "tests/monetisation/ManualAdClock.h"
 
 namespace {
 

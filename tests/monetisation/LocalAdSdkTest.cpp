@@ -13,8 +13,8 @@
 #include "monetisation/LocalAdSdk.h"
 #include "monetisation/LocalBannerView.h"
 #include "monetisation/LocalRewardedAd.h"
+#include "monetisation/ManualAdClock.h"
 #include "monetisation/RewardedAdQueue.h"
-#include "tests/monetisation/ManualAdClock.h"
 
 namespace {
 

@@ -4,48 +4,22 @@
 #include <chrono>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/gfx/Camera.h"
-#include "engine/loop/FramePhase.h"
 #include "engine/objects/Objects.h"
 #include "engine/objects/SceneManager.h"
 #include "engine/platform/Services.h"
 #include "engine/sound/Audio.h"
 #include "engine/sound/RecorderSoundBackend.h"
 #include "monetisation/Ads.h"
-#include "monetisation/LocalAdSdk.h"
 #include "play/GameSave.h"
 #include "play/UIBall.h"
 #include "play/UISortBallGame.h"
 #include "play/UITube.h"
 #include "scenes/MainScene.h"
 #include "scenes/PlayerTap.h"
-#include "tests/monetisation/ManualAdClock.h"
 #include "tests/support/ScratchFolder.h"
-
-namespace {
-
-// The scene's adverts come from the local provider without a thread of its own, on a clock that
-// follows the game's time, so a test's steps decide when videos load and play out.
-MainScene::Options AdvertsOnGameTime(engine::HeadlessRunner& runner,
-                                     engine::SystemRegistration& settling) {
-    MainScene::Options options;
-    options.setUpAds = [&runner, &settling](Ads& ads) {
-        auto clock = std::make_shared<ManualAdClock>();
-        const auto sdk =
-            LocalAdSdk::Create(ads.settings, clock, AdWorker::Threading::CALLER_SETTLES);
-        ads.UseLocalProvider(sdk);
-        // Before the frame's work: what the provider has made due by now reaches this frame.
-        settling =
-            runner.GetEngine().AddSystem(engine::FramePhase::AfterInput, [&runner, clock, sdk] {
-                clock->Set(runner.GetEngine().GetTime().PreciseUnscaledTime());
-                sdk->Settle();
-            });
-    };
-    return options;
-}
-
-}  // namespace
 
 const std::filesystem::path& PlayDriver::SaveFolder() {
     static const ScratchFolder folder("ballsort-play-");
@@ -63,7 +37,11 @@ PlayDriver::PlayDriver(int levelIndex, float frameSeconds,
     save.data.levelIndex = levelIndex;
     if (prepare) prepare(save.data);
 
-    MainScene::Register(AdvertsOnGameTime(runner_, adSettling_));
+    // The scene's adverts on the frame clock, so a test's steps decide when videos load and play
+    // out.
+    MainScene::Options options;
+    options.setUpAds = [](Ads& ads) { ads.UseLocalProviderOnFrameClock(); };
+    MainScene::Register(std::move(options));
     engine::SceneManager::Get().LoadScene(MainScene::NAME);
     game_ = engine::Objects::FindObjectOfType<UISortBallGame>();
     if (!game_) throw std::runtime_error("the main scene has no game controller");

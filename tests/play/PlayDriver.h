@@ -23,7 +23,7 @@ class UITube;
 
 // The save file lives in a folder of its own for the whole test process (the saved game is a
 // process-wide instance); each driver starts from a fresh saved state on the given level. The
-// adverts come from the local provider without a thread, on a clock that follows the game time.
+// adverts come from the local provider on the frame clock (Ads::UseLocalProviderOnFrameClock).
 class PlayDriver final {
 public:
     static constexpr float FRAME = 1.0f / 60.0f;
@@ -69,7 +69,6 @@ public:
 private:
     std::shared_ptr<engine::sound::RecorderSoundBackend> sound_;
     engine::HeadlessRunner runner_;
-    engine::SystemRegistration adSettling_;  // the fake advert clock follows the game's
     UISortBallGame* game_ = nullptr;
     std::optional<std::vector<IndexMove>> lastHint_;
     std::vector<std::thread::id> hintThreads_;

@@ -117,26 +117,36 @@ TEST(BallsortBinary, AWideWindowShowsThePortraitViewInTheMiddleWithBarsAtTheSide
     EXPECT_EQ(Count(px, 1280, 850, 0, 1280, 720, isBackground), 0) << "the right bar";
 }
 
+// Pixels of the bottom strip of a picture of level 3 after `frames` frames that differ clearly
+// from the dark backdrop.
+int BannerPixels(const fs::path& dir, int frames, bool noAds) {
+    const fs::path file =
+        dir / ("banner-" + std::to_string(frames) + (noAds ? "-off" : "") + ".png");
+    std::vector<std::string> args = {"--data-dir", dir.string() + "/",    "--level",
+                                     "3",          "--screenshot",        file.string(),
+                                     "--frames",   std::to_string(frames)};
+    if (noAds) args.push_back("--no-ads");
+    const Outcome o = RunBinary("", args);
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    const auto px = ReadPng(file, 360, 640);
+    EXPECT_FALSE(px.empty());
+    const auto bright = [](Color32 c) { return c.r + c.g + c.b > 300; };
+    return px.empty() ? -1 : Count(px, 360, 0, 600, 360, 640, bright);
+}
+
+// The advert provider counts the pictures' frames: it starts after 0.5 s and loads the banner
+// 0.3 s later, 48 frames, however fast the frames are drawn.
 TEST(BallsortBinary, TheBannerShowsAtTheBottomUnlessAdvertsAreSwitchedOff) {
     const ScratchFolder scratch("ballsort-ads-");
-    const fs::path& dir = scratch.Path();
-    // Pixels of the bottom strip that differ clearly from the dark backdrop. The advert provider
-    // loads on its own clock, in real time, while pictures are taken as fast as frames draw:
-    // 1500 frames take well over its second even where a frame takes under a millisecond.
-    const auto bannerPixels = [&](bool noAds) {
-        const fs::path file = dir / (noAds ? "off.png" : "on.png");
-        std::vector<std::string> args = {"--data-dir",   dir.string() + "/", "--level",  "3",
-                                         "--screenshot", file.string(),      "--frames", "1500"};
-        if (noAds) args.push_back("--no-ads");
-        const Outcome o = RunBinary("", args);
-        EXPECT_EQ(o.exitCode, 0) << o.errors;
-        const auto px = ReadPng(file, 360, 640);
-        EXPECT_FALSE(px.empty());
-        const auto bright = [](Color32 c) { return c.r + c.g + c.b > 300; };
-        return px.empty() ? -1 : Count(px, 360, 0, 600, 360, 640, bright);
-    };
-    EXPECT_GT(bannerPixels(false), 500) << "the house banner";
-    EXPECT_EQ(bannerPixels(true), 0) << "no banner with --no-ads";
+    EXPECT_GT(BannerPixels(scratch.Path(), 60, false), 500) << "the house banner";
+    EXPECT_EQ(BannerPixels(scratch.Path(), 60, true), 0) << "no banner with --no-ads";
+}
+
+// On real time a slow machine (a sanitizer build, a busy host) would show the banner earlier in
+// the frames than a fast one does.
+TEST(BallsortBinary, ThePictureBeforeTheBannerLoadsHasNoBannerHoweverSlowTheFrames) {
+    const ScratchFolder scratch("ballsort-ads-early-");
+    EXPECT_EQ(BannerPixels(scratch.Path(), 45, false), 0) << "0.75 s of frames: not loaded yet";
 }
 
 TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {

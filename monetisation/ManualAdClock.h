@@ -1,4 +1,4 @@
-// A provider clock that tests move by hand, then let the provider's thread catch up.
+// A provider clock set from outside: each frame by the frame clock (Ads), or by hand (tests).
 #pragma once
 
 #include <atomic>
