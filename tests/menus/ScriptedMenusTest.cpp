@@ -31,14 +31,6 @@ std::string LabelOf(const engine::GameObject& button) {
     return label ? label->Text() : std::string("(no label)");
 }
 
-void MoveByHint(PlayDriver& driver) {
-    ASSERT_TRUE(driver.WaitForHint());
-    const IndexMove m = driver.LastHint()->front();
-    driver.Tap(m.fromTubeIndex);
-    driver.Tap(m.toTubeIndex);
-    ASSERT_TRUE(driver.Settle());
-}
-
 GameSave::Data SavedOnDisk() {
     GameSave reread(engine::Services::App().DataFolder());
     reread.Load();
@@ -54,8 +46,8 @@ TEST(ScriptedMenus, MovesUndosRestartAndTheSwitchToEnglishAllThroughThePointer) 
     auto& settings = *engine::Objects::FindObjectOfType<SettingsMenu>(true);
     ASSERT_EQ(Translation::GetLanguageCode(), "pt-BR");
 
-    MoveByHint(driver);
-    MoveByHint(driver);
+    ASSERT_TRUE(driver.PlayHintedMove());
+    ASSERT_TRUE(driver.PlayHintedMove());
     ASSERT_EQ(game.CurrentNumberOfMoves(), 2);
     driver.TapElement(bar.undoButton->GetGameObject());
     EXPECT_EQ(game.CurrentNumberOfMoves(), 1);

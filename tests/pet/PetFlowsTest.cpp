@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(FirstAndLastPet, PetOffers, ::testing::Values(Offer{0, 
 TEST(PetHelp, ThreeHelpMovesOnATwoMoveSolutionPlayTwoAndSayDoneWithoutCongratulations) {
     PetScene scene(2);
     ASSERT_TRUE(scene.driver.WaitForHint());
-    while (scene.driver.LastHint()->size() > 2) scene.PlayHint();
+    while (scene.driver.LastHint()->size() > 2) ASSERT_TRUE(scene.driver.PlayHintedMove());
     const int before = scene.Game().CurrentNumberOfMoves();
     scene.BuyHelpWithCoins();
     ASSERT_TRUE(scene.Until([&] { return scene.Game().IsEndGame(); }));
@@ -195,7 +195,7 @@ TEST(PetHelp, AHelpStartedWithATubeSelectedPutsItsBallBackFirst) {
 TEST(PetHelp, AfterTheNoMoreMovesWarningHelpIsDeniedUntilAnUndoMakesTheBoardWinnable) {
     PetScene scene(3);
     ASSERT_TRUE(scene.driver.WaitForHint());
-    scene.PlayHint();
+    ASSERT_TRUE(scene.driver.PlayHintedMove());
     scene.Game().noMoreMovesEvent.Invoke();  // as the controller reports a lost board
     ASSERT_TRUE(scene.Until([&] {
         return scene.Says("<color={0}>Não há mais movimentos</color> para vencer esta partida.");
@@ -243,7 +243,7 @@ TEST(PetHelp, RestartingDuringTheHelpLeavesUndoWorkingAndTheSleepSettingAsItWas)
         return bar->undoButton->GetComponent<engine::ui::CanvasGroup>()->interactable;
     };
     ASSERT_TRUE(scene.driver.WaitForHint());
-    scene.PlayHint();
+    ASSERT_TRUE(scene.driver.PlayHintedMove());
     ASSERT_TRUE(undoOn());
     scene.BuyHelpWithCoins();
     ASSERT_TRUE(scene.Until([&] { return scene.pet->HelpFlag(); }));
@@ -258,7 +258,7 @@ TEST(PetHelp, RestartingDuringTheHelpLeavesUndoWorkingAndTheSleepSettingAsItWas)
     EXPECT_EQ(scene.Game().GetEnableMove().type, Gate::ALL);
     EXPECT_FALSE(scene.hand->GetGameObject().ActiveSelf());
     ASSERT_TRUE(scene.driver.WaitForHint());
-    scene.PlayHint();
+    ASSERT_TRUE(scene.driver.PlayHintedMove());
     EXPECT_TRUE(undoOn());
     scene.driver.StepSeconds(10);
     EXPECT_EQ(scene.Game().CurrentNumberOfMoves(), 1)
@@ -283,7 +283,7 @@ TEST(PetHelp, AHelpThatEndsWithoutAWinRestoresTheSleepSetting) {
 TEST(PetComments, AWinByThePlayerIsCongratulated) {
     PetScene scene(2);
     ASSERT_TRUE(scene.driver.WaitForHint());
-    while (!scene.Game().IsEndGame()) scene.PlayHint();
+    ASSERT_TRUE(scene.driver.PlayToTheWin());
     ASSERT_TRUE(scene.Until([&] { return !scene.said.empty(); }, 3));
     const std::vector<std::string> congratulations{"Muito bem!", "Sensacional!", "É isso aí!",
                                                    "Incrível!",  "Parabéns!",    "Excelente!"};

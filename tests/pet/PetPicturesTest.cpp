@@ -65,7 +65,7 @@ TEST_F(PetPictures, TheHelpOnLevelFiveWithTheHandPressingATube) {
 
 TEST_F(PetPictures, TheCongratulationsUnderTheLevelCompleteScreen) {
     ASSERT_TRUE(scene.driver.WaitForHint());
-    while (!scene.Game().IsEndGame()) scene.PlayHint();
+    ASSERT_TRUE(scene.driver.PlayToTheWin());
     scene.driver.StepSeconds(5);
     Write("won_level5");
 }

@@ -88,13 +88,6 @@ public:
         return done() ||
                driver.Runner().StepUntil(done, static_cast<int>(seconds / PlayDriver::FRAME));
     }
-    // Plays the hint's move as the player does.
-    void PlayHint() {
-        const IndexMove m = driver.LastHint()->front();
-        driver.Tap(m.fromTubeIndex);
-        driver.Tap(m.toTubeIndex);
-        driver.Settle();
-    }
     // Calls for help with the coins it costs, and pays on the screen once it is up.
     void BuyHelpWithCoins() {
         Game().AddCoins(Pet::HELP_PRICE);

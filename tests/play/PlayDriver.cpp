@@ -111,3 +111,35 @@ bool PlayDriver::WaitForHint(int maxFrames) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return runner_.StepUntil(ready, maxFrames);
 }
+
+bool PlayDriver::TapHintedMove() {
+    if (!WaitForHint()) return false;
+    const IndexMove m = lastHint_->front();
+    Tap(m.fromTubeIndex);
+    Tap(m.toTubeIndex);
+    return true;
+}
+
+testing::AssertionResult PlayDriver::PlayHintedMove() {
+    if (!TapHintedMove()) return testing::AssertionFailure() << "no hint came";
+    if (!Settle()) return testing::AssertionFailure() << "the ball did not land";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult PlayDriver::PlayToTheWinningMove(int maxMoves) {
+    for (int move = 1; move <= maxMoves && !game_->IsEndGame(); ++move) {
+        if (!TapHintedMove())
+            return testing::AssertionFailure() << "no hint came for move " << move;
+        if (!game_->IsEndGame() && !Settle())
+            return testing::AssertionFailure() << "the ball of move " << move << " did not land";
+    }
+    if (!game_->IsEndGame())
+        return testing::AssertionFailure() << "not won in " << maxMoves << " hinted moves";
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult PlayDriver::PlayToTheWin(int maxMoves) {
+    if (auto won = PlayToTheWinningMove(maxMoves); !won) return won;
+    if (!Settle()) return testing::AssertionFailure() << "the winning ball did not land";
+    return testing::AssertionSuccess();
+}

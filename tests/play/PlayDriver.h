@@ -2,6 +2,8 @@
 // frames.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -54,6 +56,14 @@ public:
     // worker is waited for in real time (up to a generous bound) before any frame is stepped, so
     // the hint arrives on the next frame however slow or busy the machine is.
     bool WaitForHint(int maxFrames = 3000);
+    // Waits for the hint, makes its first move with two taps as a player would and lets the ball
+    // land. Fails, saying why, when no hint comes or the ball does not land.
+    testing::AssertionResult PlayHintedMove();
+    // Plays hinted moves until the level is won, its last ball landed; fails, saying at which
+    // move and why, when a move fails or the level is not won in maxMoves moves.
+    testing::AssertionResult PlayToTheWin(int maxMoves = 200);
+    // The same, but returns as soon as the winning move's second tap has run, its ball in flight.
+    testing::AssertionResult PlayToTheWinningMove(int maxMoves = 200);
     // The latest bestMoveEvent's moves since the last level load, if any.
     const std::optional<std::vector<IndexMove>>& LastHint() const { return lastHint_; }
     // The thread of every bestMoveEvent since the driver was made, the first frame's included.
@@ -67,6 +77,8 @@ public:
     static const std::filesystem::path& SaveFolder();
 
 private:
+    bool TapHintedMove();  // false when no hint comes
+
     std::shared_ptr<engine::sound::RecorderSoundBackend> sound_;
     engine::HeadlessRunner runner_;
     UISortBallGame* game_ = nullptr;

@@ -17,14 +17,7 @@ TEST(ScriptedWin, FollowingTheHintsWinsTheFirstLevelAndTheSaveFileRecordsIt) {
     bool won = false;
     game.levelCompleteEvent.Add([&] { won = true; });
 
-    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) {
-        ASSERT_TRUE(driver.WaitForHint());
-        const IndexMove m = driver.LastHint()->front();
-        driver.Tap(m.fromTubeIndex);
-        driver.Tap(m.toTubeIndex);
-        ASSERT_TRUE(driver.Settle());
-    }
-    ASSERT_TRUE(game.IsEndGame());
+    ASSERT_TRUE(driver.PlayToTheWin());
     EXPECT_TRUE(won);
     const int moves = game.CurrentNumberOfMoves();
 
@@ -42,20 +35,6 @@ TEST(ScriptedWin, FollowingTheHintsWinsTheFirstLevelAndTheSaveFileRecordsIt) {
     EXPECT_EQ(reread.data.levelIndex, 1);
 }
 
-void PlayToTheWinningMove(PlayDriver& driver) {
-    UISortBallGame& game = driver.Game();
-    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) {
-        ASSERT_TRUE(driver.WaitForHint());
-        const IndexMove m = driver.LastHint()->front();
-        driver.Tap(m.fromTubeIndex);
-        driver.Tap(m.toTubeIndex);
-        if (!game.IsEndGame()) {
-            ASSERT_TRUE(driver.Settle());
-        }
-    }
-    ASSERT_TRUE(game.IsEndGame());
-}
-
 GameSave::Data SavedNow() {
     return GameSave(PlayDriver::SaveFolder().string() + "/").data;
 }
@@ -64,7 +43,7 @@ GameSave::Data SavedNow() {
 TEST(ScriptedWin, AWinSurvivesClosingTheGameATenthOfASecondAfterTheWinningMove) {
     {
         PlayDriver driver(0);
-        PlayToTheWinningMove(driver);
+        ASSERT_TRUE(driver.PlayToTheWinningMove());
         ASSERT_EQ(driver.Game().CurrentNumberOfMoves(), 5);
         driver.StepSeconds(0.1);
         EXPECT_EQ(driver.Game().Coins(), 0) << "the level complete screen credits the coins itself";
@@ -78,7 +57,7 @@ TEST(ScriptedWin, AWinSurvivesClosingTheGameATenthOfASecondAfterTheWinningMove) 
 
 TEST(ScriptedWin, TheLevelCompleteScreenStillAwardsTheWinOnce) {
     PlayDriver driver(0);
-    PlayToTheWinningMove(driver);
+    ASSERT_TRUE(driver.PlayToTheWinningMove());
     auto* screen = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
     ASSERT_NE(screen, nullptr);
     driver.StepSeconds(5.0);

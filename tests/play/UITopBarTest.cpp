@@ -33,15 +33,6 @@ bool Interactable(const engine::Component& c) {
     return c.GetComponent<engine::ui::CanvasGroup>()->interactable;
 }
 
-// Makes the first move of the level's hint and lets the ball land.
-void MoveOnce(PlayDriver& driver) {
-    if (!driver.WaitForHint()) throw std::runtime_error("no hint");
-    const IndexMove m = driver.LastHint()->front();
-    driver.Tap(m.fromTubeIndex);
-    driver.Tap(m.toTubeIndex);
-    if (!driver.Settle()) throw std::runtime_error("the ball does not land");
-}
-
 TEST(UITopBar, TheFirstCoinTotalShowsAtOnceAndAGainCountsUpWithATickPerNumber) {
     PlayDriver driver(0, PlayDriver::FRAME, [](GameSave::Data& data) { data.coins = 30; });
     UITopBar& bar = FindBar();
@@ -76,7 +67,7 @@ TEST(UITopBar, ACountThatStartsDuringAnotherStartsFromTheShownNumberAndTheLastTo
 TEST(UITopBar, ALanguageChangeKeepsTheCoinAndUndoCounts) {
     PlayDriver driver(0, PlayDriver::FRAME, [](GameSave::Data& data) { data.coins = 30; });
     UITopBar& bar = FindBar();
-    MoveOnce(driver);
+    ASSERT_TRUE(driver.PlayHintedMove());
     driver.Game().Undo();
     const std::string undo = std::to_string(UISortBallGame::MAX_UNDO - 1);
     ASSERT_EQ(bar.undoText->Text(), undo);
@@ -93,7 +84,7 @@ TEST(UITopBar, TheUndoCountAndButtonFollowTheController) {
     UITopBar& bar = FindBar();
     EXPECT_EQ(bar.undoText->Text(), std::to_string(UISortBallGame::MAX_UNDO));
     EXPECT_FALSE(Interactable(*bar.undoButton)) << "nothing to undo yet";
-    MoveOnce(driver);
+    ASSERT_TRUE(driver.PlayHintedMove());
     EXPECT_TRUE(Interactable(*bar.undoButton));
     driver.TapElement(bar.undoButton->GetGameObject());
     EXPECT_EQ(driver.Game().CurrentNumberOfMoves(), 0);
@@ -109,8 +100,8 @@ TEST(UITopBar, TheBackKeyUndoesOnlyWhileThePauseMenuIsClosedAndUndoIsAvailable) 
     driver.Runner().PressKey(engine::Key::Escape);  // nothing to undo: nothing happens
     EXPECT_EQ(game.CurrentNumberOfMoves(), 0);
 
-    MoveOnce(driver);
-    MoveOnce(driver);
+    ASSERT_TRUE(driver.PlayHintedMove());
+    ASSERT_TRUE(driver.PlayHintedMove());
     driver.Runner().PressKey(engine::Key::Escape);
     EXPECT_EQ(game.CurrentNumberOfMoves(), 1) << "closed menu: the back key undoes";
 
@@ -131,8 +122,7 @@ TEST(UITopBar, NoButtonOfTheBarWorksFromTheWinningMoveToTheNextLevel) {
     PlayDriver driver(0);
     UITopBar& bar = FindBar();
     UISortBallGame& game = driver.Game();
-    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) MoveOnce(driver);
-    ASSERT_TRUE(game.IsEndGame());
+    ASSERT_TRUE(driver.PlayToTheWin());
     EXPECT_FALSE(Interactable(bar));
 
     const int moves = game.CurrentNumberOfMoves();
@@ -151,7 +141,7 @@ TEST(UITopBar, NoButtonOfTheBarWorksFromTheWinningMoveToTheNextLevel) {
 TEST(UITopBar, TheRestartButtonLoadsTheLevelAgain) {
     PlayDriver driver(3);
     UITopBar& bar = FindBar();
-    MoveOnce(driver);
+    ASSERT_TRUE(driver.PlayHintedMove());
     driver.TapElement(bar.restartButton->GetGameObject());
     EXPECT_EQ(driver.Game().CurrentLevelIndex(), 3);
     EXPECT_EQ(driver.Game().CurrentNumberOfMoves(), 0);

@@ -75,14 +75,7 @@ TEST_F(ChoosingPath, WinDoubleBuyASkinSeeItAndReplayLevelOne) {
     ASSERT_NE(screen, nullptr);
 
     // Win level 3 along the hints, tapping the tubes.
-    for (int guard = 0; guard < 100 && !game.IsEndGame(); ++guard) {
-        ASSERT_TRUE(driver.WaitForHint());
-        const IndexMove m = driver.LastHint()->front();
-        driver.Tap(m.fromTubeIndex);
-        driver.Tap(m.toTubeIndex);
-        ASSERT_TRUE(driver.Settle());
-    }
-    ASSERT_TRUE(game.IsEndGame());
+    ASSERT_TRUE(driver.PlayToTheWin());
     StepUntil([&] { return screen->DisplayFinished(); }, 8.0);
     EXPECT_EQ(screen->WinCoin(), 23);
 

@@ -46,14 +46,7 @@ protected:
             Move(from, empty[0]);
             Move(empty[0], empty[1]);
         }
-        for (int guard = 0; guard < 200 && !game().IsEndGame(); ++guard) {
-            ASSERT_TRUE(driver.WaitForHint());
-            const IndexMove m = driver.LastHint()->front();
-            driver.Tap(m.fromTubeIndex);
-            driver.Tap(m.toTubeIndex);
-            ASSERT_TRUE(driver.Settle());
-        }
-        ASSERT_TRUE(game().IsEndGame());
+        ASSERT_TRUE(driver.PlayToTheWin());
         loads = 0;
         driver.ClearSounds();
     }
