@@ -55,10 +55,13 @@ void BuildTopBar(UITopBar& bar) {
     restart->onClick.Add([&bar] { bar.OnRestartPressed(); });
     bar.restartButton = restart;
 
+    // The pill (78 wide, 4 in from the edge) holds the largest total a save can hold, ten
+    // digits: the coin at its left end, the number right-aligned from just after it to 3 short
+    // of the right end.
     engine::ui::Image* counter =
-        UiParts::IconAt(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-30, -12});
-    UiParts::IconAt(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-18, 0});
-    auto* value = UiParts::Element(&counter->GetGameObject(), "Value", {5, 0}, {36, 16});
+        UiParts::IconAt(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-43, -12});
+    UiParts::IconAt(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-31, 0});
+    auto* value = UiParts::Element(&counter->GetGameObject(), "Value", {6, 0}, {60, 16});
     bar.coinText = UiParts::Text(&value->GetGameObject(), "", 9, SceneColors::GOLD,
                                  HorizontalAlignment::Right);
 }

@@ -91,11 +91,13 @@ def top_bar():
 
 
 def counter_back():
-    """Dark pill behind the coin counter of the top bar; the coin sits at its left end."""
-    c = Canvas(52, 16)
-    c.round_rect(0, 0, 52, 16, 8, INK)
-    c.round_rect(1, 1, 50, 14, 7, with_alpha(PANEL_DARK, 255))
-    c.hline(7, 44, 13, PANEL)
+    """Dark pill behind the coin counter of the top bar; the coin sits at its left end.
+
+    Wide enough for the largest total a save holds (2147483647, ten digits at the counter's size)."""
+    c = Canvas(78, 16)
+    c.round_rect(0, 0, 78, 16, 8, INK)
+    c.round_rect(1, 1, 76, 14, 7, with_alpha(PANEL_DARK, 255))
+    c.hline(7, 70, 13, PANEL)
     return c
 
 

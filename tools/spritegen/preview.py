@@ -51,8 +51,8 @@ def board_screen(sp):
     for i, (name, x) in enumerate([("icon_menu", 14), ("icon_undo", 38), ("icon_restart", 62)]):
         sp.draw(v, "panels", "button_round", x, 12)
         sp.draw(v, "ui", name, x, 11)
-    sp.draw(v, "panels", "counter_back", 150, 12)
-    sp.draw(v, "ui", "coin", 132, 12)
+    sp.draw(v, "panels", "counter_back", 137, 12)
+    sp.draw(v, "ui", "coin", 106, 12)
     sp.draw(v, "panels", "count_badge", 46, 5)
     for k in range(3):
         sp.draw(v, "ui", "star_small_full" if k < 2 else "star_small_empty", 76 + k * 13, 40)

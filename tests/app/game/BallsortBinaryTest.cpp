@@ -149,6 +149,50 @@ TEST(BallsortBinary, ThePictureBeforeTheBannerLoadsHasNoBannerHoweverSlowTheFram
     EXPECT_EQ(BannerPixels(scratch.Path(), 45, false), 0) << "0.75 s of frames: not loaded yet";
 }
 
+// The board of level 3 in a phone-shaped picture, from a save holding `coins`.
+std::vector<Color32> BoardWithCoins(const fs::path& dir, std::int64_t coins) {
+    const fs::path data = dir / std::to_string(coins);
+    fs::create_directories(data);
+    std::ofstream(data / "save.json")
+        << R"({"levelIndex": 3, "unlockedPets": [0], "coins": )" << coins << "}";
+    const fs::path file = data / "board.png";
+    const Outcome o = RunBinary("", {"--data-dir", data.string() + "/", "--level", "3", "--no-ads",
+                                     "--screenshot", file.string(), "--frames", "30"});
+    EXPECT_EQ(o.exitCode, 0) << o.errors;
+    return ReadPng(file, 360, 640);
+}
+
+// The largest total a save holds, ten digits, is drawn after the counter's coin, not over it, and
+// inside the picture: only the number differs from a total of 0, and only right of the coin.
+TEST(BallsortBinary, TheLargestCoinTotalFitsItsCounterBesideTheCoin) {
+    const ScratchFolder scratch("ballsort-coins-");
+    const auto none = BoardWithCoins(scratch.Path(), 0);
+    const auto most = BoardWithCoins(scratch.Path(), 2147483647);
+    ASSERT_FALSE(none.empty());
+    ASSERT_FALSE(most.empty());
+    // With 0 the gold in the bar's right half is the coin, then a gap, then the one digit.
+    const auto gold = [](Color32 c) { return c.r > 180 && c.g > 120 && c.b < 100; };
+    const auto goldIn = [&](int x) { return Count(none, 360, x, 0, x + 1, 48, gold) > 0; };
+    int coinLeft = 180;
+    while (coinLeft < 360 && !goldIn(coinLeft)) ++coinLeft;
+    int coinRight = coinLeft;
+    while (coinRight < 360 && goldIn(coinRight)) ++coinRight;
+    ASSERT_LT(coinRight, 340) << "no coin in the top bar";
+    int left = 360, right = -1, changed = 0;
+    for (int y = 0; y < 640; ++y)
+        for (int x = 0; x < 360; ++x)
+            if (none[static_cast<std::size_t>(y) * 360 + x] !=
+                most[static_cast<std::size_t>(y) * 360 + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                ++changed;
+            }
+    ASSERT_GT(changed, 0) << "the total is not drawn";
+    EXPECT_GT(left, coinRight) << "the number runs over the coin (" << coinLeft << " to "
+                               << coinRight << ")";
+    EXPECT_LT(right, 356) << "the number runs off the picture";
+}
+
 TEST(BallsortBinary, AWrongCommandLineExitsWithTwoAndOneClearLine) {
     const std::vector<std::vector<std::string>> cases = {{"--demo", "--bogus"},
                                                          {"--demo", "--frames", "zero"},
