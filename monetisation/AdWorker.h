@@ -14,7 +14,8 @@
 
 // Actions run on the worker thread, in order of their time and, at equal times, of scheduling.
 // They run without the worker's lock held, so they may schedule further actions. Made without a
-// thread (for tests on a hand-moved clock), the actions run in Settle, on the caller's thread.
+// thread (on the frame clock, or in tests on a hand-moved one), the actions run in Settle, on the
+// caller's thread.
 class AdWorker final {
 public:
     enum class Threading { OWN_THREAD, CALLER_SETTLES };
@@ -31,7 +32,7 @@ public:
     void Stop();
 
     // Blocks until every action due by the clock's present time has run. A clock that is moved
-    // by hand (in tests) calls for this after each move; a real one never needs it.
+    // by hand or by the frame loop calls for this after each move; a real one never needs it.
     void Settle();
 
 private:

@@ -23,7 +23,7 @@ public:
     using Presenter = std::function<bool(const std::shared_ptr<LocalRewardedAd>&)>;
 
     // Without a clock, real time. With CALLER_SETTLES there is no provider thread: what is due
-    // lands when the caller calls Settle (tests on a hand-moved clock).
+    // lands when the caller calls Settle (the frame clock, tests on a hand-moved clock).
     static std::shared_ptr<LocalAdSdk> Create(
         const AdSettings& settings, std::shared_ptr<const AdClock> clock = nullptr,
         AdWorker::Threading threading = AdWorker::Threading::OWN_THREAD);
@@ -40,7 +40,8 @@ public:
     std::shared_ptr<LocalBannerView> Banner() const;
     const AdSettings& Settings() const { return settings_; }
 
-    // Blocks until everything due by the clock's present time has landed (for hand-moved clocks).
+    // Blocks until everything due by the clock's present time has landed (for clocks moved from
+    // outside).
     void Settle();
 
 private:
