@@ -35,8 +35,20 @@ const std::vector<Camera*>& Camera::All() {
     return Cameras().all.Members();
 }
 
+bool Camera::ScreenClearedOver(const gfx::RectF& viewport, std::optional<int> after) {
+    const std::vector<Camera*>& cameras = All();
+    return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) {
+        const gfx::RectF& v = c->viewport_;
+        return c->IsActiveAndEnabled() && (!after || c->renderDepth_ > *after) && !c->target_ &&
+               c->clearFlags_ == ClearFlags::SolidColor && v.x <= viewport.x && v.y <= viewport.y &&
+               v.x + v.width >= viewport.x + viewport.width &&
+               v.y + v.height >= viewport.y + viewport.height;
+    });
+}
+
 void Camera::Awake() {
     listed_ = Cameras().all.Add(this);
+    renderDepth_ = depth_;
     renderSystem_ = Engine::Current().AddSystem(
         FramePhase::Render,
         [this] {
@@ -116,7 +128,9 @@ void Camera::Render() {
     RenderView drawView = view;
     drawView.backend = draw;
     draw->SetClip(&clip);
-    if (clearFlags_ == ClearFlags::SolidColor) {
+    // A camera drawing after this one may clear all of it again: one clear is enough.
+    if (clearFlags_ == ClearFlags::SolidColor &&
+        (target_ || !ScreenClearedOver(viewport_, renderDepth_))) {
         draw->Fill(clip, background_);
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/Layers.h"
@@ -65,6 +66,10 @@ public:
 
     // Live cameras in creation order.
     static const std::vector<Camera*>& All();
+    // Some active camera that draws to the screen after cameras of depth `after` (every camera
+    // when none) clears it over the whole of `viewport` (fractions, as SetViewport takes): what is
+    // drawn there before is never seen.
+    static bool ScreenClearedOver(const gfx::RectF& viewport, std::optional<int> after);
 
 protected:
     void Awake() override;
@@ -80,6 +85,7 @@ private:
     Color background_ = Color::Black();
     std::shared_ptr<RenderTexture> target_;
     int depth_ = 0;
+    int renderDepth_ = 0;  // the depth it renders at: its depth when it woke
     float artPixelsPerUnit_ = 0.0f;
     std::unique_ptr<gfx::PixelLayer> layer_;
     bool rendering_ = false;

@@ -1,9 +1,8 @@
 // The first and last render systems of a frame.
 #include "engine/gfx/FramePresenter.h"
 
-#include <algorithm>
 #include <limits>
-#include <vector>
+#include <optional>
 
 #include "core/StartupTrace.h"
 #include "engine/gfx/Camera.h"
@@ -12,17 +11,6 @@
 
 namespace engine {
 namespace {
-// A camera that will clear the whole screen itself: clearing it first as well only costs time.
-bool ACameraClearsTheScreen() {
-    const std::vector<Camera*>& cameras = Camera::All();
-    return std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
-        const gfx::RectF& v = c->Viewport();
-        return c->IsActiveAndEnabled() && !c->TargetTexture() &&
-               c->GetClearFlags() == Camera::ClearFlags::SolidColor && v.x <= 0.0f && v.y <= 0.0f &&
-               v.x + v.width >= 1.0f && v.y + v.height >= 1.0f;
-    });
-}
-
 // The first and last render systems, kept for the engine's life.
 struct PresenterSystems {
     SystemRegistration clear;
@@ -37,7 +25,9 @@ void FramePresenter::Install(Engine& engine) {
         [] {
             gfx::RenderBackend& backend = gfx::Graphics::Backend();
             backend.SetTarget(nullptr);
-            if (ACameraClearsTheScreen()) return;
+            // A camera that will clear the whole screen itself: clearing it first as well only
+            // costs time.
+            if (Camera::ScreenClearedOver({0.0f, 0.0f, 1.0f, 1.0f}, std::nullopt)) return;
             const gfx::Size size = backend.ScreenSize();
             backend.Fill({0, 0, size.width, size.height}, Color::Black());
         },
