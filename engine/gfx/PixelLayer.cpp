@@ -125,8 +125,11 @@ void PixelLayer::Flush() {
     if (drawn_) {
         const RectI part = partialCopies_ ? *drawn_ : RectI{0, 0, size_.width, size_.height};
         ToScreen();
+        // What the layer holds was clipped as it was drawn; the clip set now is not its own.
+        screen_->SetClip(nullptr);
         screen_->DrawLayer(*texture_, part, LayerToScreen(part),
                            opaque_ ? LayerBlend::Replace : LayerBlend::Premultiplied);
+        ApplyClip();
         dirty_ = Union(dirty_, part);
         drawn_.reset();
         opaque_ = false;

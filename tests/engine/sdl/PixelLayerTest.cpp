@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Quad(b, &glyph, 2, 6, 1, Color::White());
                  Quad(b, nullptr, 0, 4, 2, {0, 0, 1, 1});  // beside the third
              }},
+        // A picture drawn under a clip over a waiting glyph: all the layer is copied under it.
+        Case{"ClippedOverAGlyph",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 5, 5, 1, Color::White());
+                 const RectI left{0, 0, 4, kScreen};
+                 b.SetClip(&left);
+                 Quad(b, nullptr, 0, 0, 8, {0, 0, 0, 0.75f});
+                 b.SetClip(nullptr);
+             }},
         // A waiting glyph is drawn with the clip it was drawn with, not the one set since.
         Case{"AGlyphKeepsItsClip",
              [](RenderBackend& b, const Texture& glyph) {
