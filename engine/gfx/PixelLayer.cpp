@@ -43,6 +43,44 @@ Bounds BoundsOf(std::span<const Vertex> vertices) {
     return b;
 }
 
+bool Whole(const Bounds& b) {
+    return Whole(b.left) && Whole(b.top) && Whole(b.right) && Whole(b.bottom);
+}
+
+bool Within(const Bounds& inner, const Bounds& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+Bounds Intersect(const Bounds& b, const std::optional<RectI>& clip) {
+    if (!clip) return b;
+    return {std::max(b.left, static_cast<float>(clip->x)),
+            std::max(b.top, static_cast<float>(clip->y)),
+            std::min(b.right, static_cast<float>(clip->x + clip->width)),
+            std::min(b.bottom, static_cast<float>(clip->y + clip->height))};
+}
+
+// The colour of a rectangle of one plain colour, drawn as DrawQuad draws it; none for any other
+// geometry.
+std::optional<Color> PlainRectangle(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (texture || vertices.size() != 4 ||
+        !std::equal(indices.begin(), indices.end(), kQuad, kQuad + 6))
+        return std::nullopt;
+    const Vertex& a = vertices[0];
+    const Vertex& b = vertices[1];
+    const Vertex& c = vertices[2];
+    const Vertex& d = vertices[3];
+    // The two triangles share the diagonal a–c; b and d are the other two corners.
+    const bool rectangle = a.x != c.x && a.y != c.y &&
+                           ((b.x == a.x && b.y == c.y && d.x == c.x && d.y == a.y) ||
+                            (b.x == c.x && b.y == a.y && d.x == a.x && d.y == c.y));
+    const bool plain = a.color == b.color && a.color == c.color && a.color == d.color;
+    if (!rectangle || !plain) return std::nullopt;
+    return a.color;
+}
+
 }  // namespace
 
 bool PixelLayer::Begin(RenderBackend& screen, const RectF& viewport, Size size) {
@@ -173,6 +211,42 @@ void PixelLayer::FlushIfOverGlyphs(float left, float top, float right, float bot
     if (over) Flush();
 }
 
+bool PixelLayer::ShadeGlyphsUnder(const std::optional<Color>& color, std::span<const Vertex> screen,
+                                  std::span<const Vertex> layer) {
+    if (glyphs_.empty() || !color) return false;
+    const Bounds l = BoundsOf(layer);
+    // Only a rectangle on whole art pixels, at a whole scale or over all the layer, lies on the
+    // screen exactly where its corners say.
+    const bool all = l.left <= 0.0f && l.top <= 0.0f &&
+                     l.right >= static_cast<float>(size_.width) &&
+                     l.bottom >= static_cast<float>(size_.height);
+    if (!Whole(l) || !(partialCopies_ || all)) return false;
+    const std::optional<RectI> pixels = LayerPixels(l.left, l.top, l.right, l.bottom);
+    if (!pixels) return true;
+    const Bounds covered = Intersect(BoundsOf(screen), screenClip_);
+    const std::span<const Vertex> vertices = glyphVertices_;
+    const auto under = [&](const WaitingGlyph& g) { return g.cover && Overlap(*pixels, *g.cover); };
+    for (const WaitingGlyph& g : glyphs_) {
+        if (!under(g)) continue;
+        const Bounds drawn =
+            Intersect(BoundsOf(vertices.subspan(g.firstVertex, g.vertexCount)), g.clip);
+        if (drawn.right > drawn.left && drawn.bottom > drawn.top && !Within(drawn, covered))
+            return false;
+    }
+    // Glyphs are white shapes in their vertices' colour: blended over that colour, the rectangle
+    // gives the glyph on the screen what it would give drawn over it there.
+    const float keep = 1.0f - color->a;
+    for (const WaitingGlyph& g : glyphs_) {
+        if (!under(g)) continue;
+        for (std::size_t i = g.firstVertex; i < g.firstVertex + g.vertexCount; ++i) {
+            Color& c = glyphVertices_[i].color;
+            c = {c.r * keep + color->r * color->a, c.g * keep + color->g * color->a,
+                 c.b * keep + color->b * color->a, c.a};
+        }
+    }
+    return true;
+}
+
 void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                               std::span<const int> indices) {
     if (otherTarget_ || vertices.empty()) {
@@ -197,7 +271,8 @@ void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> ve
         v.y = (v.y - viewport_.y) / scaleY_;
     }
     const Bounds b = BoundsOf(layer);
-    FlushIfOverGlyphs(b.left, b.top, b.right, b.bottom);
+    if (!ShadeGlyphsUnder(PlainRectangle(texture, vertices, indices), vertices, layer))
+        FlushIfOverGlyphs(b.left, b.top, b.right, b.bottom);
     CleanLayer();
     ToLayer();
     screen_->DrawGeometry(texture, layer, indices);

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/gfx/RenderBackend.h"
@@ -16,7 +17,9 @@ namespace engine::gfx {
 // resolution. They wait until the layer is next copied out, as they lie over what the layer holds
 // so far; a picture drawn over a waiting glyph copies the layer and draws the glyphs first, so
 // that the order of drawing is kept, while pictures beside them do not, so that a screen of
-// labels costs a copy or two, not one per label. After a copy the layer starts clear, and what is
+// labels costs a copy or two, not one per label. A rectangle of plain colour over whole glyphs,
+// such as a see-through dim over the screen, is blended into their colour instead of copying the
+// layer under them. After a copy the layer starts clear, and what is
 // drawn into it next is blended onto the screen by the following copy as it would have been
 // blended there: the layer holds colours times their opacity, and the copy adds them over the
 // screen darkened by that opacity.
@@ -63,6 +66,12 @@ private:
     // over a waiting glyph.
     void FlushIfOverGlyphs(float left, float top, float right, float bottom);
     void DrawGlyphsWaiting();
+    // A rectangle of plain `color` (none: other geometry) about to be drawn at `screen` (its
+    // corners, `layer` on the layer) is blended into the colour of the waiting glyphs it covers
+    // instead, so that the layer need not be copied out under them first. False, changing
+    // nothing, when it lies over part of a glyph or is not such a rectangle.
+    bool ShadeGlyphsUnder(const std::optional<Color>& color, std::span<const Vertex> screen,
+                          std::span<const Vertex> layer);
     // Clears the part of the layer left with colour by earlier copies.
     void CleanLayer();
     RectF LayerToScreen(const RectI& rect) const;

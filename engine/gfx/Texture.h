@@ -19,7 +19,8 @@ public:
     int Height() const { return height_; }
     TextureKind Kind() const { return kind_; }
     // Drawn at the target's own resolution, never through a camera's pixel-art layer (the
-    // glyphs of text, whose smooth edges would be lost).
+    // glyphs of text, whose smooth edges would be lost). Such a texture is white, coloured by its
+    // vertices: the layer shades a waiting glyph by changing their colour.
     bool FullResolution() const { return fullResolution_; }
     void SetFullResolution(bool value) { fullResolution_ = value; }
 

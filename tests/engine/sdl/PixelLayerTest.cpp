@@ -126,6 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
                  Quad(b, &glyph, 2, 6, 1, Color::White());
                  Quad(b, nullptr, 0, 4, 2, {0, 0, 1, 1});  // beside the third
              }},
+        // A see-through colour over waiting glyphs of other colours, as a dim over text.
+        Case{"TintedShadeOverTintedGlyphs",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 1, 1, 2, {1.0f, 0.8f, 0.1f, 1.0f});
+                 Quad(b, &glyph, 5, 2, 1, {0.2f, 1.0f, 0.6f, 0.5f});
+                 Quad(b, nullptr, 0, 0, 8, {0.1f, 0.15f, 0.3f, 0.7f});
+                 Quad(b, nullptr, 2, 4, 4, kSeeThroughRed);
+             }},
+        // A shade that covers only part of a glyph.
+        Case{"ShadeOverPartOfAGlyph",
+             [](RenderBackend& b, const Texture& glyph) {
+                 b.Fill({0, 0, kScreen, kScreen}, kClear);
+                 Quad(b, &glyph, 3, 3, 2, Color::White());
+                 Quad(b, nullptr, 4, 0, 4, {0, 0, 0, 0.75f});
+             }},
         // A picture drawn under a clip over a waiting glyph: all the layer is copied under it.
         Case{"ClippedOverAGlyph",
              [](RenderBackend& b, const Texture& glyph) {
