@@ -43,6 +43,41 @@ Bounds BoundsOf(std::span<const Vertex> vertices) {
     return b;
 }
 
+// Where the texels of `texture` that are not transparent land, drawn as a parallelogram with its
+// corners clockwise (as DrawQuad draws); all of the geometry's bounds for any other.
+Bounds InkBounds(const Texture& texture, std::span<const Vertex> vertices) {
+    const Bounds all = BoundsOf(vertices);
+    if (vertices.size() != 4) return all;
+    const Vertex& a = vertices[0];
+    const Vertex& b = vertices[1];
+    const Vertex& c = vertices[2];
+    const Vertex& d = vertices[3];
+    const float du = b.u - a.u;
+    const float dv = d.v - a.v;
+    const bool parallelogram = std::fabs(c.x - (b.x + d.x - a.x)) < 1e-3f &&
+                               std::fabs(c.y - (b.y + d.y - a.y)) < 1e-3f && c.u == b.u &&
+                               c.v == d.v && b.v == a.v && d.u == a.u;
+    if (!parallelogram || du == 0.0f || dv == 0.0f) return all;
+    const RectI& ink = texture.Ink();
+    const auto at = [&](int texelX, int texelY) {
+        const float s =
+            (static_cast<float>(texelX) / static_cast<float>(texture.Width()) - a.u) / du;
+        const float t =
+            (static_cast<float>(texelY) / static_cast<float>(texture.Height()) - a.v) / dv;
+        return Vertex{a.x + s * (b.x - a.x) + t * (d.x - a.x),
+                      a.y + s * (b.y - a.y) + t * (d.y - a.y),
+                      0.0f,
+                      0.0f,
+                      {}};
+    };
+    const Vertex corners[4] = {at(ink.x, ink.y), at(ink.x + ink.width, ink.y),
+                               at(ink.x + ink.width, ink.y + ink.height),
+                               at(ink.x, ink.y + ink.height)};
+    const Bounds inked = BoundsOf(corners);
+    return {std::max(inked.left, all.left), std::max(inked.top, all.top),
+            std::min(inked.right, all.right), std::min(inked.bottom, all.bottom)};
+}
+
 bool Whole(const Bounds& b) {
     return Whole(b.left) && Whole(b.top) && Whole(b.right) && Whole(b.bottom);
 }
@@ -224,13 +259,10 @@ bool PixelLayer::ShadeGlyphsUnder(const std::optional<Color>& color, std::span<c
     const std::optional<RectI> pixels = LayerPixels(l.left, l.top, l.right, l.bottom);
     if (!pixels) return true;
     const Bounds covered = Intersect(BoundsOf(screen), screenClip_);
-    const std::span<const Vertex> vertices = glyphVertices_;
     const auto under = [&](const WaitingGlyph& g) { return g.cover && Overlap(*pixels, *g.cover); };
     for (const WaitingGlyph& g : glyphs_) {
-        if (!under(g)) continue;
-        const Bounds drawn =
-            Intersect(BoundsOf(vertices.subspan(g.firstVertex, g.vertexCount)), g.clip);
-        if (drawn.right > drawn.left && drawn.bottom > drawn.top && !Within(drawn, covered))
+        const RectF& ink = g.ink;
+        if (under(g) && !Within({ink.x, ink.y, ink.x + ink.width, ink.y + ink.height}, covered))
             return false;
     }
     // Glyphs are white shapes in their vertices' colour: blended over that colour, the rectangle
@@ -254,11 +286,12 @@ void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> ve
         return;
     }
     if (texture && texture->FullResolution()) {
+        if (texture->Ink().width <= 0 || texture->Ink().height <= 0) return;  // draws nothing
         // Drawn on the screen once what the layer holds so far is copied under it.
-        const Bounds b = BoundsOf(vertices);
+        const Bounds b = Intersect(InkBounds(*texture, vertices), screenClip_);
         glyphs_.push_back(
             {texture, glyphVertices_.size(), vertices.size(), glyphIndices_.size(), indices.size(),
-             screenClip_,
+             screenClip_, RectF{b.left, b.top, b.right - b.left, b.bottom - b.top},
              LayerPixels((b.left - viewport_.x) / scaleX_, (b.top - viewport_.y) / scaleY_,
                          (b.right - viewport_.x) / scaleX_, (b.bottom - viewport_.y) / scaleY_)});
         glyphVertices_.insert(glyphVertices_.end(), vertices.begin(), vertices.end());

@@ -106,7 +106,8 @@ private:
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         std::optional<RectI> clip;
-        std::optional<RectI> cover;  // the layer pixels it lies over
+        RectF ink;                   // where it changes the screen, within its clip
+        std::optional<RectI> cover;  // the layer pixels under that
     };
     std::vector<WaitingGlyph> glyphs_;
     std::vector<Vertex> glyphVertices_;

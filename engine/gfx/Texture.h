@@ -1,6 +1,8 @@
 // A picture the drawing backend can draw from or into; its pixels live in the backend.
 #pragma once
 
+#include "engine/gfx/GfxTypes.h"
+
 namespace engine::gfx {
 
 // How a texture is used: loaded from a file, drawn into as a render target, or written from
@@ -23,16 +25,21 @@ public:
     // vertices: the layer shades a waiting glyph by changing their colour.
     bool FullResolution() const { return fullResolution_; }
     void SetFullResolution(bool value) { fullResolution_ = value; }
+    // The texels that are not wholly transparent (all of them unless told): only these change
+    // what the texture is drawn over. Empty when there are none.
+    const RectI& Ink() const { return ink_; }
+    void SetInk(const RectI& texels) { ink_ = texels; }
 
 protected:
     Texture(int width, int height, TextureKind kind)
-        : width_(width), height_(height), kind_(kind) {}
+        : width_(width), height_(height), kind_(kind), ink_{0, 0, width, height} {}
 
 private:
     int width_;
     int height_;
     TextureKind kind_;
     bool fullResolution_ = false;
+    RectI ink_;
 };
 
 }  // namespace engine::gfx

@@ -4,9 +4,39 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/sdl/SdlTexture.h"
 
 namespace engine::sdl {
+namespace {
+
+// The bounds of the pixels with any opacity; the glyph's picture is a whole line tall.
+gfx::RectI InkOf(SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0)
+        return {0, 0, surface.w, surface.h};
+    int left = surface.w, top = surface.h, right = 0, bottom = 0;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(row[x], surface.format, &r, &g, &b, &a);
+            if (a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    SDL_UnlockSurface(&surface);
+    if (right <= left) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
 
 SdlFont::SdlFont(TTF_Font* font, std::shared_ptr<const MappedFile> file, int pixelSize,
                  SDL_Renderer* renderer, std::weak_ptr<bool> rendererAlive)
@@ -56,6 +86,7 @@ std::shared_ptr<gfx::Texture> SdlFont::Glyph(char32_t c) {
                 result = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
                                                       gfx::TextureKind::Static, rendererAlive_);
                 result->SetFullResolution(true);
+                result->SetInk(InkOf(*surface));
             }
             SDL_FreeSurface(surface);
         }

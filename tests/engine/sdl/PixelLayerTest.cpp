@@ -219,5 +219,48 @@ TEST(PixelLayer, NothingOfTheLastFrameComesBack) {
     EXPECT_EQ(next[0], (Color32{0, 255, 0, 255}));
 }
 
+// A glyph lights only its ink, the middle of three screen pixels here: a picture over the rest of
+// it goes under the glyph's ink all the same, and one over its ink still covers it.
+TEST(PixelLayer, APictureBesideAGlyphsInkAndOneOverIt) {
+    const auto glyphOn = [](RenderBackend& backend) {
+        auto glyph = backend.CreateTexture(1, 3, TextureKind::RenderTarget);
+        backend.SetTarget(glyph.get());
+        backend.Fill({0, 0, 1, 3}, Color::Clear());
+        backend.Fill({0, 1, 1, 1}, Color::White());
+        backend.SetTarget(nullptr);
+        glyph->SetFullResolution(true);
+        glyph->SetInk({0, 1, 1, 1});
+        return glyph;
+    };
+    const auto draw = [](RenderBackend& b, const Texture& glyph) {
+        b.Fill({0, 0, kScreen, kScreen}, kClear);
+        const Vertex tall[4] = {{1, 1, 0, 0, Color::White()},
+                                {2, 1, 1, 0, Color::White()},
+                                {2, 7, 1, 1, Color::White()},
+                                {1, 7, 0, 1, Color::White()}};  // its ink on rows 3 and 4
+        b.DrawQuad(&glyph, tall);
+        Quad(b, nullptr, 0, 0, 2, {0, 1, 0, 1});  // over the transparent top
+        Quad(b, nullptr, 0, 4, 2, {0, 0, 1, 1});  // over the lower half of the ink
+    };
+    auto straightScreen = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+    draw(*straightScreen, *glyphOn(*straightScreen));
+    const std::vector<Color32> straight = straightScreen->ReadPixels();
+
+    auto screen = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+    const auto glyph = glyphOn(*screen);
+    PixelLayer layer;
+    ASSERT_TRUE(layer.Begin(*screen, {0, 0, kScreen, kScreen}, {kArt, kArt}));
+    draw(layer, *glyph);
+    layer.End();
+    const std::vector<Color32> layered = screen->ReadPixels();
+    const auto at = [&](const std::vector<Color32>& px, int x, int y) {
+        return px[static_cast<std::size_t>(y * kScreen + x)];
+    };
+    EXPECT_EQ(at(straight, 1, 3), (Color32{255, 255, 255, 255}));
+    EXPECT_EQ(at(straight, 1, 4), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(at(straight, 1, 1), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(straight, layered);
+}
+
 }  // namespace
 }  // namespace engine::gfx

@@ -1,6 +1,7 @@
 // Offscreen drawing with SDL's software renderer: exact pixels, targets, pictures and fonts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/Resources.h"
@@ -96,6 +97,42 @@ TEST_F(OffscreenTest, TheShippedFontMeasuresAndDrawsCharacters) {
     const auto glyph = font->Glyph(U'A');
     ASSERT_NE(glyph, nullptr);
     EXPECT_GE(glyph->Height(), font->Ascent());
+}
+
+// A glyph's ink takes in every pixel it lights and no row or column more, though its picture is
+// a whole line tall: the pixel layer lets pictures beside the ink go before the glyph.
+TEST(SdlFont, AGlyphsInkBoundsWhatItLights) {
+    const auto file = Resources::Find("fonts/DejaVuSans", {".ttf"});
+    ASSERT_TRUE(file.has_value());
+    for (const char32_t c : {U'A', U'.', U'_', U'j', U'\u00C9'}) {
+        auto backend = SdlRenderBackend::CreateOffscreen(32, 32);
+        ASSERT_NE(backend, nullptr);
+        const auto glyph = backend->LoadFont(*file, 16)->Glyph(c);
+        ASSERT_NE(glyph, nullptr);
+        const int w = glyph->Width();
+        const int h = glyph->Height();
+        ASSERT_LE(w, 32);
+        ASSERT_LE(h, 32);
+        backend->Fill({0, 0, 32, 32}, Color::Black());
+        const gfx::Vertex corners[4] = {{0, 0, 0, 0, Color::White()},
+                                        {float(w), 0, 1, 0, Color::White()},
+                                        {float(w), float(h), 1, 1, Color::White()},
+                                        {0, float(h), 0, 1, Color::White()}};
+        backend->DrawQuad(glyph.get(), corners);
+        const std::vector<Color32> px = backend->ReadPixels({0, 0, w, h});
+        int left = w, top = h, right = 0, bottom = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (px[static_cast<std::size_t>(y * w + x)].r != 0) {
+                    left = std::min(left, x);
+                    top = std::min(top, y);
+                    right = std::max(right, x + 1);
+                    bottom = std::max(bottom, y + 1);
+                }
+        EXPECT_EQ(glyph->Ink(), (gfx::RectI{left, top, right - left, bottom - top}))
+            << "character " << static_cast<int>(c);
+        EXPECT_LT(glyph->Ink().height, h) << "character " << static_cast<int>(c);
+    }
 }
 
 }  // namespace
