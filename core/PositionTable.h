@@ -96,10 +96,11 @@ private:
     std::uint32_t Insert(std::size_t slot, std::uint32_t tag,
                          const std::uint64_t* key);  // at an empty slot
     bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
+        // Without an early exit: a key whose tag matches is almost always the one looked for.
         const std::uint64_t* stored = entries_.At(entry);
-        for (int w = 0; w < words_; ++w)
-            if (stored[w] != key[w]) return false;
-        return true;
+        std::uint64_t differ = 0;
+        for (int w = 0; w < words_; ++w) differ |= stored[w] ^ key[w];
+        return differ == 0;
     }
     // The home slot and the tag both come from the top of the hash (see Grow).
     std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }

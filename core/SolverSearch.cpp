@@ -9,6 +9,30 @@
 
 #include "core/PositionBudgetExceeded.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+// The tubes whose byte in a by-position array of kMostTubes bytes equals value, as a mask.
+std::uint32_t TubesWith(const std::uint8_t* bytes, std::uint8_t value) {
+    static_assert(PositionCodec::kMostTubes == 32);
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi8(static_cast<char>(value));
+    const auto lo = static_cast<std::uint32_t>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes)), v)));
+    const auto hi = static_cast<std::uint32_t>(_mm_movemask_epi8(
+        _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes + 16)), v)));
+    return lo | hi << 16;
+#else
+    std::uint32_t mask = 0;
+    for (std::size_t i = 0; i < PositionCodec::kMostTubes; ++i)
+        mask |= static_cast<std::uint32_t>(bytes[i] == value) << i;
+    return mask;
+#endif
+}
+}  // namespace
+
 SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, bool exclusive,
                            std::mutex& mutex, const CancellationSource* cts)
     : cache_(cache),
@@ -31,12 +55,12 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
     repeat_ = 1u | (1u << bits_) | (1u << (2 * bits_)) | (1u << (3 * bits_));
     words_ = codec_.WordsPerKey();
     for (const auto& tube : board.Tubes()) {
+        lens_[codes_.size()] = static_cast<std::uint8_t>(tube.Balls().size());
         codes_.push_back(codec_.TubeCode(tube));
-        lens_.push_back(static_cast<std::uint8_t>(tube.Balls().size()));
     }
     for (int i = 0; i < tubes_; ++i) {
-        tops_.push_back(
-            static_cast<std::uint8_t>(lens_[static_cast<std::size_t>(i)] == 0 ? 0 : Top(i)));
+        tops_[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(lens_[static_cast<std::size_t>(i)] == 0 ? 0 : Top(i));
         Mark(i);
     }
     std::vector<std::uint32_t> sorted = codes_;
@@ -149,27 +173,28 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
     const std::uint32_t range =
         static_cast<std::uint32_t>((std::uint64_t{1} << fEnd) - (std::uint64_t{1} << fStart));
     const std::uint32_t backBit = backTo >= 0 ? 1u << backTo : 0;
-    // First every source's destinations, without a branch on whether there are any: which
-    // sources have a move is as good as random, and a mispredicted branch per source would cost
-    // more than the rest of this loop. Empty and completed tubes (which are locked) are no sources.
-    std::uint32_t targetsOf[32];
+    // First the sources that have a destination, found from the destinations' side: there are
+    // fewer tubes with room and a ball than possible sources, and each one's colour makes every
+    // tube with that colour on top a source at once. With an empty tube to go to, so is every
+    // tube of two or more balls. Empty and completed tubes (which are locked) are no sources.
     std::uint32_t movable = 0;
-    for (std::uint32_t sources = unfinished & range; sources != 0; sources &= sources - 1) {
-        const int f = std::countr_zero(sources);
-        // Non-full tubes with this colour on top, and an empty tube; not straight back to the
-        // previous position, which is on the path.
-        const std::uint32_t targets = (accepts[tops[f]] | (lens[f] == 1 ? 0 : emptyTargets)) &
-                                      ~(1u << f) & ~(f == backFrom ? backBit : 0);
-        targetsOf[f] = targets;
-        movable |= static_cast<std::uint32_t>(targets != 0) << f;
+    for (std::uint32_t open = unfinished & ~TubesWith(lens, 4); open != 0; open &= open - 1) {
+        const int t = std::countr_zero(open);
+        movable |= TubesWith(tops, tops[t]) & ~(1u << t);
     }
+    if (emptyTargets != 0) movable |= ~TubesWith(lens, 1);
+    movable &= unfinished & range;
     // Then the moves, sources in ascending order.
     for (; movable != 0; movable &= movable - 1) {
         const int f = std::countr_zero(movable);
         const int lf = lens[f];
         const std::uint32_t oldF = codes[f];
         const std::uint32_t ball = tops[f];
-        std::uint32_t targets = targetsOf[f];
+        // Non-full tubes with this colour on top, and an empty tube; not straight back to the
+        // previous position, which is on the path (which may leave the source without a move).
+        std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f) &
+                                ~(f == backFrom ? backBit : 0);
+        if (targets == 0) continue;
         const std::uint32_t newF = oldF & ~(mask << ((4 - lf) * bits));
         // The move solves the board when the source is left empty, the destination completed and
         // every other tube is empty or completed already.

@@ -105,8 +105,12 @@ private:
     std::uint32_t repeat_;  // a colour value times this is a completed tube
     int words_;
     std::vector<std::uint32_t> codes_;  // by board position
-    std::vector<std::uint8_t> lens_;
-    std::vector<std::uint8_t> tops_;  // the top ball's colour value, 0 when empty
+    // By board position, zero past the last tube, so that a tube mask of one value is a pair of
+    // vector compares (TubesWith).
+    alignas(16) std::array<std::uint8_t, PositionCodec::kMostTubes> lens_{};
+    alignas(
+        16) std::array<std::uint8_t, PositionCodec::kMostTubes> tops_{};  // the top ball's colour
+                                                                          // value, 0 when empty
     // Tube masks by board position, kept up to date as moves are played.
     std::uint32_t empty_ = 0;
     std::uint32_t unfinished_ = 0;  // neither empty nor completed: the possible sources
