@@ -54,16 +54,16 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
     mask_ = (1u << bits_) - 1;
     repeat_ = 1u | (1u << bits_) | (1u << (2 * bits_)) | (1u << (3 * bits_));
     words_ = codec_.WordsPerKey();
-    for (const auto& tube : board.Tubes()) {
-        lens_[codes_.size()] = static_cast<std::uint8_t>(tube.Balls().size());
-        codes_.push_back(codec_.TubeCode(tube));
+    for (std::size_t i = 0; i < board.Tubes().size(); ++i) {
+        lens_[i] = static_cast<std::uint8_t>(board.Tubes()[i].Balls().size());
+        codes_[i] = codec_.TubeCode(board.Tubes()[i]);
     }
     for (int i = 0; i < tubes_; ++i) {
         tops_[static_cast<std::size_t>(i)] =
             static_cast<std::uint8_t>(lens_[static_cast<std::size_t>(i)] == 0 ? 0 : Top(i));
         Mark(i);
     }
-    std::vector<std::uint32_t> sorted = codes_;
+    std::vector<std::uint32_t> sorted(codes_.begin(), codes_.begin() + tubes_);
     std::sort(sorted.begin(), sorted.end());
     rootKey_.resize(static_cast<std::size_t>(words_));
     codec_.Pack(sorted, rootKey_.data());

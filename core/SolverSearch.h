@@ -72,7 +72,7 @@ private:
     bool Finished(std::uint32_t code, int len) const {
         return len == 0 || (len == 4 && code == (code & mask_) * repeat_);
     }
-    void Play(int f, int t);
+    [[gnu::always_inline]] void Play(int f, int t);
     void Mark(int i);  // puts tube i into the masks below
     // Appends the legal moves from sources [fStart, fEnd) in enumeration order with the keys they
     // lead to and their hashes (from this position's hash), leaving out moves whose result is
@@ -104,7 +104,7 @@ private:
     std::uint32_t mask_;
     std::uint32_t repeat_;  // a colour value times this is a completed tube
     int words_;
-    std::vector<std::uint32_t> codes_;  // by board position
+    std::array<std::uint32_t, PositionCodec::kMostTubes> codes_{};  // by board position
     // By board position, zero past the last tube, so that a tube mask of one value is a pair of
     // vector compares (TubesWith).
     alignas(16) std::array<std::uint8_t, PositionCodec::kMostTubes> lens_{};
