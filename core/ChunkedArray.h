@@ -25,6 +25,9 @@ public:
         if (size_ == capacity_) {
             const std::size_t chunk = size_ == 0 ? kFirstSize : kChunkSize;
             chunks_.push_back(MakeLargeBuffer<T>(chunk * width_));
+            // As if the first chunk were a whole one that ends where its groups do (see At).
+            bases_.push_back(reinterpret_cast<std::uintptr_t>(chunks_.back().get()) -
+                             (chunk == kFirstSize ? (kChunkSize - kFirstSize) * Stride() : 0));
             capacity_ += chunk;
             memory_ += chunk * width_ * sizeof(T);
         }
@@ -32,10 +35,12 @@ public:
     }
 
     T* At(std::size_t index) { return const_cast<T*>(std::as_const(*this).At(index)); }
+    // Without a branch for the first chunk: counted from a whole chunk before the first group,
+    // every chunk is a whole one.
     const T* At(std::size_t index) const {
-        if (index < kFirstSize) return &chunks_[0][index * width_];
-        const std::size_t rest = index - kFirstSize;
-        return &chunks_[1 + (rest >> kChunkBits)][(rest & kChunkMask) * width_];
+        const std::size_t shifted = index + (kChunkSize - kFirstSize);
+        return reinterpret_cast<const T*>(bases_[shifted >> kChunkBits] +
+                                          (shifted & kChunkMask) * Stride());
     }
 
     std::size_t MemoryBytes() const { return memory_; }
@@ -47,9 +52,12 @@ private:
     static constexpr std::size_t kChunkSize = std::size_t{1} << kChunkBits;
     static constexpr std::size_t kChunkMask = kChunkSize - 1;
 
+    std::size_t Stride() const { return width_ * sizeof(T); }  // bytes per group
+
     std::size_t width_;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
     std::size_t memory_ = 0;
     std::vector<LargeBuffer<T>> chunks_;
+    std::vector<std::uintptr_t> bases_;  // by chunk: the address of its group 0
 };

@@ -16,6 +16,7 @@
 class PositionTable final {
 public:
     static constexpr std::uint32_t kNotFound = 0xFFFFFFFFu;
+    static constexpr int kMostKeyWords = 16;  // 32 tubes of 32-bit codes
 
     // Room for expectedEntries before the first growth (at least a small table).
     explicit PositionTable(int wordsPerKey, std::size_t expectedEntries = 0);
@@ -50,7 +51,9 @@ public:
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
     std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash) const;
     // The entry of key, appended with payload 0 when new. Inline: the search's every move ends
-    // here.
+    // here. A caller that knows a bound on the key's words at compile time passes it, and the
+    // comparison of keys is unrolled to it.
+    template <int kMostWords = kMostKeyWords>
     std::uint32_t FindOrInsert(const std::uint64_t* key, std::uint64_t hash) {
         const std::size_t mask = slotCount_ - 1;
         const std::uint32_t tag = Tag(hash);
@@ -60,7 +63,7 @@ public:
             if (slot == 0) return Insert(i, tag, key);
             if (static_cast<std::uint32_t>(slot >> 32) == tag) {
                 const auto entry = static_cast<std::uint32_t>(slot) - 1;
-                if (KeyEquals(entry, key)) return entry;
+                if (KeyEquals<kMostWords>(entry, key)) return entry;
             }
         }
     }
@@ -95,16 +98,23 @@ private:
     std::uint32_t NewEntry(const std::uint64_t* key);
     std::uint32_t Insert(std::size_t slot, std::uint32_t tag,
                          const std::uint64_t* key);  // at an empty slot
+    template <int kMostWords = kMostKeyWords>
     bool KeyEquals(std::uint32_t entry, const std::uint64_t* key) const {
         // Without an early exit: a key whose tag matches is almost always the one looked for.
         const std::uint64_t* stored = entries_.At(entry);
         std::uint64_t differ = 0;
-        for (int w = 0; w < words_; ++w) differ |= stored[w] ^ key[w];
+#pragma GCC unroll 16
+        for (int w = 0; w < kMostWords; ++w)
+            if (w < words_) differ |= stored[w] ^ key[w];
         return differ == 0;
     }
     // The home slot and the tag both come from the top of the hash (see Grow).
-    std::size_t Home(std::uint64_t hash) const { return static_cast<std::size_t>(hash >> shift_); }
-    static std::uint32_t Tag(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 32); }
+    std::size_t Home(std::uint64_t hash) const {
+        return static_cast<std::size_t>(hash >> shift_);
+    }
+    static std::uint32_t Tag(std::uint64_t hash) {
+        return static_cast<std::uint32_t>(hash >> 32);
+    }
     void Grow();
 
     int words_;

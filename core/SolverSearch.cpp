@@ -363,7 +363,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 const std::uint64_t* key = &moveKeys_[index * kStride];
                 std::uint32_t entry = PositionTable::kNotFound;
                 if (exclusive_) {
-                    entry = table_.FindOrInsert(key, m.hash);
+                    entry = table_.FindOrInsert<static_cast<int>(kStride)>(key, m.hash);
                     const std::uint64_t payload = table_.Payload(entry);
                     if (payload != 0) {
                         if (SolutionCache::IsNode(payload))
