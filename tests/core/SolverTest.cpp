@@ -83,7 +83,11 @@ TEST(Solver, MatchesTheLiteralSearchMoveForMoveOnManyDeals) {
 
 TEST(Solver, BuildCacheHoldsExactlyTheLiteralSearchsCache) {
     for (const char* text :
-         {"bbaa,abab,,", "aabc,bbac,acbc,,", "bdca,bcad,cdbc,aabd,,", "abc,bca,cab,,", "ab,ba,"}) {
+         {"bbaa,abab,,", "aabc,bbac,acbc,,", "bdca,bcad,cdbc,aabd,,", "abc,bca,cab,,", "ab,ba,",
+          // More than 16 tubes, after completed ones; and more than 15 colours, for codes too
+          // wide for 16-bit lanes.
+          "cccc,dddd,eeee,ffff,gggg,hhhh,iiii,jjjj,kkkk,llll,mmmm,nnnn,oooo,,,aab,bba,ab",
+          "aab,,bba,cccc,dddd,eeee,ffff,gggg,hhhh,iiii,jjjj,kkkk,llll,mmmm,nnnn,oooo,pppp,,ab"}) {
         const SortBallModel board = Board(text);
         ReferenceSolver::Cache refCache;
         const auto expected = ReferenceSolver(board).Search(refCache);
