@@ -83,10 +83,12 @@ std::shared_ptr<gfx::Texture> SdlFont::Glyph(char32_t c) {
             if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-                result = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
-                                                      gfx::TextureKind::Static, rendererAlive_);
-                result->SetFullResolution(true);
-                result->SetInk(InkOf(*surface));
+                auto glyph = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
+                                                          gfx::TextureKind::Static, rendererAlive_);
+                glyph->SetFullResolution(true);
+                glyph->SetInk(InkOf(*surface));
+                glyph->KeepPixels(*surface);
+                result = glyph;
             }
             SDL_FreeSurface(surface);
         }

@@ -5,6 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
 
 #include "core/Log.h"
 #include "engine/sdl/MappedFile.h"
@@ -57,6 +60,34 @@ SDL_Texture* Native(const gfx::Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
 }
 
+// The part of the texture a quad drawn as DrawQuad draws it shows, unrotated and on whole texels,
+// and its one colour; none for any other geometry.
+struct TintedQuad {
+    gfx::RectI part;
+    Color color;
+};
+std::optional<TintedQuad> AsTintedQuad(const gfx::Texture& texture, std::span<const gfx::Vertex> v,
+                                       std::span<const int> indices) {
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), kQuad, kQuad + 6))
+        return std::nullopt;
+    const bool square = v[0].x == v[3].x && v[1].x == v[2].x && v[0].y == v[1].y &&
+                        v[2].y == v[3].y && v[0].u == v[3].u && v[1].u == v[2].u &&
+                        v[0].v == v[1].v && v[2].v == v[3].v;
+    const Color& c = v[0].color;
+    const bool plain = c == v[1].color && c == v[2].color && c == v[3].color;
+    if (!square || !plain || c == Color::White()) return std::nullopt;
+    const float w = static_cast<float>(texture.Width());
+    const float h = static_cast<float>(texture.Height());
+    const float x0 = std::min(v[0].u, v[1].u) * w, x1 = std::max(v[0].u, v[1].u) * w;
+    const float y0 = std::min(v[0].v, v[3].v) * h, y1 = std::max(v[0].v, v[3].v) * h;
+    const auto texel = [](float f) { return static_cast<int>(std::lround(f)); };
+    const auto whole = [&](float f) { return std::fabs(f - static_cast<float>(texel(f))) < 1e-3f; };
+    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return TintedQuad{{texel(x0), texel(y0), texel(x1) - texel(x0), texel(y1) - texel(y0)}, c};
+}
+
 }  // namespace
 
 std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateOffscreen(int width, int height) {
@@ -100,7 +131,11 @@ std::shared_ptr<SdlRenderBackend> SdlRenderBackend::CreateForWindow(SDL_Window* 
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+    : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info{};
+    software_ =
+        SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderBackend::~SdlRenderBackend() {
     Shutdown();
@@ -148,6 +183,7 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::LoadTexture(const std::filesyste
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     auto result = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
                                                gfx::TextureKind::Static, alive_);
+    result->KeepPixels(*surface);
     SDL_FreeSurface(surface);
     return result;
 }
@@ -269,12 +305,36 @@ void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture,
     if (!renderer_ || vertices.empty()) {
         return;
     }
-    std::vector<SDL_Vertex> native;
-    native.reserve(vertices.size());
+    std::vector<SDL_Vertex>& native = vertexBuffer_;
+    native.clear();
     for (const gfx::Vertex& v : vertices) {
         native.push_back({{v.x, v.y}, ToSdl(v.color), {v.u, v.v}});
     }
-    SDL_RenderGeometry(renderer_, Native(texture), native.data(), static_cast<int>(native.size()),
+    SDL_Texture* drawn = Native(texture);
+    const std::optional<TintedQuad> tinted =
+        software_ && texture ? AsTintedQuad(*texture, vertices, indices) : std::nullopt;
+    if (tinted) {
+        const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
+        if (SDL_Texture* copy = sdlTexture->TintedCopy(renderer_, tinted->part,
+                                                       gfx::ToColor32(tinted->color), frame_)) {
+            // The copy is the part alone, its colours already tinted.
+            drawn = copy;
+            const float u0 =
+                static_cast<float>(tinted->part.x) / static_cast<float>(texture->Width());
+            const float v0 =
+                static_cast<float>(tinted->part.y) / static_cast<float>(texture->Height());
+            const float du =
+                static_cast<float>(tinted->part.width) / static_cast<float>(texture->Width());
+            const float dv =
+                static_cast<float>(tinted->part.height) / static_cast<float>(texture->Height());
+            for (SDL_Vertex& v : native) {
+                v.color = {0xFF, 0xFF, 0xFF, 0xFF};
+                v.tex_coord = {std::round((v.tex_coord.x - u0) / du),
+                               std::round((v.tex_coord.y - v0) / dv)};
+            }
+        }
+    }
+    SDL_RenderGeometry(renderer_, drawn, native.data(), static_cast<int>(native.size()),
                        indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
 }
@@ -422,6 +482,7 @@ void SdlRenderBackend::DrawLayerStraightened(SDL_Texture* layer, const gfx::Rect
 }
 
 void SdlRenderBackend::Present() {
+    ++frame_;
     if (renderer_) {
         SDL_RenderPresent(renderer_);
     }

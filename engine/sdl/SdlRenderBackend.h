@@ -13,6 +13,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 struct SDL_Window;
 
 namespace engine::sdl {
@@ -87,6 +88,10 @@ private:
     };
     std::vector<std::uint32_t> layerPixels_;
     std::vector<LayerRun> layerRuns_;
+    std::vector<SDL_Vertex> vertexBuffer_;  // DrawGeometry's, kept so that it allocates nothing
+    // SDL's software renderer: tinted pictures are drawn from tinted copies (SdlTexture).
+    bool software_ = false;
+    std::uint64_t frame_ = 0;  // frames presented
 };
 
 }  // namespace engine::sdl

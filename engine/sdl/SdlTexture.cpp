@@ -1,7 +1,12 @@
-// Release of SDL textures, unless their renderer already took them with it.
+// Release of SDL textures, unless their renderer already took them with it, and tinted copies.
 #include "engine/sdl/SdlTexture.h"
 
 #include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -13,8 +18,69 @@ SdlTexture::SdlTexture(SDL_Texture* texture, int width, int height, gfx::Texture
 
 SdlTexture::~SdlTexture() {
     if (!rendererAlive_.expired()) {
+        for (const Copy& c : copies_) SDL_DestroyTexture(c.texture);
         SDL_DestroyTexture(texture_);
     }
+}
+
+SDL_Texture* SdlTexture::TintedCopy(SDL_Renderer* renderer, const gfx::RectI& part,
+                                    gfx::Color32 tint, std::uint64_t frame) const {
+    const bool inside = part.x >= 0 && part.y >= 0 && part.x + part.width <= Width() &&
+                        part.y + part.height <= Height();
+    if (Kind() != gfx::TextureKind::Static || pixels_.empty() || !inside ||
+        rendererAlive_.expired())
+        return nullptr;
+    const auto same = [&](const Copy& c) { return c.part == part && c.tint == tint; };
+    const auto it = std::find_if(copies_.begin(), copies_.end(), same);
+    if (it != copies_.end()) {
+        it->lastFrame = frame;
+        if (!it->texture) it->texture = MakeCopy(renderer, part, tint);
+        return it->texture;
+    }
+    const auto stale = [frame](const Copy& c) { return c.lastFrame + 1 < frame; };
+    for (const Copy& c : copies_)
+        if (stale(c)) SDL_DestroyTexture(c.texture);
+    copies_.erase(std::remove_if(copies_.begin(), copies_.end(), stale), copies_.end());
+    copies_.push_back({part, tint, frame, nullptr});
+    return nullptr;
+}
+
+SDL_Texture* SdlTexture::MakeCopy(SDL_Renderer* renderer, const gfx::RectI& part,
+                                  gfx::Color32 tint) const {
+    // Tinted as SDL tints: each channel times the tint's, over 255, rounded down.
+    const auto times = [](std::uint32_t channel, std::uint32_t by) { return channel * by / 0xFF; };
+    std::vector<std::uint32_t> tinted;
+    tinted.reserve(static_cast<std::size_t>(part.width) * part.height);
+    for (int y = part.y; y < part.y + part.height; ++y) {
+        for (int x = part.x; x < part.x + part.width; ++x) {
+            const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * Width() + x];
+            tinted.push_back(times(p >> 24, tint.a) << 24 | times((p >> 16) & 0xFF, tint.r) << 16 |
+                             times((p >> 8) & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b));
+        }
+    }
+    SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, part.width, part.height);
+    if (!copy || SDL_UpdateTexture(copy, nullptr, tinted.data(), part.width * 4) != 0) {
+        SDL_DestroyTexture(copy);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+    return copy;
+}
+
+void SdlTexture::KeepPixels(SDL_Surface& surface) {
+    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w != Width() ||
+        surface.h != Height() || SDL_LockSurface(&surface) != 0)
+        return;
+    pixels_.resize(static_cast<std::size_t>(Width()) * Height());
+    for (int y = 0; y < Height(); ++y) {
+        const auto* row = static_cast<const Uint8*>(surface.pixels) +
+                          static_cast<std::ptrdiff_t>(y) * surface.pitch;
+        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * Width(), row,
+                    static_cast<std::size_t>(Width()) * 4);
+    }
+    SDL_UnlockSurface(&surface);
 }
 
 }  // namespace engine::sdl

@@ -1,10 +1,15 @@
 // An SDL texture behind the drawing interface's texture.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "engine/gfx/GfxTypes.h"
 #include "engine/gfx/Texture.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -18,9 +23,32 @@ public:
 
     SDL_Texture* Handle() const { return texture_; }
 
+    // Keeps the picture's pixels, from `surface` of its size in SDL's ARGB8888, for the tinted
+    // copies; without them a texture makes none.
+    void KeepPixels(SDL_Surface& surface);
+
+    // A copy of `part` of this picture with `tint` multiplied in, to be drawn untinted: SDL's
+    // software renderer blends a tinted picture pixel by pixel through slow generic code, an
+    // untinted one through its fast path. Made the second time the same part and tint are drawn
+    // within a frame or the next (so a fade makes none); null before, and for a texture whose
+    // pixels may change or were not kept. `frame` counts the frames drawn; copies left unused for a
+    // whole frame are let go as others come.
+    SDL_Texture* TintedCopy(SDL_Renderer* renderer, const gfx::RectI& part, gfx::Color32 tint,
+                            std::uint64_t frame) const;
+
 private:
+    struct Copy {
+        gfx::RectI part;
+        gfx::Color32 tint;
+        std::uint64_t lastFrame = 0;
+        SDL_Texture* texture = nullptr;  // none yet: drawn once so far
+    };
+    SDL_Texture* MakeCopy(SDL_Renderer* renderer, const gfx::RectI& part, gfx::Color32 tint) const;
+
     SDL_Texture* texture_;
     std::weak_ptr<bool> rendererAlive_;
+    std::vector<std::uint32_t> pixels_;  // ARGB, rows from the top
+    mutable std::vector<Copy> copies_;   // a cache: drawing a texture leaves it as it was
 };
 
 }  // namespace engine::sdl

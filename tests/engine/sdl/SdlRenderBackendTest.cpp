@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/Resources.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlRenderBackend.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -132,6 +136,62 @@ TEST(SdlFont, AGlyphsInkBoundsWhatItLights) {
         EXPECT_EQ(glyph->Ink(), (gfx::RectI{left, top, right - left, bottom - top}))
             << "character " << static_cast<int>(c);
         EXPECT_LT(glyph->Ink().height, h) << "character " << static_cast<int>(c);
+    }
+}
+
+// A tinted part of a picture, drawn frame after frame (drawn from a tinted copy once it is seen
+// again), blends as the tint says every time, opaque and see-through texels alike; so does a
+// fade, whose tint changes each frame.
+TEST(SdlTintedPictures, DrawTheSameEveryFrame) {
+    const ScratchFolder scratch("ballsort-tint-");
+    // 6 x 6: a see-through border, opaque orange inside, half-opaque green in one corner.
+    std::vector<Color32> texels(36, Color32{10, 20, 30, 0});
+    for (int y = 1; y < 5; ++y)
+        for (int x = 1; x < 5; ++x)
+            texels[static_cast<std::size_t>(y * 6 + x)] = {250, 140, 20, 255};
+    texels[7] = {0, 200, 0, 128};
+    const auto png = scratch.Path() / "part.png";
+    std::string why;
+    ASSERT_TRUE(PngFile::Write(png, 6, 6, texels.data(), why)) << why;
+    auto backend = SdlRenderBackend::CreateOffscreen(8, 8);
+    ASSERT_NE(backend, nullptr);
+    const auto picture = backend->LoadTexture(png);
+    ASSERT_NE(picture, nullptr);
+    const Color32 under{40, 50, 90, 255};
+    const auto expected = [&](Color32 t, Color tint) {
+        const auto tinted = [](int c, float by) {
+            return c * static_cast<int>(by * 255.0f + 0.5f) / 255;
+        };
+        const int a = tinted(t.a, tint.a);
+        const auto blend = [&](int src, int dst) { return (src * a + dst * (255 - a)) / 255.0; };
+        return std::array<double, 3>{blend(tinted(t.r, tint.r), under.r),
+                                     blend(tinted(t.g, tint.g), under.g),
+                                     blend(tinted(t.b, tint.b), under.b)};
+    };
+    for (int frame = 0; frame < 6; ++frame) {
+        const Color tint = frame < 4 ? Color{0.78f, 0.6f, 0.9f, 0.47f}
+                                     : Color{1.0f, 1.0f, 1.0f, 0.2f + 0.1f * frame};
+        backend->Fill({0, 0, 8, 8}, ToColor(under));
+        // The part from texel 1, 1 to 5, 5 at pixels 2, 2 to 6, 6.
+        const gfx::Vertex corners[4] = {{2, 2, 1 / 6.0f, 1 / 6.0f, tint},
+                                        {6, 2, 5 / 6.0f, 1 / 6.0f, tint},
+                                        {6, 6, 5 / 6.0f, 5 / 6.0f, tint},
+                                        {2, 6, 1 / 6.0f, 5 / 6.0f, tint}};
+        backend->DrawQuad(picture.get(), corners);
+        const std::vector<Color32> px = backend->ReadPixels();
+        backend->Present();
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                const bool inside = x >= 2 && x < 6 && y >= 2 && y < 6;
+                const Color32 t = inside ? texels[static_cast<std::size_t>((y - 1) * 6 + x - 1)]
+                                         : Color32{0, 0, 0, 0};
+                const auto want = expected(t, tint);
+                const Color32 got = px[static_cast<std::size_t>(y * 8 + x)];
+                EXPECT_NEAR(got.r, want[0], 2) << "frame " << frame << " pixel " << x << "," << y;
+                EXPECT_NEAR(got.g, want[1], 2) << "frame " << frame << " pixel " << x << "," << y;
+                EXPECT_NEAR(got.b, want[2], 2) << "frame " << frame << " pixel " << x << "," << y;
+            }
+        }
     }
 }
 
