@@ -16,6 +16,17 @@
 #include "engine/sdl/SdlTexture.h"
 
 namespace engine::sdl {
+
+// A quad drawn as DrawQuad draws it, upright with its texture upright on whole texels: the part
+// of the texture it shows, where, turned over or not, and its one colour. (AsUprightQuad finds
+// none for any other geometry.)
+struct UprightQuad {
+    gfx::RectI part;
+    SDL_FRect to;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    Color color;
+};
+
 namespace {
 
 SDL_Color ToSdl(const Color& c) {
@@ -60,23 +71,17 @@ SDL_Texture* Native(const gfx::Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
 }
 
-// The part of the texture a quad drawn as DrawQuad draws it shows, unrotated and on whole texels,
-// and its one colour; none for any other geometry.
-struct TintedQuad {
-    gfx::RectI part;
-    Color color;
-};
-std::optional<TintedQuad> AsTintedQuad(const gfx::Texture& texture, std::span<const gfx::Vertex> v,
-                                       std::span<const int> indices) {
+std::optional<UprightQuad> AsUprightQuad(const gfx::Texture& texture,
+                                         std::span<const gfx::Vertex> v,
+                                         std::span<const int> indices) {
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), kQuad, kQuad + 6))
         return std::nullopt;
-    const bool square = v[0].x == v[3].x && v[1].x == v[2].x && v[0].y == v[1].y &&
-                        v[2].y == v[3].y && v[0].u == v[3].u && v[1].u == v[2].u &&
-                        v[0].v == v[1].v && v[2].v == v[3].v;
+    const bool upright = v[0].x == v[3].x && v[1].x == v[2].x && v[0].y == v[1].y &&
+                         v[2].y == v[3].y && v[0].u == v[3].u && v[1].u == v[2].u &&
+                         v[0].v == v[1].v && v[2].v == v[3].v;
     const Color& c = v[0].color;
-    const bool plain = c == v[1].color && c == v[2].color && c == v[3].color;
-    if (!square || !plain || c == Color::White()) return std::nullopt;
+    if (!upright || c != v[1].color || c != v[2].color || c != v[3].color) return std::nullopt;
     const float w = static_cast<float>(texture.Width());
     const float h = static_cast<float>(texture.Height());
     const float x0 = std::min(v[0].u, v[1].u) * w, x1 = std::max(v[0].u, v[1].u) * w;
@@ -85,7 +90,15 @@ std::optional<TintedQuad> AsTintedQuad(const gfx::Texture& texture, std::span<co
     const auto whole = [&](float f) { return std::fabs(f - static_cast<float>(texel(f))) < 1e-3f; };
     if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x1 <= x0 || y1 <= y0)
         return std::nullopt;
-    return TintedQuad{{texel(x0), texel(y0), texel(x1) - texel(x0), texel(y1) - texel(y0)}, c};
+    // Turned over where the texture runs against the quad's corners.
+    const bool acrossX = (v[1].x < v[0].x) != (v[1].u < v[0].u);
+    const bool acrossY = (v[3].y < v[0].y) != (v[3].v < v[0].v);
+    const int flip = (acrossX ? SDL_FLIP_HORIZONTAL : 0) | (acrossY ? SDL_FLIP_VERTICAL : 0);
+    return UprightQuad{{texel(x0), texel(y0), texel(x1) - texel(x0), texel(y1) - texel(y0)},
+                       {std::min(v[0].x, v[1].x), std::min(v[0].y, v[3].y),
+                        std::fabs(v[1].x - v[0].x), std::fabs(v[3].y - v[0].y)},
+                       static_cast<SDL_RendererFlip>(flip),
+                       c};
 }
 
 }  // namespace
@@ -305,38 +318,43 @@ void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture,
     if (!renderer_ || vertices.empty()) {
         return;
     }
+    // SDL's software renderer draws triangles pixel by pixel, and samples their texture a texel
+    // off here and there; an upright picture goes through its blits instead.
+    const std::optional<UprightQuad> quad =
+        software_ && texture ? AsUprightQuad(*texture, vertices, indices) : std::nullopt;
+    if (quad) {
+        DrawUpright(static_cast<const SdlTexture&>(*texture), *quad);
+        return;
+    }
     std::vector<SDL_Vertex>& native = vertexBuffer_;
     native.clear();
     for (const gfx::Vertex& v : vertices) {
         native.push_back({{v.x, v.y}, ToSdl(v.color), {v.u, v.v}});
     }
-    SDL_Texture* drawn = Native(texture);
-    const std::optional<TintedQuad> tinted =
-        software_ && texture ? AsTintedQuad(*texture, vertices, indices) : std::nullopt;
-    if (tinted) {
-        const auto* sdlTexture = static_cast<const SdlTexture*>(texture);
-        if (SDL_Texture* copy = sdlTexture->TintedCopy(renderer_, tinted->part,
-                                                       gfx::ToColor32(tinted->color), frame_)) {
-            // The copy is the part alone, its colours already tinted.
-            drawn = copy;
-            const float u0 =
-                static_cast<float>(tinted->part.x) / static_cast<float>(texture->Width());
-            const float v0 =
-                static_cast<float>(tinted->part.y) / static_cast<float>(texture->Height());
-            const float du =
-                static_cast<float>(tinted->part.width) / static_cast<float>(texture->Width());
-            const float dv =
-                static_cast<float>(tinted->part.height) / static_cast<float>(texture->Height());
-            for (SDL_Vertex& v : native) {
-                v.color = {0xFF, 0xFF, 0xFF, 0xFF};
-                v.tex_coord = {std::round((v.tex_coord.x - u0) / du),
-                               std::round((v.tex_coord.y - v0) / dv)};
-            }
-        }
-    }
-    SDL_RenderGeometry(renderer_, drawn, native.data(), static_cast<int>(native.size()),
+    SDL_RenderGeometry(renderer_, Native(texture), native.data(), static_cast<int>(native.size()),
                        indices.empty() ? nullptr : indices.data(),
                        static_cast<int>(indices.size()));
+}
+
+void SdlRenderBackend::DrawUpright(const SdlTexture& texture, const UprightQuad& quad) {
+    const SDL_Rect whole{0, 0, quad.part.width, quad.part.height};
+    const SDL_Rect part{quad.part.x, quad.part.y, quad.part.width, quad.part.height};
+    if (quad.color == Color::White()) {
+        SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &quad.to, 0.0, nullptr, quad.flip);
+        return;
+    }
+    // A tinted picture blends pixel by pixel through SDL's slow generic code; a copy tinted once
+    // goes through its fast path.
+    const gfx::Color32 tint = gfx::ToColor32(quad.color);
+    if (SDL_Texture* copy = texture.TintedCopy(renderer_, quad.part, tint, frame_)) {
+        SDL_RenderCopyExF(renderer_, copy, &whole, &quad.to, 0.0, nullptr, quad.flip);
+        return;
+    }
+    SDL_SetTextureColorMod(texture.Handle(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.Handle(), tint.a);
+    SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &quad.to, 0.0, nullptr, quad.flip);
+    SDL_SetTextureColorMod(texture.Handle(), 0xFF, 0xFF, 0xFF);
+    SDL_SetTextureAlphaMod(texture.Handle(), 0xFF);
 }
 
 void SdlRenderBackend::DrawLayer(const gfx::Texture& layer, const gfx::RectI& source,

@@ -18,6 +18,9 @@ struct SDL_Window;
 
 namespace engine::sdl {
 
+class SdlTexture;
+struct UprightQuad;
+
 // Textures and fonts made here hold a token of the renderer's life: released after the renderer
 // they stay harmless. Nearest filtering everywhere, so pixel art stays crisp when scaled.
 class SdlRenderBackend final : public gfx::RenderBackend {
@@ -64,6 +67,8 @@ public:
     void Shutdown();
 
 private:
+    // An upright quad of a picture, through SDL's blits (the software renderer only).
+    void DrawUpright(const SdlTexture& texture, const UprightQuad& quad);
     // DrawLayer on the offscreen screen: its pixels are ours to write.
     void DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& source,
                             const gfx::RectF& destination, gfx::LayerBlend blend);
@@ -89,7 +94,8 @@ private:
     std::vector<std::uint32_t> layerPixels_;
     std::vector<LayerRun> layerRuns_;
     std::vector<SDL_Vertex> vertexBuffer_;  // DrawGeometry's, kept so that it allocates nothing
-    // SDL's software renderer: tinted pictures are drawn from tinted copies (SdlTexture).
+    // SDL's software renderer: upright pictures are drawn as blits, tinted ones from tinted
+    // copies (SdlTexture).
     bool software_ = false;
     std::uint64_t frame_ = 0;  // frames presented
 };

@@ -144,15 +144,17 @@ TEST(SdlFont, AGlyphsInkBoundsWhatItLights) {
 // fade, whose tint changes each frame.
 TEST(SdlTintedPictures, DrawTheSameEveryFrame) {
     const ScratchFolder scratch("ballsort-tint-");
-    // 6 x 6: a see-through border, opaque orange inside, half-opaque green in one corner.
-    std::vector<Color32> texels(36, Color32{10, 20, 30, 0});
+    // 6 x 230, as tall as a sheet: see-through but for opaque orange from texel 1, 1 to 5, 5, with
+    // half-opaque green in one corner.
+    constexpr int kTall = 230;
+    std::vector<Color32> texels(6 * kTall, Color32{10, 20, 30, 0});
     for (int y = 1; y < 5; ++y)
         for (int x = 1; x < 5; ++x)
             texels[static_cast<std::size_t>(y * 6 + x)] = {250, 140, 20, 255};
     texels[7] = {0, 200, 0, 128};
     const auto png = scratch.Path() / "part.png";
     std::string why;
-    ASSERT_TRUE(PngFile::Write(png, 6, 6, texels.data(), why)) << why;
+    ASSERT_TRUE(PngFile::Write(png, 6, kTall, texels.data(), why)) << why;
     auto backend = SdlRenderBackend::CreateOffscreen(8, 8);
     ASSERT_NE(backend, nullptr);
     const auto picture = backend->LoadTexture(png);
@@ -173,10 +175,12 @@ TEST(SdlTintedPictures, DrawTheSameEveryFrame) {
                                      : Color{1.0f, 1.0f, 1.0f, 0.2f + 0.1f * frame};
         backend->Fill({0, 0, 8, 8}, ToColor(under));
         // The part from texel 1, 1 to 5, 5 at pixels 2, 2 to 6, 6.
-        const gfx::Vertex corners[4] = {{2, 2, 1 / 6.0f, 1 / 6.0f, tint},
-                                        {6, 2, 5 / 6.0f, 1 / 6.0f, tint},
-                                        {6, 6, 5 / 6.0f, 5 / 6.0f, tint},
-                                        {2, 6, 1 / 6.0f, 5 / 6.0f, tint}};
+        const float top = 1.0f / kTall;
+        const float bottom = 5.0f / kTall;
+        const gfx::Vertex corners[4] = {{2, 2, 1 / 6.0f, top, tint},
+                                        {6, 2, 5 / 6.0f, top, tint},
+                                        {6, 6, 5 / 6.0f, bottom, tint},
+                                        {2, 6, 1 / 6.0f, bottom, tint}};
         backend->DrawQuad(picture.get(), corners);
         const std::vector<Color32> px = backend->ReadPixels();
         backend->Present();
@@ -190,6 +194,54 @@ TEST(SdlTintedPictures, DrawTheSameEveryFrame) {
                 EXPECT_NEAR(got.r, want[0], 2) << "frame " << frame << " pixel " << x << "," << y;
                 EXPECT_NEAR(got.g, want[1], 2) << "frame " << frame << " pixel " << x << "," << y;
                 EXPECT_NEAR(got.b, want[2], 2) << "frame " << frame << " pixel " << x << "," << y;
+            }
+        }
+    }
+}
+
+// An upright picture lands texel for texel where its corners say, turned over when its texture
+// coordinates run backwards, scaled when its quad is larger.
+TEST(SdlUprightPictures, LandTexelForTexel) {
+    const ScratchFolder scratch("ballsort-upright-");
+    const std::vector<Color32> texels = {
+        {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    const auto png = scratch.Path() / "four.png";
+    std::string why;
+    ASSERT_TRUE(PngFile::Write(png, 2, 2, texels.data(), why)) << why;
+    struct Case {
+        const char* name;
+        float u0, v0, u1, v1;
+        float size;      // screen pixels a side
+        int texelAt[4];  // the texel shown at each quarter: top-left, top-right, bottom-left,
+                         // -right
+    };
+    const Case cases[] = {{"as it is", 0, 0, 1, 1, 2, {0, 1, 2, 3}},
+                          {"left to right", 1, 0, 0, 1, 2, {1, 0, 3, 2}},
+                          {"upside down", 0, 1, 1, 0, 2, {2, 3, 0, 1}},
+                          {"both", 1, 1, 0, 0, 2, {3, 2, 1, 0}},
+                          {"twice the size", 0, 0, 1, 1, 4, {0, 1, 2, 3}}};
+    for (const Case& c : cases) {
+        auto backend = SdlRenderBackend::CreateOffscreen(6, 6);
+        ASSERT_NE(backend, nullptr);
+        const auto picture = backend->LoadTexture(png);
+        ASSERT_NE(picture, nullptr);
+        backend->Fill({0, 0, 6, 6}, Color::Black());
+        const float e = 1 + c.size;
+        const gfx::Vertex corners[4] = {{1, 1, c.u0, c.v0, Color::White()},
+                                        {e, 1, c.u1, c.v0, Color::White()},
+                                        {e, e, c.u1, c.v1, Color::White()},
+                                        {1, e, c.u0, c.v1, Color::White()}};
+        backend->DrawQuad(picture.get(), corners);
+        const std::vector<Color32> px = backend->ReadPixels();
+        const int half = static_cast<int>(c.size) / 2;
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                const bool inside = x >= 1 && y >= 1 && x < e && y < e;
+                const Color32 want = inside ? texels[static_cast<std::size_t>(
+                                                  c.texelAt[((y - 1) / half) * 2 + (x - 1) / half])]
+                                            : Color32{0, 0, 0, 255};
+                EXPECT_EQ(px[static_cast<std::size_t>(y * 6 + x)], want)
+                    << c.name << ", pixel " << x << "," << y;
             }
         }
     }
