@@ -10,6 +10,10 @@
 // On its own object of the main scene. The game binary takes its picture once IsOpen() holds.
 class ScreenOpening final : public engine::Component {
 public:
+    // The most frames of the game's fixed step (1/60 s) a screen is waited for: generous, as the
+    // level complete screen first plays its level to the win, about two moves a second.
+    static constexpr int MOST_FRAMES = 20000;
+
     explicit ScreenOpening(std::string screen) : screen_(std::move(screen)) {}
 
     // The one in the scene: open, or failed to open.

@@ -34,6 +34,6 @@ SAVE
 }
 
 shoot board --frames 180
-shoot level-complete --open complete --frames 2000
+shoot level-complete --open complete
 shoot skins --open skins
 echo "wrote docs/screenshots/board.png level-complete.png skins.png"

@@ -37,8 +37,8 @@ namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 // Frames after the board or a screen is up before measuring: the last fades and falls end.
 constexpr int kSettleFrames = 120;
-// The most frames to wait for a screen (the level complete screen plays the level first).
-constexpr int kMostWaitFrames = 20000;
+// The most frames to wait for a screen, or for what a frame of play waits for.
+constexpr int kMostWaitFrames = ScreenOpening::MOST_FRAMES;
 // The moves played on each level of the scripted play.
 constexpr int kPlayMoves = 3;
 

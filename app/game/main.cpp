@@ -58,9 +58,10 @@ constexpr const char* kUsage =
     "  --no-ads           no banner; rewarded videos grant their reward at once\n"
     "  --demo             show the engine's showcase scene instead of the game\n"
     "  --screenshot FILE  render offscreen at a fixed time step and write the last frame as PNG\n"
-    "  --frames N         frames to run: before the screenshot (default 60; with --open, the most\n"
-    "                     to wait for the screen, default 600), or in the window before it closes\n"
-    "                     by itself (default: until it is closed)\n"
+    "  --frames N         frames to run: before the screenshot (default 60; with --open, after\n"
+    "                     the screen has opened, default 0: however many frames it takes to open\n"
+    "                     are not counted), or in the window before it closes by itself (default:\n"
+    "                     until it is closed)\n"
     "  --window WxH       the window's (or the picture's) size in pixels for this run, e.g. "
     "1280x720\n"
     "                     (default: the window as it was left, at first 360x640, a phone's\n"
@@ -78,7 +79,6 @@ constexpr const char* kUsage =
     "  --version          show the game's name and version\n";
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kDefaultScreenshotFrames = 60;
-constexpr int kDefaultOpenScreenFrames = 600;
 constexpr int kWidth = 360;  // a portrait 9:16 window, twice the pixel canvas
 constexpr int kHeight = 640;
 // Smaller than the pixel canvas cannot show it; larger than any display's texture limit fails.
@@ -262,26 +262,23 @@ int Screenshot(const Options& o) {
         engine::Services::GetScreen().SetSize(size.width, size.height);
         engine::FramePresenter::Install(engine);
         started = StartScene(o);
-        if (!started) {
-            failed = true;
-        } else if (o.game.openScreen) {
-            // The picture is of the screen once it is open, however long that takes.
-            const int most = o.frames.value_or(kDefaultOpenScreenFrames);
-            int frame = 0;
-            while (frame < most && !ScreenOpening::IsOpen() && !ScreenOpening::Failed()) {
+        failed = !started;
+        int frames = o.frames.value_or(kDefaultScreenshotFrames);
+        if (started && o.game.openScreen) {
+            // However long the screen takes to open, within its own budget; --frames counts on
+            // from there.
+            for (int frame = 0; frame < ScreenOpening::MOST_FRAMES && !ScreenOpening::IsOpen() &&
+                                !ScreenOpening::Failed();
+                 ++frame)
                 engine.Step(kFrameSeconds);
-                ++frame;
-            }
             if (!ScreenOpening::IsOpen()) {
                 std::cerr << "ballsort: the screen \"" << *o.game.openScreen
-                          << "\" did not open within " << most << " frames\n";
+                          << "\" did not open within " << ScreenOpening::MOST_FRAMES << " frames\n";
                 failed = true;
             }
-        } else {
-            for (int i = 0; i < o.frames.value_or(kDefaultScreenshotFrames); ++i) {
-                engine.Step(kFrameSeconds);
-            }
+            frames = o.frames.value_or(0);
         }
+        for (int i = 0; !failed && i < frames; ++i) engine.Step(kFrameSeconds);
         saved = !failed && backend->SaveScreenPng(*o.screenshot);
     }
     if (saved) {

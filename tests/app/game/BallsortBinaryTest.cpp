@@ -333,6 +333,55 @@ TEST(BallsortBinary, ThePetsScreensOpenAsThePetBringsThemUp) {
     }
 }
 
+// The screens the game says it can open, from its refusal of one it cannot.
+std::vector<std::string> OpenableScreens() {
+    const Outcome refused = RunBinary("", {"--open", "bogus"});
+    const std::string intro = "the screens are ";
+    const std::size_t from = refused.errors.find(intro);
+    if (from == std::string::npos) return {};
+    std::istringstream names(refused.errors.substr(
+        from + intro.size(), refused.errors.find(';', from) - from - intro.size()));
+    std::vector<std::string> screens;
+    for (std::string name; std::getline(names >> std::ws, name, ',');) screens.push_back(name);
+    return screens;
+}
+
+// With no --frames each screen is waited for however long it takes to open, the level complete
+// screen's whole played level included; --frames counts on from there, so a single frame more is
+// never too few. Every picture shows something besides the board.
+TEST(BallsortBinary, EveryScreenOpensAndIsPicturedWithTheDefaultFrames) {
+    const ScratchFolder scratch("ballsort-every-screen-");
+    const fs::path& dir = scratch.Path();
+    const auto shoot = [&](const std::string& name, std::vector<std::string> args) {
+        const fs::path data = dir / name;
+        fs::create_directories(data);
+        const fs::path file = data / "shot.png";
+        std::vector<std::string> all = {"--data-dir",   data.string() + "/", "--level", "5",
+                                        "--screenshot", file.string(),       "--no-ads"};
+        all.insert(all.end(), args.begin(), args.end());
+        const Outcome o = RunBinary("", all);
+        EXPECT_EQ(o.exitCode, 0) << name << ": " << o.errors;
+        return ReadPng(file, 360, 640);
+    };
+    const auto board = shoot("board", {});
+    ASSERT_FALSE(board.empty());
+    const std::vector<std::string> screens = OpenableScreens();
+    ASSERT_GE(screens.size(), 8u) << "the screens the game names";
+    const std::vector<std::vector<std::string>> extras = {{}, {"--frames", "1"}};
+    for (const std::string& screen : screens) {
+        for (const auto& extra : extras) {
+            const std::string name = screen + (extra.empty() ? "" : "-one-more");
+            std::vector<std::string> args = {"--open", screen, "--lang", "en"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            const auto px = shoot(name, args);
+            ASSERT_FALSE(px.empty()) << name << ": no 360 × 640 picture";
+            int changed = 0;
+            for (std::size_t i = 0; i < px.size(); ++i) changed += px[i] != board[i] ? 1 : 0;
+            EXPECT_GT(changed, 360 * 640 / 20) << name << ": hardly differs from the board";
+        }
+    }
+}
+
 // A copy of the packaged resources in dir with one file replaced by `content` (removed for
 // nullptr), and the environment setting that points the game at it.
 std::string DamagedResources(const fs::path& dir, const char* file, const char* content) {
