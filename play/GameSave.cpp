@@ -66,6 +66,14 @@ public:
         if (const auto v = Int(Field(key), key)) out = *v;
     }
 
+    // A total that never goes below zero in play: a negative one is as bad as a wrong kind.
+    void Total(const char* key, std::int32_t& out) {
+        const Json& value = Field(key);
+        const auto v = Int(value, key);
+        if (v && *v < 0) return Bad(key, value);
+        if (v) out = *v;
+    }
+
     // A value of the wrong kind leaves the set empty; a bad element is left out alone.
     void Set(const char* key, std::set<std::int32_t>& out) {
         const Json& value = Field(key);
@@ -132,7 +140,7 @@ GameSave::Data ReadData(const Json& doc, std::vector<std::string>& faults) {
     FieldReader read(doc);
     read.String("langCode", data.langCode);
     read.Int("levelIndex", data.levelIndex);
-    read.Int("coins", data.coins);
+    read.Total("coins", data.coins);
     read.Int("rateUsCounter", data.rateUsCounter);
     read.Bool("rateUsInhibit", data.rateUsInhibit);
     read.Set("ballUseSkin", data.ballUseSkin);

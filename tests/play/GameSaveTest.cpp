@@ -121,7 +121,7 @@ TEST_F(GameSaveTest, ASaveLoadsBackEqual) {
     GameSave first(Folder());
     first.data.langCode = "es";
     first.data.levelIndex = 41;
-    first.data.coins = -7;
+    first.data.coins = 2147483647;
     first.data.rateUsInhibit = true;
     first.data.unlockedBallSkins = {5, 1, 3};
     first.data.ballUseSkin = {3, 5};

@@ -234,6 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Out of range: beyond 32 bits.
         SaveCase{"CoinsBeyond32Bits", Text(Replaced("45", "3000000000")),
                  [](auto& d) { d.coins = 0; }, LogLevel::Error, "coins (3000000000)", true},
+        // Out of range: a coin total below zero, down to the smallest 32-bit one.
+        SaveCase{"CoinsNegative", Text(Replaced("45", "-5")), [](auto& d) { d.coins = 0; },
+                 LogLevel::Error, "coins (-5)", true},
+        SaveCase{"CoinsTheSmallest32Bits", Text(Replaced("45", "-2147483648")),
+                 [](auto& d) { d.coins = 0; }, LogLevel::Error, "coins (-2147483648)", true},
+        SaveCase{"CoinsZeroAreKept", Text(Replaced("45", "0")), [](auto& d) { d.coins = 0; },
+                 LogLevel::Info, "caminho: ", false},
         SaveCase{"LevelIndexBelow32Bits",
                  Text(Replaced("\"levelIndex\": 3", "\"levelIndex\": -2147483649")),
                  [](auto& d) { d.levelIndex = 0; }, LogLevel::Error, "levelIndex", true},
