@@ -14,20 +14,25 @@
 #endif
 
 namespace {
-// The tubes whose byte in a by-position array of kMostTubes bytes equals value, as a mask.
+// The tubes among the first N whose byte in a by-position array of kMostTubes bytes equals
+// value, as a mask.
+template <std::size_t N>
 std::uint32_t TubesWith(const std::uint8_t* bytes, std::uint8_t value) {
-    static_assert(PositionCodec::kMostTubes == 32);
+    static_assert(PositionCodec::kMostTubes == 32 && (N == 16 || N == 32));
 #if defined(__SSE2__)
     const __m128i v = _mm_set1_epi8(static_cast<char>(value));
     const auto lo = static_cast<std::uint32_t>(_mm_movemask_epi8(
         _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes)), v)));
-    const auto hi = static_cast<std::uint32_t>(_mm_movemask_epi8(
-        _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes + 16)), v)));
-    return lo | hi << 16;
+    if constexpr (N == 16) {
+        return lo;
+    } else {
+        const auto hi = static_cast<std::uint32_t>(_mm_movemask_epi8(
+            _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(bytes + 16)), v)));
+        return lo | hi << 16;
+    }
 #else
     std::uint32_t mask = 0;
-    for (std::size_t i = 0; i < PositionCodec::kMostTubes; ++i)
-        mask |= static_cast<std::uint32_t>(bytes[i] == value) << i;
+    for (std::size_t i = 0; i < N; ++i) mask |= static_cast<std::uint32_t>(bytes[i] == value) << i;
     return mask;
 #endif
 }
@@ -178,11 +183,11 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
     // tube with that colour on top a source at once. With an empty tube to go to, so is every
     // tube of two or more balls. Empty and completed tubes (which are locked) are no sources.
     std::uint32_t movable = 0;
-    for (std::uint32_t open = unfinished & ~TubesWith(lens, 4); open != 0; open &= open - 1) {
+    for (std::uint32_t open = unfinished & ~TubesWith<N>(lens, 4); open != 0; open &= open - 1) {
         const int t = std::countr_zero(open);
-        movable |= TubesWith(tops, tops[t]) & ~(1u << t);
+        movable |= TubesWith<N>(tops, tops[t]) & ~(1u << t);
     }
-    if (emptyTargets != 0) movable |= ~TubesWith(lens, 1);
+    if (emptyTargets != 0) movable |= ~TubesWith<N>(lens, 1);
     movable &= unfinished & range;
     // Then the moves, sources in ascending order.
     for (; movable != 0; movable &= movable - 1) {
@@ -197,8 +202,10 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
         if (targets == 0) continue;
         const std::uint32_t newF = oldF & ~(mask << ((4 - lf) * bits));
         // The move solves the board when the source is left empty, the destination completed and
-        // every other tube is empty or completed already.
-        const std::uint32_t othersUnfinished = lf == 1 ? unfinished & ~(1u << f) : ~0u;
+        // every other tube is empty or completed already: so only a move of a lone ball onto the
+        // one other unfinished tube can.
+        const std::uint32_t others = unfinished & ~(1u << f);
+        const std::uint32_t solvingTarget = lf == 1 && (others & (others - 1)) == 0 ? others : 0;
         const std::uint32_t completed = ball * repeat;
 
         // The sorted codes with oldF replaced by the smaller newF, shared by every destination.
@@ -210,7 +217,7 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
             const int lt = lens[t];
             const std::uint32_t oldT = codes[t];
             const std::uint32_t newT = oldT | (ball << ((3 - lt) * bits));
-            const bool solves = (othersUnfinished & ~(1u << t)) == 0 && newT == completed;
+            const bool solves = (1u << t) == solvingTarget && newT == completed;
 
             // Then oldT replaced by the larger newT, which sorts after it.
             Ops::RaiseToKey(source, LaneOf<Lane>(oldT), LaneOf<Lane>(newT), child, key);
