@@ -9,6 +9,7 @@
 #include "engine/routines/Task.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 
 class MenuScreen;
 class UISortBallGame;
@@ -34,6 +35,7 @@ public:
     engine::Handle<engine::ui::Button> restartButton;
     engine::Handle<engine::TextLabel> undoText;
     engine::Handle<engine::TextLabel> coinText;
+    engine::Handle<engine::ui::Image> coinIcon;  // the coin drawn at the counter's left end
     engine::Handle<MenuScreen> menuScreen;
 
 protected:

@@ -1,8 +1,10 @@
 // The level complete screen's scene data: layout, pictures, durations and the buttons' bindings.
 #include "scenes/CompleteScreenBuilder.h"
 
+#include <optional>
 #include <string>
 
+#include "engine/gfx/Camera.h"
 #include "engine/gfx/Graphics.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/objects/GameObject.h"
@@ -11,7 +13,9 @@
 #include "engine/routines/Waits.h"
 #include "engine/ui/CanvasGroup.h"
 #include "play/UISortBallGame.h"
+#include "play/UITopBar.h"
 #include "scenes/MainScene.h"
+#include "scenes/PlayerTap.h"
 #include "scenes/UiParts.h"
 #include "scenes/WinPlayer.h"
 #include "screens/Coin.h"
@@ -67,6 +71,20 @@ engine::ui::Button* CaptionButton(engine::GameObject* parent, const char* name, 
     return button;
 }
 
+// The top bar's counter coin as the camera that draws `layer` shows it now, in world units.
+std::optional<Vector2> CounterCoinInWorld(int layer) {
+    const UITopBar* bar = engine::Objects::FindObjectOfType<UITopBar>();
+    if (!bar || !bar->coinIcon) return std::nullopt;
+    const std::optional<Vector2> pixel = PlayerTap::ScreenPoint(bar->coinIcon->GetGameObject());
+    if (!pixel) return std::nullopt;
+    for (const engine::Camera* camera : engine::Camera::All()) {
+        if ((camera->CullingMask() & engine::Layers::Mask(layer)) == 0) continue;
+        const engine::Vector3 world = camera->ScreenToWorldPoint(*pixel);
+        return Vector2{world.x, world.y};
+    }
+    return std::nullopt;
+}
+
 void BuildCoin(engine::GameObject& root) {
     root.SetLayer(MainScene::FRONT_LAYER);  // over the top bar, all the way to its counter
     auto* picture = root.AddComponent<engine::SpriteRenderer>();
@@ -74,7 +92,9 @@ void BuildCoin(engine::GameObject& root) {
     picture->SetSortingOrder(CompleteScreenBuilder::COIN_ORDER);
     auto* flight = root.AddComponent<TweenAnimPosition>();
     flight->autoPlay = false;
-    root.AddComponent<Coin>();
+    root.AddComponent<Coin>()->counterAt = [] {
+        return CounterCoinInWorld(MainScene::FRONT_LAYER);
+    };
 }
 
 }  // namespace

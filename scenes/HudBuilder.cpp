@@ -60,7 +60,8 @@ void BuildTopBar(UITopBar& bar) {
     // of the right end.
     engine::ui::Image* counter =
         UiParts::IconAt(o, "Coins", "panels", "counter_back", TOP_RIGHT, {-43, -12});
-    UiParts::IconAt(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-31, 0});
+    bar.coinIcon =
+        UiParts::IconAt(&counter->GetGameObject(), "Coin", "ui", "coin", MIDDLE, {-31, 0});
     auto* value = UiParts::Element(&counter->GetGameObject(), "Value", {6, 0}, {60, 16});
     bar.coinText = UiParts::Text(&value->GetGameObject(), "", 9, SceneColors::GOLD,
                                  HorizontalAlignment::Right);

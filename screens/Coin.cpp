@@ -1,4 +1,4 @@
-// The flight of one coin: a burst in a random direction, then a flight to the coin counter.
+// The flight of one coin: a burst in a random direction, then a flight to the counter's coin.
 #include "screens/Coin.h"
 
 #include <cmath>
@@ -8,18 +8,10 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Services.h"
 
-namespace {
-
-// The top bar's coin counter, in world units.
-constexpr engine::Vector2 COUNTER_POSITION{4.56f, 9.35f};
-
-}  // namespace
-
 void Coin::Awake() {
     anim = GetComponent<TweenAnimPosition>();
     // Each phase starts from wherever the coin stands when it plays.
     if (anim) anim->waitMode = vesk::TweenAnimBase::WaitMode::Unaffected;
-    finalPos = COUNTER_POSITION;
 }
 
 void Coin::Start() {
@@ -38,12 +30,15 @@ engine::Routine Coin::FlyCo() {
     co_await anim->PlayCo();
 
     anim->Stop();
-    anim->relative = false;
-    anim->easeFunction = Easing::Functions::QuadEaseInOut;
-    anim->to = engine::Vector3(finalPos.x, finalPos.y, 0.0f);
-    anim->duration = MOVE_DURATION;
-    anim->startDelay = random.Range(0.0f, MAX_FLIGHT_DELAY);
-    co_await anim->PlayCo();
+    const std::optional<engine::Vector2> counter = counterAt ? counterAt() : std::nullopt;
+    if (counter) {
+        anim->relative = false;
+        anim->easeFunction = Easing::Functions::QuadEaseInOut;
+        anim->to = engine::Vector3(counter->x, counter->y, 0.0f);
+        anim->duration = MOVE_DURATION;
+        anim->startDelay = random.Range(0.0f, MAX_FLIGHT_DELAY);
+        co_await anim->PlayCo();
+    }
 
     GetGameObject().Destroy();
 }

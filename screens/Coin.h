@@ -2,6 +2,9 @@
 // goes.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/math/Vector2.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/Handle.h"
@@ -22,7 +25,10 @@ public:
 
     Coin() = default;
 
-    engine::Vector2 FinalPos() const { return finalPos; }
+    // Where the coin counter's coin stands now, in world units; asked as the flight to it starts,
+    // so that the coin lands wherever the top bar's layout put it. Without an answer the coin
+    // goes where the burst left it.
+    std::function<std::optional<engine::Vector2>()> counterAt;
 
 protected:
     void Awake() override;
@@ -32,5 +38,4 @@ private:
     engine::Routine FlyCo();
 
     engine::Handle<TweenAnimPosition> anim;
-    engine::Vector2 finalPos;
 };

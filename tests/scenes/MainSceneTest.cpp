@@ -42,6 +42,38 @@ protected:
         camera = engine::Objects::FindObjectOfType<engine::Camera>();
     }
 
+    // Throws a coin of the level complete screen's shower from the middle of the screen and
+    // follows it to its end, which is on the counter's coin, not on its number.
+    void ExpectAThrownCoinToLandOnTheCountersCoin() {
+        screen.Runner().Step(60);
+        auto* bar = engine::Objects::FindObjectOfType<UITopBar>();
+        auto* complete = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+        ASSERT_TRUE(bar && bar->coinIcon && complete && complete->coinTemplate);
+        const std::optional<engine::Vector2> counterCoin =
+            PlayerTap::ScreenPoint(bar->coinIcon->GetGameObject());
+        ASSERT_TRUE(counterCoin) << "the counter's coin is not on the screen";
+
+        const engine::GameObject& original = complete->coinTemplate->GetGameObject();
+        const auto size = screen.Backend().ScreenSize();
+        const engine::Vector2 middle{size.width * 0.5f, size.height * 0.5f};
+        engine::GameObject* thrown = engine::Objects::Instantiate(
+            original, camera->ScreenToWorldPoint(middle), engine::Quaternion::Identity());
+        thrown->SetActive(true);
+        const engine::Handle<engine::GameObject> coin(thrown);
+        engine::Vector3 last = thrown->Position();
+        int frames = 0;
+        for (; coin && frames < 600; ++frames) {
+            last = coin->Position();
+            screen.Runner().Step();
+        }
+        EXPECT_GT(frames, 60) << "the coin went without flying";
+        EXPECT_LT(frames, 600) << "the coin never landed";
+        // Its last frame in flight is a hair short of the end of its easing.
+        const engine::Vector2 at = camera->WorldToScreenPoint(last);
+        EXPECT_NEAR(at.x, counterCoin->x, 1.0f);
+        EXPECT_NEAR(at.y, counterCoin->y, 1.0f);
+    }
+
     // The screen pixel of a world point, some pixels to the side.
     Color32 At(const std::vector<Color32>& px, engine::Vector3 world, int dx = 0) {
         const engine::Vector2 p = camera->WorldToScreenPoint(world);
@@ -121,6 +153,15 @@ TEST_F(MainSceneOffscreen, AFlyingCoinIsDrawnOverTheTopBarOnItsWayToTheCounter) 
         original, camera->ScreenToWorldPoint(*button), engine::Quaternion::Identity());
     coin->SetActive(true);
     EXPECT_TRUE(isGold(screen.At(screen.Frame(), x, y)));
+}
+
+// In a phone's window and in a desktop's, where the top bar stands elsewhere on the screen.
+TEST_F(MainSceneOffscreen, AThrownCoinLandsOnTheCountersCoin) {
+    ExpectAThrownCoinToLandOnTheCountersCoin();
+}
+
+TEST_F(MainSceneWide, AThrownCoinLandsOnTheCountersCoin) {
+    ExpectAThrownCoinToLandOnTheCountersCoin();
 }
 
 TEST_F(MainSceneWide, TheBarsBesideTheViewHaveTheBackdropsDeepestShade) {
