@@ -42,23 +42,30 @@ protected:
         camera = engine::Objects::FindObjectOfType<engine::Camera>();
     }
 
-    // Throws a coin of the level complete screen's shower from the middle of the screen and
-    // follows it to its end, which is on the counter's coin, not on its number.
+    // A coin of the level complete screen's shower, just thrown from a screen pixel.
+    engine::GameObject* ThrowCoin(engine::Vector2 from) {
+        auto* complete = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
+        if (!complete || !complete->coinTemplate) return nullptr;
+        const engine::GameObject& original = complete->coinTemplate->GetGameObject();
+        engine::GameObject* coin = engine::Objects::Instantiate(
+            original, camera->ScreenToWorldPoint(from), engine::Quaternion::Identity());
+        coin->SetActive(true);
+        return coin;
+    }
+
+    // Throws a coin from the middle of the screen and follows it to its end, which is on the
+    // counter's coin, not on its number.
     void ExpectAThrownCoinToLandOnTheCountersCoin() {
         screen.Runner().Step(60);
         auto* bar = engine::Objects::FindObjectOfType<UITopBar>();
-        auto* complete = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
-        ASSERT_TRUE(bar && bar->coinIcon && complete && complete->coinTemplate);
+        ASSERT_TRUE(bar && bar->coinIcon);
         const std::optional<engine::Vector2> counterCoin =
             PlayerTap::ScreenPoint(bar->coinIcon->GetGameObject());
         ASSERT_TRUE(counterCoin) << "the counter's coin is not on the screen";
 
-        const engine::GameObject& original = complete->coinTemplate->GetGameObject();
         const auto size = screen.Backend().ScreenSize();
-        const engine::Vector2 middle{size.width * 0.5f, size.height * 0.5f};
-        engine::GameObject* thrown = engine::Objects::Instantiate(
-            original, camera->ScreenToWorldPoint(middle), engine::Quaternion::Identity());
-        thrown->SetActive(true);
+        engine::GameObject* thrown = ThrowCoin({size.width * 0.5f, size.height * 0.5f});
+        ASSERT_NE(thrown, nullptr) << "no coin to throw";
         const engine::Handle<engine::GameObject> coin(thrown);
         engine::Vector3 last = thrown->Position();
         int frames = 0;
@@ -136,8 +143,7 @@ TEST_F(MainSceneOffscreen, CentresTheBoardInThePortraitView) {
 TEST_F(MainSceneOffscreen, AFlyingCoinIsDrawnOverTheTopBarOnItsWayToTheCounter) {
     screen.Runner().Step(60);
     auto* bar = engine::Objects::FindObjectOfType<UITopBar>();
-    auto* complete = engine::Objects::FindObjectOfType<NextLevelScreen>(true);
-    ASSERT_TRUE(bar && bar->menuButton && complete && complete->coinTemplate);
+    ASSERT_TRUE(bar && bar->menuButton);
     const std::optional<engine::Vector2> button =
         PlayerTap::ScreenPoint(bar->menuButton->GetGameObject());
     ASSERT_TRUE(button);
@@ -148,10 +154,7 @@ TEST_F(MainSceneOffscreen, AFlyingCoinIsDrawnOverTheTopBarOnItsWayToTheCounter) 
     ASSERT_FALSE(isGold(screen.At(screen.Frame(), x, y))) << "the menu button is blue";
 
     // A coin of the shower, just thrown from the middle of the menu button.
-    const engine::GameObject& original = complete->coinTemplate->GetGameObject();
-    engine::GameObject* coin = engine::Objects::Instantiate(
-        original, camera->ScreenToWorldPoint(*button), engine::Quaternion::Identity());
-    coin->SetActive(true);
+    ASSERT_NE(ThrowCoin(*button), nullptr) << "no coin to throw";
     EXPECT_TRUE(isGold(screen.At(screen.Frame(), x, y)));
 }
 
