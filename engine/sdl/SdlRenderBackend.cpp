@@ -340,7 +340,11 @@ void SdlRenderBackend::DrawUpright(const SdlTexture& texture, const UprightQuad&
     const SDL_Rect whole{0, 0, quad.part.width, quad.part.height};
     const SDL_Rect part{quad.part.x, quad.part.y, quad.part.width, quad.part.height};
     if (quad.color == Color::White()) {
+        // An opaque picture replaces what is under it: a copy, not a blend.
+        const bool opaque = texture.Opaque(quad.part);
+        if (opaque) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
         SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &quad.to, 0.0, nullptr, quad.flip);
+        if (opaque) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
         return;
     }
     // A tinted picture blends pixel by pixel through SDL's slow generic code; a copy tinted once

@@ -69,6 +69,21 @@ SDL_Texture* SdlTexture::MakeCopy(SDL_Renderer* renderer, const gfx::RectI& part
     return copy;
 }
 
+bool SdlTexture::Opaque(const gfx::RectI& part) const {
+    const auto known = std::find_if(opaque_.begin(), opaque_.end(),
+                                    [&](const auto& answer) { return answer.first == part; });
+    if (known != opaque_.end()) return known->second;
+    bool opaque = !pixels_.empty() && part.x >= 0 && part.y >= 0 &&
+                  part.x + part.width <= Width() && part.y + part.height <= Height();
+    for (int y = part.y; opaque && y < part.y + part.height; ++y) {
+        const std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * Width();
+        opaque = std::all_of(row + part.x, row + part.x + part.width,
+                             [](std::uint32_t p) { return (p >> 24) == 0xFF; });
+    }
+    opaque_.emplace_back(part, opaque);
+    return opaque;
+}
+
 void SdlTexture::KeepPixels(SDL_Surface& surface) {
     if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w != Width() ||
         surface.h != Height() || SDL_LockSurface(&surface) != 0)

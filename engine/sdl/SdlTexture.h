@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/GfxTypes.h"
@@ -36,6 +37,10 @@ public:
     SDL_Texture* TintedCopy(SDL_Renderer* renderer, const gfx::RectI& part, gfx::Color32 tint,
                             std::uint64_t frame) const;
 
+    // Every pixel of `part` is opaque, as far as the kept pixels tell; asked again and again of
+    // the same parts, so each answer is kept.
+    bool Opaque(const gfx::RectI& part) const;
+
 private:
     struct Copy {
         gfx::RectI part;
@@ -48,7 +53,9 @@ private:
     SDL_Texture* texture_;
     std::weak_ptr<bool> rendererAlive_;
     std::vector<std::uint32_t> pixels_;  // ARGB, rows from the top
-    mutable std::vector<Copy> copies_;   // a cache: drawing a texture leaves it as it was
+    mutable std::vector<Copy> copies_;
+    mutable std::vector<std::pair<gfx::RectI, bool>>
+        opaque_;  // Opaque's answers   // a cache: drawing a texture leaves it as it was
 };
 
 }  // namespace engine::sdl

@@ -247,5 +247,35 @@ TEST(SdlUprightPictures, LandTexelForTexel) {
     }
 }
 
+// A part of a picture with no see-through texel replaces what is under it; a part with one still
+// blends there, however often the opaque part was drawn before.
+TEST(SdlUprightPictures, OnlyWhollyOpaquePartsReplace) {
+    const ScratchFolder scratch("ballsort-opaque-");
+    const std::vector<Color32> texels = {{255, 0, 0, 255}, {0, 255, 0, 128}};
+    const auto png = scratch.Path() / "two.png";
+    std::string why;
+    ASSERT_TRUE(PngFile::Write(png, 2, 1, texels.data(), why)) << why;
+    auto backend = SdlRenderBackend::CreateOffscreen(2, 2);
+    ASSERT_NE(backend, nullptr);
+    const auto picture = backend->LoadTexture(png);
+    ASSERT_NE(picture, nullptr);
+    const auto draw = [&](float y, float right) {
+        const gfx::Vertex corners[4] = {{0, y, 0, 0, Color::White()},
+                                        {right * 2, y, right, 0, Color::White()},
+                                        {right * 2, y + 1, right, 1, Color::White()},
+                                        {0, y + 1, 0, 1, Color::White()}};
+        backend->DrawQuad(picture.get(), corners);
+    };
+    backend->Fill({0, 0, 2, 2}, {0, 0, 1, 1});
+    draw(0, 0.5f);  // the red texel alone
+    draw(0, 0.5f);
+    draw(1, 1.0f);  // both
+    const std::vector<Color32> px = backend->ReadPixels();
+    EXPECT_EQ(px[0], (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(px[2], (Color32{255, 0, 0, 255}));
+    EXPECT_NEAR(px[3].g, 128, 2);
+    EXPECT_NEAR(px[3].b, 127, 2) << "the blue under the see-through green";
+}
+
 }  // namespace
 }  // namespace engine::sdl
