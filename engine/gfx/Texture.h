@@ -29,6 +29,8 @@ public:
     // what the texture is drawn over. Empty when there are none.
     const RectI& Ink() const { return ink_; }
     void SetInk(const RectI& texels) { ink_ = texels; }
+    // Every texel of `part` is known to be opaque; false where the backend cannot tell.
+    virtual bool Opaque(const RectI& /*part*/) const { return false; }
 
 protected:
     Texture(int width, int height, TextureKind kind)

@@ -10,22 +10,13 @@
 #include <span>
 
 #include "core/Log.h"
+#include "engine/gfx/UprightQuad.h"
 #include "engine/sdl/MappedFile.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlFont.h"
 #include "engine/sdl/SdlTexture.h"
 
 namespace engine::sdl {
-
-// A quad drawn as DrawQuad draws it, upright with its texture upright on whole texels: the part
-// of the texture it shows, where, turned over or not, and its one colour. (AsUprightQuad finds
-// none for any other geometry.)
-struct UprightQuad {
-    gfx::RectI part;
-    SDL_FRect to;
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
-    Color color;
-};
 
 namespace {
 
@@ -69,36 +60,6 @@ Uint32 BlendPremultiplied(Uint32 layer, Uint32 screen) {
 
 SDL_Texture* Native(const gfx::Texture* texture) {
     return texture ? static_cast<const SdlTexture*>(texture)->Handle() : nullptr;
-}
-
-std::optional<UprightQuad> AsUprightQuad(const gfx::Texture& texture,
-                                         std::span<const gfx::Vertex> v,
-                                         std::span<const int> indices) {
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    if (v.size() != 4 || !std::equal(indices.begin(), indices.end(), kQuad, kQuad + 6))
-        return std::nullopt;
-    const bool upright = v[0].x == v[3].x && v[1].x == v[2].x && v[0].y == v[1].y &&
-                         v[2].y == v[3].y && v[0].u == v[3].u && v[1].u == v[2].u &&
-                         v[0].v == v[1].v && v[2].v == v[3].v;
-    const Color& c = v[0].color;
-    if (!upright || c != v[1].color || c != v[2].color || c != v[3].color) return std::nullopt;
-    const float w = static_cast<float>(texture.Width());
-    const float h = static_cast<float>(texture.Height());
-    const float x0 = std::min(v[0].u, v[1].u) * w, x1 = std::max(v[0].u, v[1].u) * w;
-    const float y0 = std::min(v[0].v, v[3].v) * h, y1 = std::max(v[0].v, v[3].v) * h;
-    const auto texel = [](float f) { return static_cast<int>(std::lround(f)); };
-    const auto whole = [&](float f) { return std::fabs(f - static_cast<float>(texel(f))) < 1e-3f; };
-    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x1 <= x0 || y1 <= y0)
-        return std::nullopt;
-    // Turned over where the texture runs against the quad's corners.
-    const bool acrossX = (v[1].x < v[0].x) != (v[1].u < v[0].u);
-    const bool acrossY = (v[3].y < v[0].y) != (v[3].v < v[0].v);
-    const int flip = (acrossX ? SDL_FLIP_HORIZONTAL : 0) | (acrossY ? SDL_FLIP_VERTICAL : 0);
-    return UprightQuad{{texel(x0), texel(y0), texel(x1) - texel(x0), texel(y1) - texel(y0)},
-                       {std::min(v[0].x, v[1].x), std::min(v[0].y, v[3].y),
-                        std::fabs(v[1].x - v[0].x), std::fabs(v[3].y - v[0].y)},
-                       static_cast<SDL_RendererFlip>(flip),
-                       c};
 }
 
 }  // namespace
@@ -320,8 +281,8 @@ void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture,
     }
     // SDL's software renderer draws triangles pixel by pixel, and samples their texture a texel
     // off here and there; an upright picture goes through its blits instead.
-    const std::optional<UprightQuad> quad =
-        software_ && texture ? AsUprightQuad(*texture, vertices, indices) : std::nullopt;
+    const std::optional<gfx::UprightQuad> quad =
+        software_ && texture ? gfx::UprightQuad::Of(*texture, vertices, indices) : std::nullopt;
     if (quad) {
         DrawUpright(static_cast<const SdlTexture&>(*texture), *quad);
         return;
@@ -336,14 +297,17 @@ void SdlRenderBackend::DrawGeometry(const gfx::Texture* texture,
                        static_cast<int>(indices.size()));
 }
 
-void SdlRenderBackend::DrawUpright(const SdlTexture& texture, const UprightQuad& quad) {
+void SdlRenderBackend::DrawUpright(const SdlTexture& texture, const gfx::UprightQuad& quad) {
+    const SDL_FRect to{quad.to.x, quad.to.y, quad.to.width, quad.to.height};
+    const auto flip = static_cast<SDL_RendererFlip>((quad.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (quad.flipY ? SDL_FLIP_VERTICAL : 0));
     const SDL_Rect whole{0, 0, quad.part.width, quad.part.height};
     const SDL_Rect part{quad.part.x, quad.part.y, quad.part.width, quad.part.height};
     if (quad.color == Color::White()) {
         // An opaque picture replaces what is under it: a copy, not a blend.
         const bool opaque = texture.Opaque(quad.part);
         if (opaque) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_NONE);
-        SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &quad.to, 0.0, nullptr, quad.flip);
+        SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &to, 0.0, nullptr, flip);
         if (opaque) SDL_SetTextureBlendMode(texture.Handle(), SDL_BLENDMODE_BLEND);
         return;
     }
@@ -351,12 +315,12 @@ void SdlRenderBackend::DrawUpright(const SdlTexture& texture, const UprightQuad&
     // goes through its fast path.
     const gfx::Color32 tint = gfx::ToColor32(quad.color);
     if (SDL_Texture* copy = texture.TintedCopy(renderer_, quad.part, tint, frame_)) {
-        SDL_RenderCopyExF(renderer_, copy, &whole, &quad.to, 0.0, nullptr, quad.flip);
+        SDL_RenderCopyExF(renderer_, copy, &whole, &to, 0.0, nullptr, flip);
         return;
     }
     SDL_SetTextureColorMod(texture.Handle(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.Handle(), tint.a);
-    SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &quad.to, 0.0, nullptr, quad.flip);
+    SDL_RenderCopyExF(renderer_, texture.Handle(), &part, &to, 0.0, nullptr, flip);
     SDL_SetTextureColorMod(texture.Handle(), 0xFF, 0xFF, 0xFF);
     SDL_SetTextureAlphaMod(texture.Handle(), 0xFF);
 }

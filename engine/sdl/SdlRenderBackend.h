@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gfx/RenderBackend.h"
+#include "engine/gfx/UprightQuad.h"
 #include "engine/sdl/MappedFile.h"
 
 struct SDL_Renderer;
@@ -19,7 +20,6 @@ struct SDL_Window;
 namespace engine::sdl {
 
 class SdlTexture;
-struct UprightQuad;
 
 // Textures and fonts made here hold a token of the renderer's life: released after the renderer
 // they stay harmless. Nearest filtering everywhere, so pixel art stays crisp when scaled.
@@ -68,7 +68,7 @@ public:
 
 private:
     // An upright quad of a picture, through SDL's blits (the software renderer only).
-    void DrawUpright(const SdlTexture& texture, const UprightQuad& quad);
+    void DrawUpright(const SdlTexture& texture, const gfx::UprightQuad& quad);
     // DrawLayer on the offscreen screen: its pixels are ours to write.
     void DrawLayerOnSurface(SDL_Texture* layer, const gfx::RectI& source,
                             const gfx::RectF& destination, gfx::LayerBlend blend);

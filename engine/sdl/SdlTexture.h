@@ -37,9 +37,9 @@ public:
     SDL_Texture* TintedCopy(SDL_Renderer* renderer, const gfx::RectI& part, gfx::Color32 tint,
                             std::uint64_t frame) const;
 
-    // Every pixel of `part` is opaque, as far as the kept pixels tell; asked again and again of
-    // the same parts, so each answer is kept.
-    bool Opaque(const gfx::RectI& part) const;
+    // As far as the kept pixels tell; asked again and again of the same parts, so each answer is
+    // kept.
+    bool Opaque(const gfx::RectI& part) const override;
 
 private:
     struct Copy {
