@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/gfx/UprightQuad.h"
+
 namespace engine::gfx {
 namespace {
 
@@ -130,6 +132,7 @@ bool PixelLayer::Begin(RenderBackend& screen, const RectF& viewport, Size size) 
     dirty_ = Union(dirty_, drawn_);  // drawn by a frame that never ended
     viewport_ = viewport;
     size_ = size;
+    pendingClear_.reset();
     scaleX_ = viewport.width / static_cast<float>(size.width);
     scaleY_ = viewport.height / static_cast<float>(size.height);
     partialCopies_ = Whole(scaleX_) && Whole(scaleY_) && Whole(viewport.x) && Whole(viewport.y);
@@ -194,7 +197,30 @@ void PixelLayer::Include(float left, float top, float right, float bottom) {
     drawn_ = Union(drawn_, LayerPixels(left, top, right, bottom));
 }
 
+void PixelLayer::ClearIfPending() {
+    if (!pendingClear_) return;
+    const Color color = *pendingClear_;
+    pendingClear_.reset();
+    ToLayer();
+    screen_->SetClip(nullptr);
+    screen_->Fill({0, 0, size_.width, size_.height}, color);
+    ApplyClip();
+}
+
+bool PixelLayer::CoversAllOpaquely(const Texture* texture, std::span<const Vertex> layer,
+                                   std::span<const int> indices) const {
+    if (!texture || (screenClip_ && !CoversViewport(*screenClip_))) return false;
+    const std::optional<UprightQuad> quad = UprightQuad::Of(*texture, layer, indices);
+    if (!quad || quad->color != Color::White() || !texture->Opaque(quad->part)) return false;
+    const RectF& to = quad->to;
+    const Bounds b{to.x, to.y, to.x + to.width, to.y + to.height};
+    return Whole(b) && b.left <= 0.0f && b.top <= 0.0f &&
+           b.right >= static_cast<float>(size_.width) &&
+           b.bottom >= static_cast<float>(size_.height);
+}
+
 void PixelLayer::Flush() {
+    ClearIfPending();
     if (drawn_) {
         const RectI part = partialCopies_ ? *drawn_ : RectI{0, 0, size_.width, size_.height};
         ToScreen();
@@ -306,6 +332,8 @@ void PixelLayer::DrawGeometry(const Texture* texture, std::span<const Vertex> ve
     const Bounds b = BoundsOf(layer);
     if (!ShadeGlyphsUnder(PlainRectangle(texture, vertices, indices), vertices, layer))
         FlushIfOverGlyphs(b.left, b.top, b.right, b.bottom);
+    if (CoversAllOpaquely(texture, layer, indices)) pendingClear_.reset();
+    ClearIfPending();
     CleanLayer();
     ToLayer();
     screen_->DrawGeometry(texture, layer, indices);
@@ -322,11 +350,18 @@ void PixelLayer::Fill(const RectI& rect, const Color& color) {
         FlushIfOverGlyphs(0.0f, 0.0f, static_cast<float>(size_.width),
                           static_cast<float>(size_.height));
         drawn_.reset();
-        // Unless clipped within the viewport, the fill covers whatever the layer held.
-        if (screenClip_ && !CoversViewport(*screenClip_)) CleanLayer();
+        // Unless clipped within the viewport, the fill covers whatever the layer held; it waits
+        // for the layer's next drawing, which may be a picture that covers it all.
+        const bool clipped = screenClip_ && !CoversViewport(*screenClip_);
+        if (clipped) CleanLayer();
         dirty_.reset();
-        ToLayer();
-        screen_->Fill({0, 0, size_.width, size_.height}, color);
+        pendingClear_.reset();
+        if (clipped) {
+            ToLayer();
+            screen_->Fill({0, 0, size_.width, size_.height}, color);
+        } else {
+            pendingClear_ = color;
+        }
         Include(0.0f, 0.0f, static_cast<float>(size_.width), static_cast<float>(size_.height));
         opaque_ = true;
         return;

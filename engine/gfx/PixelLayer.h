@@ -74,6 +74,11 @@ private:
                           std::span<const Vertex> layer);
     // Clears the part of the layer left with colour by earlier copies.
     void CleanLayer();
+    // Fills the layer with the camera's clear if it is still to be done.
+    void ClearIfPending();
+    // The geometry (in layer pixels) is an opaque picture over all the layer, untinted.
+    bool CoversAllOpaquely(const Texture* texture, std::span<const Vertex> layer,
+                           std::span<const int> indices) const;
     RectF LayerToScreen(const RectI& rect) const;
     // The layer pixels from left, top to right, bottom, rounded outward and within the layer.
     std::optional<RectI> LayerPixels(float left, float top, float right, float bottom) const;
@@ -94,6 +99,9 @@ private:
     bool onLayer_ = false;
     bool opaque_ = false;  // the layer is covered with opaque colour since the last copy
     std::optional<RectI> screenClip_;
+    // The camera's clear of all the layer, done when the layer is next drawn into or copied out
+    // unless what is drawn first is an opaque picture over all of it.
+    std::optional<Color> pendingClear_;
     std::optional<RectI> drawn_;  // layer pixels drawn since the last copy
     // Layer pixels copied out but not yet cleared: cleared only before the next drawing into the
     // layer, so that a camera whose clear covers its layer has none cleared.

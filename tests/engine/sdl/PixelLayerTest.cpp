@@ -1,14 +1,18 @@
 // A camera's pixel-art layer gives the picture that drawing straight on the screen gives.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/PixelLayer.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlRenderBackend.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace engine::gfx {
 namespace {
@@ -260,6 +264,57 @@ TEST(PixelLayer, APictureBesideAGlyphsInkAndOneOverIt) {
     EXPECT_EQ(at(straight, 1, 4), (Color32{0, 0, 255, 255}));
     EXPECT_EQ(at(straight, 1, 1), (Color32{0, 255, 0, 255}));
     EXPECT_EQ(straight, layered);
+}
+
+// The camera's clear waits for the layer's first picture: one opaque all over it leaves no trace
+// of the clear, one with a see-through texel shows the clear through it, and a frame with no
+// picture at all is the clear.
+TEST(PixelLayer, TheClearUnderAPictureOverAllTheLayer) {
+    const ScratchFolder scratch("ballsort-layer-");
+    const auto picture = [&](const char* name, std::uint8_t alpha) {
+        std::vector<Color32> texels(kArt * kArt, Color32{200, 100, 50, 255});
+        texels[5].a = alpha;
+        const auto png = scratch.Path() / name;
+        std::string why;
+        EXPECT_TRUE(sdl::PngFile::Write(png, kArt, kArt, texels.data(), why)) << why;
+        return png;
+    };
+    const auto opaque = picture("opaque.png", 255);
+    const auto seeThrough = picture("see-through.png", 100);
+    for (const auto* file :
+         {&opaque, &seeThrough, static_cast<const std::filesystem::path*>(nullptr)}) {
+        const auto draw = [&](RenderBackend& b, const Texture* texture) {
+            b.Fill({0, 0, kScreen, kScreen}, kClear);
+            if (texture) Quad(b, texture, 0, 0, kScreen, Color::White());
+        };
+        auto straightScreen = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+        const auto straightPicture = file ? straightScreen->LoadTexture(*file) : nullptr;
+        draw(*straightScreen, straightPicture.get());
+        const std::vector<Color32> straight = straightScreen->ReadPixels();
+
+        auto screen = sdl::SdlRenderBackend::CreateOffscreen(kScreen, kScreen);
+        const auto layeredPicture = file ? screen->LoadTexture(*file) : nullptr;
+        screen->Fill({0, 0, kScreen, kScreen}, Color::Black());
+        PixelLayer layer;
+        ASSERT_TRUE(layer.Begin(*screen, {0, 0, kScreen, kScreen}, {kArt, kArt}));
+        draw(layer, layeredPicture.get());
+        layer.End();
+        const std::vector<Color32> layered = screen->ReadPixels();
+        const std::string name = file ? file->filename().string() : "no picture";
+        ASSERT_EQ(straight.size(), layered.size());
+        for (std::size_t i = 0; i < straight.size(); ++i) {
+            const Color32 a = straight[i];
+            const Color32 b = layered[i];
+            EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3)
+                << name << ", pixel " << i % kScreen << "," << i / kScreen << ": " << int(a.r)
+                << " " << int(a.g) << " " << int(a.b) << " straight, " << int(b.r) << " "
+                << int(b.g) << " " << int(b.b) << " layered";
+        }
+        EXPECT_EQ(layered[0], (Color32{file ? std::uint8_t{200} : ToColor32(kClear).r,
+                                       file ? std::uint8_t{100} : ToColor32(kClear).g,
+                                       file ? std::uint8_t{50} : ToColor32(kClear).b, 255}))
+            << name;
+    }
 }
 
 }  // namespace
