@@ -70,19 +70,23 @@ const Color kSeeThroughRed{1.0f, 0.2f, 0.0f, 0.5f};
 
 class PixelLayerTest : public ::testing::TestWithParam<Case> {};
 
-TEST_P(PixelLayerTest, GivesTheStraightPictureWithinOneLevel) {
-    const std::vector<Color32> straight = Straight(GetParam().frame);
-    const std::vector<Color32> layered = Layered(GetParam().frame);
-    ASSERT_EQ(straight.size(), layered.size());
-    ASSERT_FALSE(straight.empty());
+// Every pixel the same but for rounding: at most three levels off over its three channels.
+void ExpectWithinOneLevel(const std::vector<Color32>& straight, const std::vector<Color32>& layered,
+                          const std::string& what) {
+    ASSERT_EQ(straight.size(), layered.size()) << what;
+    ASSERT_FALSE(straight.empty()) << what;
     for (std::size_t i = 0; i < straight.size(); ++i) {
         const Color32 a = straight[i];
         const Color32 b = layered[i];
         EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3)
-            << "pixel " << i % kScreen << "," << i / kScreen << ": " << int(a.r) << " " << int(a.g)
-            << " " << int(a.b) << " straight, " << int(b.r) << " " << int(b.g) << " " << int(b.b)
-            << " layered";
+            << what << ", pixel " << i % kScreen << "," << i / kScreen << ": " << int(a.r) << " "
+            << int(a.g) << " " << int(a.b) << " straight, " << int(b.r) << " " << int(b.g) << " "
+            << int(b.b) << " layered";
     }
+}
+
+TEST_P(PixelLayerTest, GivesTheStraightPictureWithinOneLevel) {
+    ExpectWithinOneLevel(Straight(GetParam().frame), Layered(GetParam().frame), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,15 +305,7 @@ TEST(PixelLayer, TheClearUnderAPictureOverAllTheLayer) {
         layer.End();
         const std::vector<Color32> layered = screen->ReadPixels();
         const std::string name = file ? file->filename().string() : "no picture";
-        ASSERT_EQ(straight.size(), layered.size());
-        for (std::size_t i = 0; i < straight.size(); ++i) {
-            const Color32 a = straight[i];
-            const Color32 b = layered[i];
-            EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 3)
-                << name << ", pixel " << i % kScreen << "," << i / kScreen << ": " << int(a.r)
-                << " " << int(a.g) << " " << int(a.b) << " straight, " << int(b.r) << " "
-                << int(b.g) << " " << int(b.b) << " layered";
-        }
+        ExpectWithinOneLevel(straight, layered, name);
         EXPECT_EQ(layered[0], (Color32{file ? std::uint8_t{200} : ToColor32(kClear).r,
                                        file ? std::uint8_t{100} : ToColor32(kClear).g,
                                        file ? std::uint8_t{50} : ToColor32(kClear).b, 255}))
