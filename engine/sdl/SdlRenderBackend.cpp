@@ -492,6 +492,9 @@ bool SdlRenderBackend::SaveScreenPng(const std::filesystem::path& file) {
     const gfx::Size size = ScreenSize();
     std::vector<gfx::Color32> pixels = ReadPixels();
     SetTarget(previous);
+    // The screen shows its colours as they are: the opacity blending leaves in its pixels is no
+    // part of the picture.
+    for (gfx::Color32& p : pixels) p.a = 0xFF;
     std::string why = SDL_GetError();  // why there are no pixels, if there are none
     const bool saved =
         !pixels.empty() && PngFile::Write(file, size.width, size.height, pixels.data(), why);

@@ -90,6 +90,24 @@ TEST_F(OffscreenTest, TheScreenIsWrittenAsAPngThatLoadsBackWithItsSize) {
     EXPECT_EQ(backend_->LoadTexture(file), nullptr);
 }
 
+// What the screen shows is opaque, whatever opacity blending left in its pixels: a picture of it
+// has no see-through pixel.
+TEST_F(OffscreenTest, APictureOfTheScreenIsOpaque) {
+    const ScratchFolder folder("ballsort-offscreen-");
+    const auto file = folder / "screen.png";
+    backend_->Fill({0, 0, 16, 8}, {0.2f, 0.3f, 0.4f, 0.5f});
+    Quad(nullptr, 2, 2, 4, 4, {1.0f, 0.0f, 0.0f, 0.3f});
+    ASSERT_TRUE(backend_->SaveScreenPng(file));
+    const auto loaded = backend_->LoadTexture(file);
+    ASSERT_NE(loaded, nullptr);
+    backend_->SetTarget(nullptr);
+    backend_->Fill({0, 0, 16, 8}, Color::Black());
+    Quad(loaded.get(), 0, 0, 16, 8);
+    for (const Color32& p : backend_->ReadPixels()) EXPECT_EQ(p.a, 255);
+    EXPECT_EQ(At(backend_->ReadPixels(), 0, 0), (Color32{51, 77, 102, 255}))
+        << "drawn as it was shown, not blended over black";
+}
+
 TEST_F(OffscreenTest, TheShippedFontMeasuresAndDrawsCharacters) {
     const auto file = Resources::Find("fonts/DejaVuSans", {".ttf"});
     ASSERT_TRUE(file.has_value());
