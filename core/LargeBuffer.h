@@ -1,13 +1,14 @@
-// Zero-filled memory for the solver's big tables: large blocks are mapped straight from the system,
-// so pages cost memory only once written, and backed by huge pages where the system offers them
-// (random probes into tables of hundreds of megabytes otherwise spend their time in page walks).
+// Zero-filled memory for the solver's tables: all but small blocks are mapped straight from the
+// system, so pages cost memory only once written and go back whole when the table goes; the large
+// ones are backed by huge pages where the system offers them (random probes into tables of
+// hundreds of megabytes otherwise spend their time in page walks).
 #pragma once
 
 #include <cstddef>
 #include <memory>
 
 struct LargeBufferFree {
-    std::size_t bytes = 0;  // as allocated; 0 for a small block
+    std::size_t bytes = 0;  // as mapped; 0 for a block from the heap
     void operator()(void* p) const noexcept;
 };
 
