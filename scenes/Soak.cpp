@@ -1,14 +1,18 @@
 // The soak run: the game started as the binary starts it, each level won by bought help, in a row.
 #include "scenes/Soak.h"
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -17,6 +21,8 @@
 #include "engine/loop/HeadlessRunner.h"
 #include "engine/objects/Objects.h"
 #include "engine/platform/Services.h"
+#include "engine/sound/Audio.h"
+#include "engine/sound/RecorderSoundBackend.h"
 #include "engine/ui/Button.h"
 #include "monetisation/Ads.h"
 #include "pet/BuyMoveScreen.h"
@@ -67,15 +73,11 @@ private:
     std::vector<std::int64_t> latest_;
 };
 
-// A save folder nobody else uses, gone with the run.
+// A save folder nobody else uses, made fresh under the system's temporary folder and gone with the
+// run. std::system_error when it cannot be made.
 class TemporaryFolder final {
 public:
-    TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("ballsort-soak-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
+    TemporaryFolder() : path_(Make()) {}
     ~TemporaryFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -86,6 +88,14 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
 private:
+    static std::filesystem::path Make() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ballsort-soak-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+        return pattern;
+    }
+
     std::filesystem::path path_;
 };
 
@@ -227,10 +237,21 @@ bool GoToNextLevel(Player& player, UISortBallGame& game, Soak::Report& report) {
 }
 
 void PlayLevels(const Soak::Options& options, Soak::Report& report) {
-    TemporaryFolder saveFolder;
+    std::optional<TemporaryFolder> saveFolder;
+    try {
+        saveFolder.emplace();
+    } catch (const std::system_error& e) {
+        report.failure = std::string("no save folder: ") + e.what();
+        return;
+    }
     engine::HeadlessRunner runner(kFrameSeconds);
     engine::Services::GetScreen().SetSize(kScreenWidth, kScreenHeight);
-    if (const auto why = StartGame({saveFolder.Path(), options.firstLevel, {}, {}})) {
+    // The silent recorder that plays headless keeps thousands of the latest plays, most of a
+    // megabyte once full, which would take the first few hundred levels to fill: its history is
+    // dropped at each win instead, so the memory measured is the game's.
+    const auto sound = std::make_shared<engine::sound::RecorderSoundBackend>();
+    engine::sound::Audio::SetBackend(sound);
+    if (const auto why = StartGame({saveFolder->Path(), options.firstLevel, {}, {}})) {
         report.failure = *why;
         return;
     }
@@ -255,6 +276,7 @@ void PlayLevels(const Soak::Options& options, Soak::Report& report) {
         ++report.levelsPlayed;
         if (!WinWithHelp(player, *game, *pet, report)) return;
         ++report.levelsWon;
+        sound->ClearHistory();
         // Taken at the same moment of every level, its win, before the next level's solve starts.
         resident.Add(ResidentBytes());
         report.residentAtEnd = resident.Least();

@@ -8,9 +8,9 @@
 #include "pet/CallButton.h"
 
 // The real game from its loading scene on, on a headless engine at a fixed time step with
-// adverts off and the save file in a fresh temporary folder of its own. Each level is played
-// through the pointer as a player leaning on the pet would: coins in, the call button, the coin
-// button of the offer, the pet's moves, again until the win, then Next on the level complete
+// adverts off, silent, and the save file in a fresh temporary folder of its own. Each level is
+// played through the pointer as a player leaning on the pet would: coins in, the call button, the
+// coin button of the offer, the pet's moves, again until the win, then Next on the level complete
 // screen. A rate-us prompt on the way is answered "later". Every warning or error the log gets
 // while it runs counts against it (and is still written where the log writes; information
 // lines are not).

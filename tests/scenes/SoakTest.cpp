@@ -1,13 +1,38 @@
 // A sample of the soak run: levels in a row won by the pet's help, with nothing in the log.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "scenes/Soak.h"
 
 namespace {
+
+// Points the system's temporary folder (TMPDIR) somewhere else while it lives.
+class TemporaryFolderAt final {
+public:
+    explicit TemporaryFolderAt(const std::filesystem::path& path) {
+        if (const char* old = ::getenv("TMPDIR")) previous_ = old;
+        ::setenv("TMPDIR", path.c_str(), 1);
+    }
+    ~TemporaryFolderAt() {
+        if (previous_) {
+            ::setenv("TMPDIR", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("TMPDIR");
+        }
+    }
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
 
 TEST(Soak, ASampleOfLevelsInARowIsWonByThePetsHelpWithNoWarning) {
     const Soak::Report report = Soak::Run({Soak::FIRST_LEVEL_INDEX, BALLSORT_SOAK_LEVELS});
@@ -17,6 +42,27 @@ TEST(Soak, ASampleOfLevelsInARowIsWonByThePetsHelpWithNoWarning) {
     EXPECT_TRUE(report.warnings.empty()) << report.Text();
     EXPECT_GT(report.residentAtEnd, 0);
     std::cout << report.Text();
+}
+
+TEST(Soak, LeavesNothingInTheTemporaryFolder) {
+    const std::filesystem::path temporary =
+        std::filesystem::temp_directory_path() / ("soak-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(temporary);
+    {
+        const TemporaryFolderAt redirect(temporary);
+        const Soak::Report report = Soak::Run({Soak::FIRST_LEVEL_INDEX, 1});
+        EXPECT_TRUE(report.Passed()) << report.Text();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    std::filesystem::remove_all(temporary);
+}
+
+TEST(Soak, StopsWithAReasonWhenThereIsNowhereToSave) {
+    const TemporaryFolderAt redirect("/nonexistent/soak-test");
+    const Soak::Report report = Soak::Run({Soak::FIRST_LEVEL_INDEX, 1});
+    EXPECT_EQ(report.levelsPlayed, 0);
+    EXPECT_NE(report.failure.find("no save folder"), std::string::npos) << report.failure;
+    EXPECT_FALSE(report.Passed());
 }
 
 TEST(Soak, TheVerdictAllowsFivePerCentOfGrowthAfterTheCheckpointAndNothingLogged) {
