@@ -24,7 +24,6 @@
 namespace {
 
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // Thrown for a document that parses as JSON but is no save at all; the message names the culprit.
 struct BadSave final : std::runtime_error {
@@ -153,35 +152,74 @@ GameSave::Data ReadData(const Json& doc, std::vector<std::string>& faults) {
     return data;
 }
 
-OrderedJson Array(const std::set<std::int32_t>& values) {
-    OrderedJson out = OrderedJson::array();
-    for (std::int32_t v : values) out.push_back(v);
-    return out;
-}
+// The file's text, written straight from the data in the layout of the JSON library's two-space
+// dump: building the document first would put a tree node per completed level on the heap at
+// every save, and a long game's saves would keep the heap at that high-water mark.
+class SaveWriter final {
+public:
+    std::string Finish() && {
+        text_ += "\n}\n";
+        return std::move(text_);
+    }
+    void Field(const char* key, const std::string& value) { Key(key) += Json(value).dump(); }
+    void Field(const char* key, std::int32_t value) { Key(key) += std::to_string(value); }
+    void Field(const char* key, bool value) { Key(key) += value ? "true" : "false"; }
+    void Field(const char* key, const std::set<std::int32_t>& values) {
+        std::string& out = Key(key);
+        if (values.empty()) {
+            out += "[]";
+            return;
+        }
+        const char* separator = "[\n";
+        for (std::int32_t v : values) {
+            out += separator;
+            out += "    " + std::to_string(v);
+            separator = ",\n";
+        }
+        out += "\n  ]";
+    }
+    void Field(const char* key,
+               const std::map<std::int32_t, GameSave::LevelCompletedInfo>& levels) {
+        std::string& out = Key(key);
+        if (levels.empty()) {
+            out += "{}";
+            return;
+        }
+        const char* separator = "{\n";
+        for (const auto& [index, info] : levels) {
+            out += separator;
+            out += "    \"" + std::to_string(index) +
+                   "\": {\n      \"numberOfMoves\": " + std::to_string(info.numberOfMoves) +
+                   "\n    }";
+            separator = ",\n";
+        }
+        out += "\n  }";
+    }
 
-OrderedJson WriteData(const GameSave::Data& data) {
-    OrderedJson doc = OrderedJson::object();
-    doc["langCode"] = data.langCode;
-    doc["levelIndex"] = data.levelIndex;
-    doc["coins"] = data.coins;
-    doc["rateUsCounter"] = data.rateUsCounter;
-    doc["rateUsInhibit"] = data.rateUsInhibit;
-    doc["ballUseSkin"] = Array(data.ballUseSkin);
-    doc["unlockedBallSkins"] = Array(data.unlockedBallSkins);
-    doc["unlockedPets"] = Array(data.unlockedPets);
-    doc["petIndex"] = data.petIndex;
-    // The keys come unique and in order from the map: appended directly, since the ordered
-    // object's own insert looks each key up first, which is quadratic in the completed levels.
-    OrderedJson levels = OrderedJson::object();
-    auto& members = static_cast<std::vector<std::pair<const std::string, OrderedJson>>&>(
-        levels.get_ref<OrderedJson::object_t&>());
-    members.reserve(data.levelCompletedInfo.size());
-    for (const auto& [index, info] : data.levelCompletedInfo)
-        members.emplace_back(std::to_string(index),
-                             OrderedJson{{"numberOfMoves", info.numberOfMoves}});
-    doc["levelCompletedInfo"] = std::move(levels);
-    doc["soundOn"] = data.soundOn;
-    return doc;
+private:
+    std::string& Key(const char* key) {
+        text_ += text_.empty() ? "{\n  \"" : ",\n  \"";
+        text_ += key;
+        text_ += "\": ";
+        return text_;
+    }
+    std::string text_;
+};
+
+std::string WriteText(const GameSave::Data& data) {
+    SaveWriter out;
+    out.Field("langCode", data.langCode);
+    out.Field("levelIndex", data.levelIndex);
+    out.Field("coins", data.coins);
+    out.Field("rateUsCounter", data.rateUsCounter);
+    out.Field("rateUsInhibit", data.rateUsInhibit);
+    out.Field("ballUseSkin", data.ballUseSkin);
+    out.Field("unlockedBallSkins", data.unlockedBallSkins);
+    out.Field("unlockedPets", data.unlockedPets);
+    out.Field("petIndex", data.petIndex);
+    out.Field("levelCompletedInfo", data.levelCompletedInfo);
+    out.Field("soundOn", data.soundOn);
+    return std::move(out).Finish();
 }
 
 // The whole file, or the errno of why it could not be read.
@@ -309,7 +347,7 @@ void GameSave::SetAsideAsDamaged(const std::string& why) {
 
 bool GameSave::Save() const {
     if (unreadable_) return false;
-    std::string text = WriteData(data).dump(2) + "\n";
+    std::string text = WriteText(data);
     if (StillOnDisk(text)) return true;
     if (const auto why = AtomicFile::Write(path_, text)) {
         Log::Error("Cannot save the game: " + *why);
