@@ -80,17 +80,19 @@ std::shared_ptr<gfx::Texture> SdlFont::Glyph(char32_t c) {
     if (!rendererAlive_.expired() && c > 0x20 && TTF_GlyphIsProvided32(font_, c)) {
         if (SDL_Surface* surface =
                 TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255})) {
-            if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+            SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (!texture) {
+                SDL_FreeSurface(surface);
+            } else {
                 SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
                 auto glyph = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
                                                           gfx::TextureKind::Static, rendererAlive_);
                 glyph->SetFullResolution(true);
                 glyph->SetInk(InkOf(*surface));
-                glyph->KeepPixels(*surface);
+                glyph->KeepPixels(surface);
                 result = glyph;
             }
-            SDL_FreeSurface(surface);
         }
     }
     glyphs_.emplace(c, result);

@@ -157,8 +157,7 @@ std::shared_ptr<gfx::Texture> SdlRenderBackend::LoadTexture(const std::filesyste
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     auto result = std::make_shared<SdlTexture>(texture, surface->w, surface->h,
                                                gfx::TextureKind::Static, alive_);
-    result->KeepPixels(*surface);
-    SDL_FreeSurface(surface);
+    result->KeepPixels(surface);
     return result;
 }
 

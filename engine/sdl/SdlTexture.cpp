@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 namespace engine::sdl {
@@ -27,8 +26,7 @@ SDL_Texture* SdlTexture::TintedCopy(SDL_Renderer* renderer, const gfx::RectI& pa
                                     gfx::Color32 tint, std::uint64_t frame) const {
     const bool inside = part.x >= 0 && part.y >= 0 && part.x + part.width <= Width() &&
                         part.y + part.height <= Height();
-    if (Kind() != gfx::TextureKind::Static || pixels_.empty() || !inside ||
-        rendererAlive_.expired())
+    if (Kind() != gfx::TextureKind::Static || !pixels_ || !inside || rendererAlive_.expired())
         return nullptr;
     const auto same = [&](const Copy& c) { return c.part == part && c.tint == tint; };
     const auto it = std::find_if(copies_.begin(), copies_.end(), same);
@@ -53,7 +51,7 @@ SDL_Texture* SdlTexture::MakeCopy(SDL_Renderer* renderer, const gfx::RectI& part
     tinted.reserve(static_cast<std::size_t>(part.width) * part.height);
     for (int y = part.y; y < part.y + part.height; ++y) {
         for (int x = part.x; x < part.x + part.width; ++x) {
-            const std::uint32_t p = pixels_[static_cast<std::size_t>(y) * Width() + x];
+            const std::uint32_t p = Row(y)[x];
             tinted.push_back(times(p >> 24, tint.a) << 24 | times((p >> 16) & 0xFF, tint.r) << 16 |
                              times((p >> 8) & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b));
         }
@@ -73,10 +71,10 @@ bool SdlTexture::Opaque(const gfx::RectI& part) const {
     const auto known = std::find_if(opaque_.begin(), opaque_.end(),
                                     [&](const auto& answer) { return answer.first == part; });
     if (known != opaque_.end()) return known->second;
-    bool opaque = !pixels_.empty() && part.x >= 0 && part.y >= 0 &&
-                  part.x + part.width <= Width() && part.y + part.height <= Height();
+    bool opaque = !!pixels_ && part.x >= 0 && part.y >= 0 && part.x + part.width <= Width() &&
+                  part.y + part.height <= Height();
     for (int y = part.y; opaque && y < part.y + part.height; ++y) {
-        const std::uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * Width();
+        const std::uint32_t* row = Row(y);
         opaque = std::all_of(row + part.x, row + part.x + part.width,
                              [](std::uint32_t p) { return (p >> 24) == 0xFF; });
     }
@@ -84,18 +82,20 @@ bool SdlTexture::Opaque(const gfx::RectI& part) const {
     return opaque;
 }
 
-void SdlTexture::KeepPixels(SDL_Surface& surface) {
-    if (surface.format->format != SDL_PIXELFORMAT_ARGB8888 || surface.w != Width() ||
-        surface.h != Height() || SDL_LockSurface(&surface) != 0)
-        return;
-    pixels_.resize(static_cast<std::size_t>(Width()) * Height());
-    for (int y = 0; y < Height(); ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) +
-                          static_cast<std::ptrdiff_t>(y) * surface.pitch;
-        std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * Width(), row,
-                    static_cast<std::size_t>(Width()) * 4);
-    }
-    SDL_UnlockSurface(&surface);
+void SdlTexture::KeepPixels(SDL_Surface* surface) {
+    pixels_.reset(surface);
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || surface->w != Width() ||
+                    surface->h != Height() || SDL_MUSTLOCK(surface)))
+        pixels_.reset();
+}
+
+const std::uint32_t* SdlTexture::Row(int y) const {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels_->pixels) +
+                                                  static_cast<std::ptrdiff_t>(y) * pixels_->pitch);
+}
+
+void SdlTexture::SurfaceFree::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace engine::sdl

@@ -24,9 +24,11 @@ public:
 
     SDL_Texture* Handle() const { return texture_; }
 
-    // Keeps the picture's pixels, from `surface` of its size in SDL's ARGB8888, for the tinted
-    // copies; without them a texture makes none.
-    void KeepPixels(SDL_Surface& surface);
+    // Takes `surface` (the picture's pixels in SDL's ARGB8888, of its size) and keeps it for the
+    // tinted copies and the opacity answers instead of copying its pixels out, which start-up
+    // would pay for every sheet; a surface that does not match is freed and the texture keeps
+    // none, so it makes no copies.
+    void KeepPixels(SDL_Surface* surface);
 
     // A copy of `part` of this picture with `tint` multiplied in, to be drawn untinted: SDL's
     // software renderer blends a tinted picture pixel by pixel through slow generic code, an
@@ -52,7 +54,12 @@ private:
 
     SDL_Texture* texture_;
     std::weak_ptr<bool> rendererAlive_;
-    std::vector<std::uint32_t> pixels_;  // ARGB, rows from the top
+    struct SurfaceFree {
+        void operator()(SDL_Surface* surface) const;
+    };
+    const std::uint32_t* Row(int y) const;  // of the kept pixels, ARGB
+
+    std::unique_ptr<SDL_Surface, SurfaceFree> pixels_;
     mutable std::vector<Copy> copies_;
     mutable std::vector<std::pair<gfx::RectI, bool>>
         opaque_;  // Opaque's answers   // a cache: drawing a texture leaves it as it was
