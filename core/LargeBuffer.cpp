@@ -1,10 +1,13 @@
 // Anonymous mappings on Linux for blocks from malloc's own mapping threshold up, with a huge-page
-// hint for large ones; calloc for smaller blocks.
+// hint for large ones; calloc for smaller blocks; the heap trimmed on request.
 #include "core/LargeBuffer.h"
 
 #include <cstdlib>
 #include <new>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/mman.h>
 #include <unistd.h>
@@ -57,4 +60,10 @@ void LargeBufferFree::operator()(void* p) const noexcept {
     }
 #endif
     std::free(p);
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

@@ -24,3 +24,7 @@ LargeBuffer<T> MakeLargeBuffer(std::size_t count) {
     T* p = static_cast<T*>(AllocateLarge(count * sizeof(T), &allocated));
     return LargeBuffer<T>(p, LargeBufferFree{allocated});
 }
+
+// Hands the heap's free pages back to the system. A finished solve frees many small blocks among
+// ones that live on, and the heap would otherwise keep the holes they leave as its own.
+void ReturnFreedMemory();

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/LargeBuffer.h"
 #include "core/Log.h"
 #include "core/StartupTrace.h"
 #include "engine/loop/Engine.h"
@@ -120,8 +121,7 @@ void UISortBallGame::OnDestroy() {
 void UISortBallGame::LoadLevel(int levelIndex) {
     if (levelIndex != currentLevelIndex) {
         currentLevelIndex = levelIndex;
-        levelSolve->Forget();
-        solver.reset();
+        ForgetSolve();
     }
     Init();
 }
@@ -215,7 +215,10 @@ void UISortBallGame::MoveBall(int fromTubeIndex, int toTubeIndex) {
     UndoStateChanged();
     numberOfMoves += 1;
     moveCountEvent.Invoke(numberOfMoves, currentLevel.bestMoveCount);
-    if (sortBallModel.IsEndGame()) RecordWin();
+    if (sortBallModel.IsEndGame()) {
+        RecordWin();
+        ForgetSolve();
+    }
 }
 
 void UISortBallGame::RecordWin() {
@@ -229,6 +232,12 @@ void UISortBallGame::RecordWin() {
                                     generator->Count());
     save.data.coins = LevelProgress::SaturatedSum(currentCoin, award.coins);
     save.Save();
+}
+
+void UISortBallGame::ForgetSolve() {
+    levelSolve->Forget();
+    solver.reset();
+    ReturnFreedMemory();
 }
 
 void UISortBallGame::Undo() {

@@ -107,6 +107,10 @@ private:
     // stood before the win from modelLevelCompleteEvent, and still credits the award with
     // AddCoins and NextLevel, which save the same outcome again.
     void RecordWin();
+    // A won board asks for no more hints: its solve's tables (megabytes on a big level) go back to
+    // the system at once rather than when the next level replaces them. Playing the level again
+    // solves it again, in milliseconds.
+    void ForgetSolve();
     void LayOutBoard(const GameSave::Data& data);
     void LogMoves(const std::vector<CanonicalMove>& moves);
 

@@ -185,6 +185,24 @@ TEST(UISortBallGame, RestartingALevelDealsTheSameBoardAndHasItsHintsAtOnce) {
     EXPECT_FALSE(log.Contains(LogLevel::Info, "SOLVE START"));
 }
 
+// The level complete screen needs no hints, so a big level's tables do not wait for the next
+// level to go; playing the same level again solves it again.
+TEST(UISortBallGame, AWinLetsGoOfTheLevelsSolveAndPlayingItAgainSolvesItAgain) {
+    LogCapture log;
+    PlayDriver driver(0);
+    UISortBallGame& game = driver.Game();
+    ASSERT_TRUE(driver.PlayToTheWin());
+    EXPECT_EQ(game.Solver(), nullptr);
+
+    log.Clear();
+    game.NextLevel(true);
+    EXPECT_EQ(game.CurrentLevelIndex(), 0);
+    ASSERT_TRUE(driver.WaitForHint());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "SOLVE START"));
+    const IndexMove first = driver.LastHint()->front();
+    EXPECT_TRUE(game.CanMove(first.fromTubeIndex, first.toTubeIndex));
+}
+
 TEST(UISortBallGame, LoadingAnotherLevelDropsTheRunningSolve) {
     LogCapture log;
     PlayDriver driver(0);
