@@ -7,6 +7,17 @@ if(NOT TARGET tsan_tests)
   add_custom_target(tsan_tests)
 endif()
 
+# What every test file is compiled with, also the shared helpers, whose precompiled gtest header
+# each test reuses (it must be built with the same flags to be usable).
+function(ballsort_test_compile_options target)
+  if(BALLSORT_SANITIZE)
+    # The test bodies themselves need no optimising, and instrumented test macros are slow to
+    # compile optimised; the code under test keeps the build's level.
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+  target_compile_definitions(${target} PRIVATE BALLSORT_RESOURCES_DIR="${BALLSORT_RESOURCES_DIR}")
+endfunction()
+
 function(ballsort_test name)
   cmake_parse_arguments(T "THREADS" "" "SOURCES;LIBS" ${ARGN})
   # In the ThreadSanitizer build the other tests still exist as targets (so their folders can
@@ -20,12 +31,8 @@ function(ballsort_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} ballsort_test_support GTest::gtest GTest::gtest_main
       Threads::Threads)
-  if(BALLSORT_SANITIZE)
-    # The test bodies themselves need no optimising, and instrumented test macros are slow to
-    # compile optimised; the code under test keeps the build's level.
-    target_compile_options(${name} PRIVATE -O0)
-  endif()
-  target_compile_definitions(${name} PRIVATE BALLSORT_RESOURCES_DIR="${BALLSORT_RESOURCES_DIR}")
+  ballsort_test_compile_options(${name})
+  target_precompile_headers(${name} REUSE_FROM ballsort_test_support)
   include(GoogleTest)
   # One label each: gtest_discover_tests flattens a list value to its first item.
   set(label unit)

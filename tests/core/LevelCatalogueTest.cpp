@@ -143,7 +143,7 @@ TEST(LevelCatalogue, DrawnSeedsStayBelowTheLargestValue) {
 }
 
 TEST(ShippedCatalogue, RisesFromTheTutorialToTwelveColours) {
-    std::ifstream file(std::string(BALLSORT_RESOURCES_DIR) + "/levels.json");
+    std::ifstream file(BALLSORT_RESOURCES_DIR "/levels.json");
     std::stringstream text;
     text << file.rdbuf();
     const auto parsed = SortBallGameLevelGenerator::Parse(text.str());
