@@ -168,17 +168,14 @@ std::optional<Options> Parse(int argc, char** argv) {
                               std::string(size) + "\"");
             }
             ++i;
-        } else if (a == "--soak") {
+        } else if (a == "--soak" || a == "--bench-frames") {
+            const bool soak = a == "--soak";
             const auto value = i + 1 < argc ? WholeNumber(argv[i + 1]) : std::nullopt;
-            if (!value || *value < 1)
-                return Refuse("--soak takes a number of levels of at least 1");
-            o.soak = *value;
-            ++i;
-        } else if (a == "--bench-frames") {
-            const auto value = i + 1 < argc ? WholeNumber(argv[i + 1]) : std::nullopt;
-            if (!value || *value < 1)
-                return Refuse("--bench-frames takes a number of frames of at least 1");
-            o.benchFrames = *value;
+            if (!value || *value < 1) {
+                return Refuse(std::string(a) + " takes a number of " +
+                              (soak ? "levels" : "frames") + " of at least 1");
+            }
+            (soak ? o.soak : o.benchFrames) = *value;
             ++i;
         } else if (a == "--level" || a == "--frames") {
             if (i + 1 >= argc) {
