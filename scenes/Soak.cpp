@@ -54,10 +54,10 @@ std::int64_t ResidentBytes() {
     return resident * static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
 }
 
-// The least of the latest Soak::FLOOR_LEVELS sizes added. A size taken at a level's win counts
-// that level's own solver tables, which are mapped in whole 2 MB huge pages where the system has
-// them, so it jumps by megabytes from one level to the next; the least over a run of levels is
-// what the process keeps whatever the level, and it rises only if something grows.
+// The least of the latest Soak::FLOOR_LEVELS sizes added. A won level has let go of its solver
+// tables, but how many of the pages it touched the system still counts depends on the level, so
+// one size jumps a little from level to level; the least over a run of levels is what the process
+// keeps whatever the level, and it rises only if something grows.
 class LeastOfLast final {
 public:
     void Add(std::int64_t bytes) {
@@ -277,7 +277,7 @@ void PlayLevels(const Soak::Options& options, Soak::Report& report) {
         if (!WinWithHelp(player, *game, *pet, report)) return;
         ++report.levelsWon;
         sound->ClearHistory();
-        // Taken at the same moment of every level, its win, before the next level's solve starts.
+        // Taken at the same moment of every level, its win, its solve's tables gone.
         resident.Add(ResidentBytes());
         report.residentAtEnd = resident.Least();
         if (i + 1 == Soak::CHECKPOINT_LEVELS) report.residentAtCheckpoint = resident.Least();

@@ -21,7 +21,7 @@ public:
     // Resident size is taken after this many levels, to compare with the size at the end.
     static constexpr int CHECKPOINT_LEVELS = 100;
     // Each resident size is the least at the wins of this many levels in a row, up to its own:
-    // the level on the board holds its own solver tables, which differ from level to level.
+    // what the system still counts of a level's freed memory differs from level to level.
     static constexpr int FLOOR_LEVELS = 10;
     // How much the resident size may grow from the checkpoint to the end.
     static constexpr double MOST_GROWTH = 0.05;
