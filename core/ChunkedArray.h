@@ -22,15 +22,7 @@ public:
 
     // Appends one group and returns its index; the group is zero-filled.
     std::size_t Append() {
-        if (size_ == capacity_) {
-            const std::size_t chunk = size_ == 0 ? kFirstSize : kChunkSize;
-            chunks_.push_back(MakeLargeBuffer<T>(chunk * width_));
-            // As if the first chunk were a whole one that ends where its groups do (see At).
-            bases_.push_back(reinterpret_cast<std::uintptr_t>(chunks_.back().get()) -
-                             (chunk == kFirstSize ? (kChunkSize - kFirstSize) * Stride() : 0));
-            capacity_ += chunk;
-            memory_ += chunk * width_ * sizeof(T);
-        }
+        if (size_ == capacity_) AddChunk();
         return size_++;
     }
 
@@ -43,6 +35,16 @@ public:
                                           (shifted & kChunkMask) * Stride());
     }
 
+    // At for a caller that knows the group's width at compile time, from a copy of Bases() taken
+    // since the last Append: the address is then a shift, a mask and a constant multiply.
+    template <std::size_t kWidth>
+    static const T* AtIn(const std::uintptr_t* bases, std::size_t index) {
+        const std::size_t shifted = index + (kChunkSize - kFirstSize);
+        return reinterpret_cast<const T*>(bases[shifted >> kChunkBits] +
+                                          (shifted & kChunkMask) * (kWidth * sizeof(T)));
+    }
+    const std::uintptr_t* Bases() const { return bases_.data(); }
+
     std::size_t MemoryBytes() const { return memory_; }
 
 private:
@@ -53,6 +55,17 @@ private:
     static constexpr std::size_t kChunkMask = kChunkSize - 1;
 
     std::size_t Stride() const { return width_ * sizeof(T); }  // bytes per group
+
+    // Out of line, so that Append is small enough to inline where it is hot.
+    [[gnu::noinline]] void AddChunk() {
+        const std::size_t chunk = size_ == 0 ? kFirstSize : kChunkSize;
+        chunks_.push_back(MakeLargeBuffer<T>(chunk * width_));
+        // As if the first chunk were a whole one that ends where its groups do (see At).
+        bases_.push_back(reinterpret_cast<std::uintptr_t>(chunks_.back().get()) -
+                         (chunk == kFirstSize ? (kChunkSize - kFirstSize) * Stride() : 0));
+        capacity_ += chunk;
+        memory_ += chunk * width_ * sizeof(T);
+    }
 
     std::size_t width_;
     std::size_t size_ = 0;

@@ -67,6 +67,59 @@ public:
             }
         }
     }
+    // Lookups for a hot loop that knows the key's word count at compile time: a copy of the
+    // table's addresses, so that stores in between do not make the compiler load them again, valid
+    // until the table next changes (any insert). Find also leaves where a miss ended, for
+    // InsertAt.
+    template <int kWords>
+    struct Reader {
+        const std::uint64_t* slots;
+        std::size_t mask;
+        int shift;
+        const std::uintptr_t* bases;
+
+        [[gnu::always_inline]] std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash,
+                                                  std::size_t* emptySlot) const {
+            const auto tag = static_cast<std::uint32_t>(hash >> 32);
+            for (std::size_t i = static_cast<std::size_t>(hash >> shift);; i = (i + 1) & mask) {
+                const std::uint64_t slot = slots[i];
+                if (slot == 0) {
+                    *emptySlot = i;
+                    return kNotFound;
+                }
+                if (static_cast<std::uint32_t>(slot >> 32) == tag) {
+                    const auto entry = static_cast<std::uint32_t>(slot) - 1;
+                    const std::uint64_t* stored = Key(entry);
+                    std::uint64_t differ = 0;
+                    for (int w = 0; w < kWords; ++w) differ |= stored[w] ^ key[w];
+                    if (differ == 0) return entry;
+                }
+            }
+        }
+        const std::uint64_t* Key(std::uint32_t entry) const {
+            return ChunkedArray<std::uint64_t>::AtIn<kWords + 1>(bases, entry);
+        }
+        std::uint64_t Payload(std::uint32_t entry) const { return Key(entry)[kWords]; }
+    };
+    // The table's key words must be kWords.
+    template <int kWords>
+    Reader<kWords> ReaderOf() const {
+        return {slots_.get(), slotCount_ - 1, shift_, entries_.Bases()};
+    }
+    // A new entry for key at the empty slot where a Reader's Find of hash ended, the table
+    // unchanged since.
+    template <int kWords>
+    std::uint32_t InsertAt(std::size_t emptySlot, std::uint64_t hash, const std::uint64_t* key) {
+        if (entries_.Size() >= kNotFound - 1) TooMany();
+        const auto entry = static_cast<std::uint32_t>(entries_.Append());
+        std::uint64_t* stored = entries_.At(entry);
+        for (int w = 0; w < kWords; ++w) stored[w] = key[w];
+        slots_[emptySlot] =
+            (static_cast<std::uint64_t>(Tag(hash)) << 32) | (static_cast<std::uint64_t>(entry) + 1);
+        if (entries_.Size() * 4 > slotCount_ * 3) Grow();
+        return entry;
+    }
+
     // A new entry holding key with payload 0 that no lookup finds; with supersede (the key must
     // be in the table), the key's lookups find it from now on instead of the key's entry so far.
     std::uint32_t Append(const std::uint64_t* key, std::uint64_t hash, bool supersede);
@@ -95,6 +148,7 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
+    [[noreturn]] static void TooMany();
     std::uint32_t NewEntry(const std::uint64_t* key);
     std::uint32_t Insert(std::size_t slot, std::uint32_t tag,
                          const std::uint64_t* key);  // at an empty slot

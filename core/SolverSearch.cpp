@@ -261,7 +261,7 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
         // Below the root the move that led here has just looked the position up and found
         // nothing; looking again is the same as if no other thread stored it in between, which
         // is one of the ways the threads may interleave anyway, so it costs a lock for nothing.
-        if (frames_.empty()) {
+        if (depth_ == 0) {
             *found = LockedFind(key, hash);
             if (found->ref != 0) return false;
         }
@@ -271,7 +271,7 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
 
     int fStart = 0;
     int fEnd = tubes_;
-    if (frames_.empty() && numberOfCores > 0) {
+    if (depth_ == 0 && numberOfCores > 0) {
         const int c = std::min(tubes_, numberOfCores);
         const int d = tubes_ / c;
         const int r = tubes_ - c * d;
@@ -284,7 +284,8 @@ bool SolverSearch::Enter(int numberOfCores, int core, const std::uint64_t* key, 
     std::memcpy(RowsOf<Lane, N>().current.data(), key, sizeof(Lane) * N);
     const auto begin = static_cast<std::uint32_t>(moveCount_);
     GenerateMoves<Lane, N>(hash, fStart, fEnd, backFrom, backTo);
-    frames_.push_back(Frame{entry, begin, begin, static_cast<std::uint32_t>(moveCount_), 0, 0, 0});
+    if (depth_ == frames_.size()) frames_.resize(2 * depth_ + 16);
+    frames_[depth_++] = Frame{entry, begin, begin, static_cast<std::uint32_t>(moveCount_), 0, 0, 0};
     return true;
 }
 
@@ -297,7 +298,7 @@ void SolverSearch::Consider(Frame& frame, std::uint64_t move, Found child) const
     frame.bestCounter = counter;
 }
 
-template <typename Lane, std::size_t N>
+template <typename Lane, std::size_t N, bool kWholeRow>
 SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
     if (frame.bestCounter == 0)
         return {};  // a dead end: it stays visited for the rest of the search
@@ -305,7 +306,9 @@ SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
     const std::uint64_t* key = exclusive_ ? table_.Key(frame.entry) : visited_->Key(frame.entry);
     // The move is kept as the places of its two tubes among this position's sorted codes.
     Lane* const row = RowsOf<Lane, N>().child.data();
-    std::memcpy(row, key, static_cast<std::size_t>(words_) * sizeof(std::uint64_t));
+    std::memcpy(
+        row, key,
+        kWholeRow ? sizeof(Lane) * N : static_cast<std::size_t>(words_) * sizeof(std::uint64_t));
     const std::uint64_t node = SolutionCache::NodePayload(
         frame.bestChild, frame.bestCounter,
         Ops::CountLess(row, LaneOf<Lane>(static_cast<std::uint32_t>(frame.bestMove >> 32))),
@@ -332,12 +335,19 @@ SolverSearch::Found SolverSearch::Finish(const Frame& frame) {
 }
 
 SolverSearch::Found SolverSearch::Run(int numberOfCores, int core) {
-    if (codec_.CodeBits() == 32) return RunIn<std::uint32_t, 32>(numberOfCores, core);
-    if (tubes_ <= 16) return RunIn<std::int16_t, 16>(numberOfCores, core);
-    return RunIn<std::int16_t, 32>(numberOfCores, core);
+    // Keys that fill their whole row (the common case: 13 to 16 tubes) are looked up with the
+    // word count fixed at compile time.
+    const auto in = [&]<typename Lane, std::size_t N>() {
+        if (words_ == static_cast<int>(Rows<Lane, N>::kWords))
+            return RunIn<Lane, N, true>(numberOfCores, core);
+        return RunIn<Lane, N, false>(numberOfCores, core);
+    };
+    if (codec_.CodeBits() == 32) return in.template operator()<std::uint32_t, 32>();
+    if (tubes_ <= 16) return in.template operator()<std::int16_t, 16>();
+    return in.template operator()<std::int16_t, 32>();
 }
 
-template <typename Lane, std::size_t N>
+template <typename Lane, std::size_t N, bool kWholeRow>
 SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
     // Keys of moves are whole rows, the key's words followed by padding lanes.
     constexpr std::size_t kStride = Rows<Lane, N>::kWords;
@@ -353,7 +363,12 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
     for (;;) {
         bool descended = false;
         {
-            Frame& fr = frames_.back();
+            // Taken again after every insert: one may grow the table or start a chunk.
+            PositionTable::Reader<static_cast<int>(kStride)> reader{};
+            if constexpr (kWholeRow) {
+                if (exclusive_) reader = table_.ReaderOf<static_cast<int>(kStride)>();
+            }
+            Frame& fr = frames_[depth_ - 1];
             while (fr.cursor < fr.movesEnd) {
                 const std::uint32_t index =
                     fr.cursor++;  // resume after this move once its child returns
@@ -369,7 +384,18 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 }
                 const std::uint64_t* key = &moveKeys_[index * kStride];
                 std::uint32_t entry = PositionTable::kNotFound;
-                if (exclusive_) {
+                if (exclusive_ && kWholeRow) {
+                    std::size_t emptySlot = 0;
+                    entry = reader.Find(key, m.hash, &emptySlot);
+                    if (entry == PositionTable::kNotFound) {
+                        entry = table_.InsertAt<static_cast<int>(kStride)>(emptySlot, m.hash, key);
+                        reader = table_.ReaderOf<static_cast<int>(kStride)>();
+                    } else if (const std::uint64_t payload = reader.Payload(entry); payload != 0) {
+                        if (SolutionCache::IsNode(payload))
+                            Consider(fr, move(), {entry + 1, SolutionCache::CounterOf(payload)});
+                        continue;
+                    }
+                } else if (exclusive_) {
                     entry = table_.FindOrInsert<static_cast<int>(kStride)>(key, m.hash);
                     const std::uint64_t payload = table_.Payload(entry);
                     if (payload != 0) {
@@ -397,11 +423,10 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
             }
         }
         if (descended) continue;
-        const Found result = Finish<Lane, N>(frames_.back());
-        moveCount_ = frames_.back().movesBegin;
-        frames_.pop_back();
-        if (frames_.empty()) return result;
-        Frame& parent = frames_.back();
+        const Found result = Finish<Lane, N, kWholeRow>(frames_[depth_ - 1]);
+        moveCount_ = frames_[depth_ - 1].movesBegin;
+        if (--depth_ == 0) return result;
+        Frame& parent = frames_[depth_ - 1];
         const Move m = moves_[parent.cursor - 1];
         Play(m.to, m.from);
         if (result.ref != 0) {

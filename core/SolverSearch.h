@@ -63,7 +63,8 @@ private:
         typename Ops::Row child;    // scratch for a child's row or a finished position's
     };
 
-    template <typename Lane, std::size_t N>
+    // kWholeRow: the key's words are the row's (no lane past the row's is padding).
+    template <typename Lane, std::size_t N, bool kWholeRow>
     Found RunIn(int numberOfCores, int core);
     template <typename Lane, std::size_t N>
     Rows<Lane, N>& RowsOf();
@@ -85,7 +86,7 @@ private:
     template <typename Lane, std::size_t N>
     bool Enter(int numberOfCores, int core, const std::uint64_t* key, std::uint32_t entry,
                std::uint64_t hash, int backFrom, int backTo, Found* found);
-    template <typename Lane, std::size_t N>
+    template <typename Lane, std::size_t N, bool kWholeRow>
     Found Finish(const Frame& frame);
     Found LockedFind(const std::uint64_t* key, std::uint64_t hash);
     void Consider(Frame& frame, std::uint64_t move, Found child) const;
@@ -120,7 +121,8 @@ private:
     Rows<std::int16_t, 16> narrow_;
     Rows<std::int16_t, 32> narrowWide_;
     Rows<std::uint32_t, 32> wide_;
-    std::vector<Frame> frames_;
+    std::vector<Frame> frames_;  // the first depth_ are the stack; it only grows
+    std::size_t depth_ = 0;
     // The moves of the positions on the path, the first moveCount_ of moves_, and move i's key,
     // padded to a whole row, at i * the row's words in moveKeys_; both only grow.
     std::vector<Move> moves_;
