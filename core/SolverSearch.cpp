@@ -58,6 +58,8 @@ SolverSearch::SolverSearch(const SortBallModel& board, SolutionCache& cache, boo
     bits_ = codec_.BitsPerBall();
     mask_ = (1u << bits_) - 1;
     repeat_ = 1u | (1u << bits_) | (1u << (2 * bits_)) | (1u << (3 * bits_));
+    for (int len = 1; len <= 4; ++len) clearTop_[len] = ~(mask_ << ((4 - len) * bits_));
+    for (int len = 0; len < 4; ++len) pushShift_[len] = (3 - len) * bits_;
     words_ = codec_.WordsPerKey();
     for (std::size_t i = 0; i < board.Tubes().size(); ++i) {
         lens_[i] = static_cast<std::uint8_t>(board.Tubes()[i].Balls().size());
@@ -109,7 +111,7 @@ inline void SolverSearch::Play(int f, int t) {
     const int lt = lens_[t];
     const std::uint32_t ball = tops_[f];
     accepts_[ball] &= ~fromBit;
-    codes_[f] &= ~(mask_ << ((4 - lf) * bits_));
+    codes_[f] &= clearTop_[lf];
     lens_[f] = static_cast<std::uint8_t>(lf - 1);
     if (lf == 1) {
         tops_[f] = 0;
@@ -125,7 +127,7 @@ inline void SolverSearch::Play(int f, int t) {
     } else {
         accepts_[tops_[t]] &= ~toBit;
     }
-    codes_[t] |= ball << ((3 - lt) * bits_);
+    codes_[t] |= ball << pushShift_[lt];
     lens_[t] = static_cast<std::uint8_t>(lt + 1);
     tops_[t] = static_cast<std::uint8_t>(ball);
     if (lt < 3) {
@@ -163,8 +165,8 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
     const std::uint8_t* const lens = lens_.data();
     const std::uint32_t* const accepts = accepts_.data();
     const std::uint8_t* const tops = tops_.data();
-    const int bits = bits_;
-    const std::uint32_t mask = mask_;
+    const std::uint32_t* const clearTop = clearTop_.data();
+    const std::uint32_t* const pushShift = pushShift_.data();
     const std::uint32_t repeat = repeat_;
     const std::uint32_t unfinished = unfinished_;
     // A shared table may be growing under another thread: only a table of our own is read here.
@@ -200,7 +202,7 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
         std::uint32_t targets = (accepts[ball] | (lf == 1 ? 0 : emptyTargets)) & ~(1u << f) &
                                 ~(f == backFrom ? backBit : 0);
         if (targets == 0) continue;
-        const std::uint32_t newF = oldF & ~(mask << ((4 - lf) * bits));
+        const std::uint32_t newF = oldF & clearTop[lf];
         // The move solves the board when the source is left empty, the destination completed and
         // every other tube is empty or completed already: so only a move of a lone ball onto the
         // one other unfinished tube can.
@@ -216,7 +218,7 @@ void SolverSearch::GenerateMoves(std::uint64_t hash, int fStart, int fEnd, int b
             const int t = std::countr_zero(targets);
             const int lt = lens[t];
             const std::uint32_t oldT = codes[t];
-            const std::uint32_t newT = oldT | (ball << ((3 - lt) * bits));
+            const std::uint32_t newT = oldT | (ball << pushShift[lt]);
             const bool solves = (1u << t) == solvingTarget && newT == completed;
 
             // Then oldT replaced by the larger newT, which sorts after it.

@@ -104,6 +104,9 @@ private:
     int bits_;
     std::uint32_t mask_;
     std::uint32_t repeat_;  // a colour value times this is a completed tube
+    // By a tube's ball count: the mask that clears its top ball, and the shift of a ball put on it.
+    std::array<std::uint32_t, 5> clearTop_{};
+    std::array<std::uint32_t, 4> pushShift_{};
     int words_;
     std::array<std::uint32_t, PositionCodec::kMostTubes> codes_{};  // by board position
     // By board position, zero past the last tube, so that a tube mask of one value is a pair of
