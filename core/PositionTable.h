@@ -1,11 +1,31 @@
 // Open-addressing table from packed position keys to one 64-bit payload each.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "core/ChunkedArray.h"
 #include "core/LargeBuffer.h"
+
+namespace position_table_detail {
+// The piece hash's words: SplitMix64's outputs, fixed at compile time.
+constexpr std::array<std::array<std::uint64_t, 256>, 2> MakePieceWords() {
+    std::array<std::array<std::uint64_t, 256>, 2> words{};
+    std::uint64_t state = 0;
+    for (auto& table : words) {
+        for (std::uint64_t& word : table) {
+            state += 0x9E3779B97F4A7C15ull;
+            std::uint64_t z = state;
+            z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+            z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+            word = z ^ (z >> 31);
+        }
+    }
+    return words;
+}
+inline constexpr std::array<std::array<std::uint64_t, 256>, 2> kPieceWords = MakePieceWords();
+}  // namespace position_table_detail
 
 // Each entry is its key words followed by a payload word, in one chunked
 // array addressed by entry number, so a hit reads one place; the slot array holds only the entry
@@ -41,11 +61,11 @@ public:
         return h;
     }
     static std::uint64_t PieceHash(std::uint16_t piece) {
-        // Two rounds: one multiplication alone would be linear in the piece, and sums of linear
-        // terms collide whenever the pieces' sums do.
-        std::uint64_t h = (piece + 1ull) * 0x9E3779B97F4A7C15ull;
-        h ^= h >> 32;
-        return h * 0xD6E8FEB86659FD93ull;
+        // A random word per byte value and byte, combined by exclusive or: not linear in the piece
+        // (sums of linear terms would collide whenever the pieces' sums do), and two loads from a
+        // table of 4 KB instead of a chain of multiplications on the search's every move.
+        using position_table_detail::kPieceWords;
+        return kPieceWords[0][piece & 0xFFu] ^ kPieceWords[1][piece >> 8];
     }
     int WordsPerKey() const { return words_; }
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.Size()); }
