@@ -371,10 +371,13 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                 if (exclusive_) reader = table_.ReaderOf<static_cast<int>(kStride)>();
             }
             Frame& fr = frames_[depth_ - 1];
+            // The move buffers move only when a child's moves are made, after this loop.
+            const Move* const moves = moves_.data();
+            const std::uint64_t* const moveKeys = moveKeys_.data();
             while (fr.cursor < fr.movesEnd) {
                 const std::uint32_t index =
                     fr.cursor++;  // resume after this move once its child returns
-                const Move m = moves_[index];
+                const Move m = moves[index];
                 const auto move = [&] {
                     return (static_cast<std::uint64_t>(codes_[m.from]) << 32) | codes_[m.to];
                 };
@@ -384,7 +387,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                     fr.bestCounter = 1;
                     break;
                 }
-                const std::uint64_t* key = &moveKeys_[index * kStride];
+                const std::uint64_t* key = moveKeys + index * kStride;
                 std::uint32_t entry = PositionTable::kNotFound;
                 if (exclusive_ && kWholeRow) {
                     std::size_t emptySlot = 0;
