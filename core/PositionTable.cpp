@@ -42,12 +42,9 @@ std::uint32_t PositionTable::Insert(std::size_t slot, std::uint32_t tag, const s
     return entry;
 }
 
-void PositionTable::TooMany() {
-    throw std::length_error("Too many positions for the solver");
-}
-
 std::uint32_t PositionTable::NewEntry(const std::uint64_t* key) {
-    if (entries_.Size() >= kNotFound - 1) TooMany();
+    if (entries_.Size() >= kNotFound - 1)
+        throw std::length_error("Too many positions for the solver");
     const auto entry = static_cast<std::uint32_t>(entries_.Append());
     std::uint64_t* stored = entries_.At(entry);
     for (int w = 0; w < words_; ++w) stored[w] = key[w];

@@ -128,16 +128,8 @@ public:
     }
     // A new entry for key at the empty slot where a Reader's Find of hash ended, the table
     // unchanged since.
-    template <int kWords>
     std::uint32_t InsertAt(std::size_t emptySlot, std::uint64_t hash, const std::uint64_t* key) {
-        if (entries_.Size() >= kNotFound - 1) TooMany();
-        const auto entry = static_cast<std::uint32_t>(entries_.Append());
-        std::uint64_t* stored = entries_.At(entry);
-        for (int w = 0; w < kWords; ++w) stored[w] = key[w];
-        slots_[emptySlot] =
-            (static_cast<std::uint64_t>(Tag(hash)) << 32) | (static_cast<std::uint64_t>(entry) + 1);
-        if (entries_.Size() * 4 > slotCount_ * 3) Grow();
-        return entry;
+        return Insert(emptySlot, Tag(hash), key);
     }
 
     // A new entry holding key with payload 0 that no lookup finds; with supersede (the key must
@@ -168,7 +160,6 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    [[noreturn]] static void TooMany();
     std::uint32_t NewEntry(const std::uint64_t* key);
     std::uint32_t Insert(std::size_t slot, std::uint32_t tag,
                          const std::uint64_t* key);  // at an empty slot

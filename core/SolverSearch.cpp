@@ -393,7 +393,7 @@ SolverSearch::Found SolverSearch::RunIn(int numberOfCores, int core) {
                     std::size_t emptySlot = 0;
                     entry = reader.Find(key, m.hash, &emptySlot);
                     if (entry == PositionTable::kNotFound) {
-                        entry = table_.InsertAt<static_cast<int>(kStride)>(emptySlot, m.hash, key);
+                        entry = table_.InsertAt(emptySlot, m.hash, key);
                         reader = table_.ReaderOf<static_cast<int>(kStride)>();
                     } else if (const std::uint64_t payload = reader.Payload(entry); payload != 0) {
                         if (SolutionCache::IsNode(payload))
