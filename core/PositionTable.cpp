@@ -17,7 +17,7 @@ int SlotBits(std::size_t entries) {
 PositionTable::PositionTable(int wordsPerKey, std::size_t expectedEntries)
     : words_(wordsPerKey),
       shift_(64 - SlotBits(expectedEntries)),
-      slots_(MakeLargeBuffer<std::uint64_t>(std::size_t{1} << (64 - shift_))),
+      slots_(MakeLargeBuffer<std::uint32_t>(std::size_t{1} << (64 - shift_))),
       slotCount_(std::size_t{1} << (64 - shift_)),
       entries_(static_cast<std::size_t>(wordsPerKey) + 1) {}
 
@@ -25,10 +25,10 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
     const std::size_t mask = slotCount_ - 1;
     const std::uint32_t tag = Tag(hash);
     for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
-        const std::uint64_t slot = slots_[i];
+        const std::uint32_t slot = slots_[i];
         if (slot == 0) return kNotFound;
-        if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-            const auto entry = static_cast<std::uint32_t>(slot) - 1;
+        if ((slot & ~static_cast<std::uint32_t>(mask)) == tag) {
+            const std::uint32_t entry = (slot & static_cast<std::uint32_t>(mask)) - 1;
             if (KeyEquals(entry, key)) return entry;
         }
     }
@@ -36,9 +36,8 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
 
 std::uint32_t PositionTable::Insert(std::size_t slot, std::uint32_t tag, const std::uint64_t* key) {
     const std::uint32_t entry = NewEntry(key);
-    slots_[slot] =
-        (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
-    if (entries_.Size() * 4 > slotCount_ * 3) Grow();
+    slots_[slot] = tag | (entry + 1);
+    GrowIfFull();
     return entry;
 }
 
@@ -53,40 +52,52 @@ std::uint32_t PositionTable::NewEntry(const std::uint64_t* key) {
 
 std::uint32_t PositionTable::Append(const std::uint64_t* key, std::uint64_t hash, bool supersede) {
     const std::uint32_t entry = NewEntry(key);
-    if (!supersede) return entry;
-    const std::size_t mask = slotCount_ - 1;
-    const std::uint32_t tag = Tag(hash);
-    for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
-        const std::uint64_t slot = slots_[i];
-        if (slot == 0) throw std::logic_error("Superseding a key that is not in the table");
-        if (static_cast<std::uint32_t>(slot >> 32) == tag &&
-            KeyEquals(static_cast<std::uint32_t>(slot) - 1, key)) {
-            slots_[i] =
-                (static_cast<std::uint64_t>(tag) << 32) | (static_cast<std::uint64_t>(entry) + 1);
-            return entry;
+    if (supersede) {
+        const std::size_t mask = slotCount_ - 1;
+        const auto entryMask = static_cast<std::uint32_t>(mask);
+        const std::uint32_t tag = Tag(hash);
+        for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
+            const std::uint32_t slot = slots_[i];
+            if (slot == 0) throw std::logic_error("Superseding a key that is not in the table");
+            if ((slot & ~entryMask) == tag && KeyEquals((slot & entryMask) - 1, key)) {
+                slots_[i] = tag | (entry + 1);
+                break;
+            }
         }
     }
+    // Entries that no slot points to count too: every entry number must fit under the tag.
+    GrowIfFull();
+    return entry;
 }
 
-void PositionTable::Grow() {
-    // A slot's tag is the top of its hash, which is also where its home is, so the new array is
-    // filled from the old one alone, in one pass that writes in nearly ascending order.
+void PositionTable::GrowIfFull() {
+    if (entries_.Size() * 4 <= slotCount_ * 3) return;
     if (shift_ <= 32) throw std::length_error("Too many positions for the solver");
-    LargeBuffer<std::uint64_t> old = std::move(slots_);
+    // A slot keeps too little of its hash to find its new home, so each key is hashed again; the
+    // old slots are read in order, and their new homes come in nearly ascending order too.
+    LargeBuffer<std::uint32_t> old = std::move(slots_);
+    const std::uint32_t oldMask = static_cast<std::uint32_t>(slotCount_ - 1);
     const std::size_t oldCount = slotCount_;
     --shift_;
     slotCount_ = std::size_t{1} << (64 - shift_);
-    slots_ = MakeLargeBuffer<std::uint64_t>(slotCount_);
+    slots_ = MakeLargeBuffer<std::uint32_t>(slotCount_);
     const std::size_t mask = slotCount_ - 1;
+    // Keys lie anywhere in the entries: each is fetched a few slots ahead of its hashing, or a
+    // hint that grows the shared table would spend its time waiting for them one by one.
+    constexpr std::size_t kAhead = 16;
     for (std::size_t k = 0; k < oldCount; ++k) {
-        const std::uint64_t slot = old[k];
+        if (k + kAhead < oldCount && old[k + kAhead] != 0)
+            __builtin_prefetch(entries_.At((old[k + kAhead] & oldMask) - 1));
+        const std::uint32_t slot = old[k];
         if (slot == 0) continue;
-        std::size_t i = Home(slot);
+        const std::uint32_t entry = (slot & oldMask) - 1;
+        const std::uint64_t hash = Hash(entries_.At(entry), words_);
+        std::size_t i = Home(hash);
         while (slots_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = slot;
+        slots_[i] = Tag(hash) | (entry + 1);
     }
 }
 
 std::size_t PositionTable::MemoryBytes() const {
-    return slotCount_ * sizeof(std::uint64_t) + entries_.MemoryBytes();
+    return slotCount_ * sizeof(std::uint32_t) + entries_.MemoryBytes();
 }

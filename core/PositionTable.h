@@ -27,12 +27,12 @@ constexpr std::array<std::array<std::uint64_t, 256>, 2> MakePieceWords() {
 inline constexpr std::array<std::array<std::uint64_t, 256>, 2> kPieceWords = MakePieceWords();
 }  // namespace position_table_detail
 
-// Each entry is its key words followed by a payload word, in one chunked
-// array addressed by entry number, so a hit reads one place; the slot array holds only the entry
-// number and a hash tag, so a probe rarely touches a key it does not want and growing the table
-// never copies keys. Entries are never removed (a payload can be reset instead); an entry can be
-// superseded by a later one with the same key, which the key's lookups then find.
-// Not thread-safe: the caller locks when the table is shared.
+// Each entry is its key words followed by a payload word, in one chunked array addressed by entry
+// number, so a hit reads one place; a slot is 32 bits, the entry number and a hash tag, so a probe
+// rarely touches a key it does not want, growing the table never copies keys, and the slot array
+// of a large table is a fraction of its memory and of its cache misses. Entries are never removed
+// (a payload can be reset instead); an entry can be superseded by a later one with the same key,
+// which the key's lookups then find. Not thread-safe: the caller locks when the table is shared.
 class PositionTable final {
 public:
     static constexpr std::uint32_t kNotFound = 0xFFFFFFFFu;
@@ -79,10 +79,10 @@ public:
         const std::uint32_t tag = Tag(hash);
         std::size_t i = Home(hash);
         for (;; i = (i + 1) & mask) {
-            const std::uint64_t slot = slots_[i];
+            const std::uint32_t slot = slots_[i];
             if (slot == 0) return Insert(i, tag, key);
-            if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-                const auto entry = static_cast<std::uint32_t>(slot) - 1;
+            if ((slot & ~static_cast<std::uint32_t>(mask)) == tag) {
+                const std::uint32_t entry = (slot & static_cast<std::uint32_t>(mask)) - 1;
                 if (KeyEquals<kMostWords>(entry, key)) return entry;
             }
         }
@@ -93,22 +93,23 @@ public:
     // InsertAt.
     template <int kWords>
     struct Reader {
-        const std::uint64_t* slots;
+        const std::uint32_t* slots;
         std::size_t mask;
         int shift;
         const std::uintptr_t* bases;
 
         [[gnu::always_inline]] std::uint32_t Find(const std::uint64_t* key, std::uint64_t hash,
                                                   std::size_t* emptySlot) const {
-            const auto tag = static_cast<std::uint32_t>(hash >> 32);
+            const std::uint32_t tag = TagIn(hash, shift);
+            const auto entryMask = static_cast<std::uint32_t>(mask);
             for (std::size_t i = static_cast<std::size_t>(hash >> shift);; i = (i + 1) & mask) {
-                const std::uint64_t slot = slots[i];
+                const std::uint32_t slot = slots[i];
                 if (slot == 0) {
                     *emptySlot = i;
                     return kNotFound;
                 }
-                if (static_cast<std::uint32_t>(slot >> 32) == tag) {
-                    const auto entry = static_cast<std::uint32_t>(slot) - 1;
+                if ((slot & ~entryMask) == tag) {
+                    const std::uint32_t entry = (slot & entryMask) - 1;
                     const std::uint64_t* stored = Key(entry);
                     std::uint64_t differ = 0;
                     for (int w = 0; w < kWords; ++w) differ |= stored[w] ^ key[w];
@@ -148,14 +149,14 @@ public:
     // table next grows). Its entry is not fetched ahead: finding it means reading the slot at once,
     // which stalls as long as the lookup itself would.
     struct SlotPrefetcher {
-        const std::uint64_t* slots = nullptr;
+        const std::uint32_t* slots = nullptr;
         int shift = 63;
         void Prefetch(std::uint64_t hash) const { __builtin_prefetch(slots + (hash >> shift)); }
     };
     SlotPrefetcher Prefetcher() const { return {slots_.get(), shift_}; }
     // Past the first-level data cache (32 KB of slots): even a level of a few ten thousand
     // positions spills its table out of the second level.
-    bool SlotsWorthPrefetching() const { return slotCount_ > (std::size_t{1} << 12); }
+    bool SlotsWorthPrefetching() const { return slotCount_ * sizeof(std::uint32_t) > 32768; }
 
     std::size_t MemoryBytes() const;
 
@@ -173,18 +174,23 @@ private:
             if (w < words_) differ |= stored[w] ^ key[w];
         return differ == 0;
     }
-    // The home slot and the tag both come from the top of the hash (see Grow).
+    // The home slot is the top of the hash, log2(slot count) bits; the tag is the hash's next
+    // bits, as many as the slot's top has room for above the entry + 1 (which is below the slot
+    // count: the table grows before it fills).
     std::size_t Home(std::uint64_t hash) const {
         return static_cast<std::size_t>(hash >> shift_);
     }
-    static std::uint32_t Tag(std::uint64_t hash) {
-        return static_cast<std::uint32_t>(hash >> 32);
+    static std::uint32_t TagIn(std::uint64_t hash, int shift) {
+        return static_cast<std::uint32_t>((hash >> 32) << (64 - shift));
     }
-    void Grow();
+    std::uint32_t Tag(std::uint64_t hash) const {
+        return TagIn(hash, shift_);
+    }
+    void GrowIfFull();  // at three quarters full
 
     int words_;
     int shift_;                         // 64 - log2(slot count), at least 32
-    LargeBuffer<std::uint64_t> slots_;  // (tag << 32) | (entry + 1); 0 for an empty slot
+    LargeBuffer<std::uint32_t> slots_;  // tag | (entry + 1); 0 for an empty slot
     std::size_t slotCount_;
     ChunkedArray<std::uint64_t> entries_;  // key words, then the payload
 };

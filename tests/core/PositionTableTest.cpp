@@ -39,3 +39,23 @@ TEST(PositionTable, FindsEveryKeyWhateverItsReservation) {
         EXPECT_EQ(table.Size(), kKeys);
     }
 }
+
+// Entries no lookup finds still take entry numbers, which must stay apart from the slots' tags
+// however many there are; a superseding entry stays the one found across growth.
+TEST(PositionTable, HiddenAndSupersedingEntriesKeepLookupsRight) {
+    PositionTable table(3);
+    const auto first = KeyOf(0);
+    const std::uint64_t firstHash = PositionTable::Hash(first.data(), 3);
+    ASSERT_EQ(table.FindOrInsert(first.data(), firstHash), 0u);
+    for (int i = 0; i < 5'000; ++i) table.Append(first.data(), firstHash, false);
+    const std::uint32_t latest = table.Append(first.data(), firstHash, true);
+    for (std::uint32_t i = 1; i < 20'000; ++i) {
+        const auto key = KeyOf(i);
+        ASSERT_EQ(table.FindOrInsert(key.data(), PositionTable::Hash(key.data(), 3)), latest + i);
+    }
+    EXPECT_EQ(table.Find(first.data(), firstHash), latest);
+    for (std::uint32_t i = 1; i < 20'000; ++i) {
+        const auto key = KeyOf(i);
+        ASSERT_EQ(table.Find(key.data(), PositionTable::Hash(key.data(), 3)), latest + i);
+    }
+}
