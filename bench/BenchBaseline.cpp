@@ -6,7 +6,7 @@
 #include <sstream>
 
 bool BenchBaseline::HigherIsBetter(const std::string& name) {
-    return name == "positions_per_second";
+    return name == "positions_per_second" || name == "positions_per_user_second";
 }
 
 bool BenchBaseline::Read(const std::string& path, std::string* error) {

@@ -54,8 +54,16 @@ struct Figures {
     double peakBytes = 0;
     double baseBytes = 0;
     double instructions = 0;  // 0 where the CPU's counters are not available
+    // The build's processor time, in the search's own code and in the kernel: on a virtual
+    // machine the first touch of fresh memory can cost the kernel a large share of the clock.
+    double userSeconds = 0;
+    double systemSeconds = 0;
     int moves = 0;
 };
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
 
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -77,6 +85,8 @@ bool MeasureInChild(const Recipe& r, bool withSolve, Figures* out) {
         const SortBallModel board(r.colors, r.emptyTubes, r.randSeed);
         f.baseBytes = ResidentBytes();
         InstructionCounter counter;
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
         auto start = Clock::now();
         {
             SortBallModelSolver solver(board);
@@ -88,6 +98,8 @@ bool MeasureInChild(const Recipe& r, bool withSolve, Figures* out) {
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
             f.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+            f.userSeconds = Seconds(usage.ru_utime) - Seconds(before.ru_utime);
+            f.systemSeconds = Seconds(usage.ru_stime) - Seconds(before.ru_stime);
             const auto node = cache->Find(board);
             f.moves = node ? node->counter : 0;
         }
@@ -181,8 +193,11 @@ int Stress(const BaselineFiles& files) {
     PrintHeader();
     if (!MeasureInChild({12, 3, 0, 0}, false, &f)) return 1;
     PrintRow("stress (12, 3, seed 0)", f);
+    std::printf("build processor time: %.3f s user (%.0f positions/s), %.3f s system\n",
+                f.userSeconds, f.positions / std::max(1e-9, f.userSeconds), f.systemSeconds);
     BenchBaseline now;
     now.Set("positions_per_second", f.positions / std::max(1e-9, f.buildSeconds));
+    now.Set("positions_per_user_second", f.positions / std::max(1e-9, f.userSeconds));
     now.Set("bytes_per_position", std::max(1e-9, BytesPerPosition(f)));
     if (f.instructions > 0)
         now.Set("instructions_per_position", f.instructions / std::max(1.0, f.positions));
