@@ -27,8 +27,8 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
     for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
         const std::uint32_t slot = slots_[i];
         if (slot == 0) return kNotFound;
-        if ((slot & ~static_cast<std::uint32_t>(mask)) == tag) {
-            const std::uint32_t entry = (slot & static_cast<std::uint32_t>(mask)) - 1;
+        if (TagMatches(slot, tag, static_cast<std::uint32_t>(mask))) {
+            const std::uint32_t entry = EntryOf(slot, static_cast<std::uint32_t>(mask));
             if (KeyEquals(entry, key)) return entry;
         }
     }
@@ -36,7 +36,7 @@ std::uint32_t PositionTable::Find(const std::uint64_t* key, std::uint64_t hash) 
 
 std::uint32_t PositionTable::Insert(std::size_t slot, std::uint32_t tag, const std::uint64_t* key) {
     const std::uint32_t entry = NewEntry(key);
-    slots_[slot] = tag | (entry + 1);
+    slots_[slot] = SlotOf(tag, entry);
     GrowIfFull();
     return entry;
 }
@@ -59,8 +59,8 @@ std::uint32_t PositionTable::Append(const std::uint64_t* key, std::uint64_t hash
         for (std::size_t i = Home(hash);; i = (i + 1) & mask) {
             const std::uint32_t slot = slots_[i];
             if (slot == 0) throw std::logic_error("Superseding a key that is not in the table");
-            if ((slot & ~entryMask) == tag && KeyEquals((slot & entryMask) - 1, key)) {
-                slots_[i] = tag | (entry + 1);
+            if (TagMatches(slot, tag, entryMask) && KeyEquals(EntryOf(slot, entryMask), key)) {
+                slots_[i] = SlotOf(tag, entry);
                 break;
             }
         }
@@ -87,14 +87,14 @@ void PositionTable::GrowIfFull() {
     constexpr std::size_t kAhead = 16;
     for (std::size_t k = 0; k < oldCount; ++k) {
         if (k + kAhead < oldCount && old[k + kAhead] != 0)
-            __builtin_prefetch(entries_.At((old[k + kAhead] & oldMask) - 1));
+            __builtin_prefetch(entries_.At(EntryOf(old[k + kAhead], oldMask)));
         const std::uint32_t slot = old[k];
         if (slot == 0) continue;
-        const std::uint32_t entry = (slot & oldMask) - 1;
+        const std::uint32_t entry = EntryOf(slot, oldMask);
         const std::uint64_t hash = Hash(entries_.At(entry), words_);
         std::size_t i = Home(hash);
         while (slots_[i] != 0) i = (i + 1) & mask;
-        slots_[i] = Tag(hash) | (entry + 1);
+        slots_[i] = SlotOf(Tag(hash), entry);
     }
 }
 

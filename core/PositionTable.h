@@ -81,8 +81,8 @@ public:
         for (;; i = (i + 1) & mask) {
             const std::uint32_t slot = slots_[i];
             if (slot == 0) return Insert(i, tag, key);
-            if ((slot & ~static_cast<std::uint32_t>(mask)) == tag) {
-                const std::uint32_t entry = (slot & static_cast<std::uint32_t>(mask)) - 1;
+            if (TagMatches(slot, tag, static_cast<std::uint32_t>(mask))) {
+                const std::uint32_t entry = EntryOf(slot, static_cast<std::uint32_t>(mask));
                 if (KeyEquals<kMostWords>(entry, key)) return entry;
             }
         }
@@ -108,8 +108,8 @@ public:
                     *emptySlot = i;
                     return kNotFound;
                 }
-                if ((slot & ~entryMask) == tag) {
-                    const std::uint32_t entry = (slot & entryMask) - 1;
+                if (TagMatches(slot, tag, entryMask)) {
+                    const std::uint32_t entry = EntryOf(slot, entryMask);
                     const std::uint64_t* stored = Key(entry);
                     std::uint64_t differ = 0;
                     for (int w = 0; w < kWords; ++w) differ |= stored[w] ^ key[w];
@@ -182,6 +182,17 @@ private:
     }
     static std::uint32_t TagIn(std::uint64_t hash, int shift) {
         return static_cast<std::uint32_t>((hash >> 32) << (64 - shift));
+    }
+    // A slot is its tag with the entry + 1 in the bits under it, which entryMask (the slot count
+    // - 1) covers.
+    static std::uint32_t SlotOf(std::uint32_t tag, std::uint32_t entry) {
+        return tag | (entry + 1);
+    }
+    static bool TagMatches(std::uint32_t slot, std::uint32_t tag, std::uint32_t entryMask) {
+        return (slot & ~entryMask) == tag;
+    }
+    static std::uint32_t EntryOf(std::uint32_t slot, std::uint32_t entryMask) {
+        return (slot & entryMask) - 1;
     }
     std::uint32_t Tag(std::uint64_t hash) const {
         return TagIn(hash, shift_);
